@@ -1,0 +1,133 @@
+#pragma once
+// An object of the scene: a name, a tag, a layer, an active flag, a Transform and components.
+// Objects are owned by their World; refer to them with Handle<GameObject> wherever the reference
+// can outlive them.
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Platform
+{
+class World;
+
+class GameObject final : public Object
+{
+public:
+    /// Creates an active object at the origin in the current World, under `parent` when given.
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return *m_transform; }
+    const Transform& GetTransform() const { return *m_transform; }
+    World& GetWorld() const { return *m_world; }
+
+    /// The template this object was built from (empty when built by hand).
+    const std::string& TemplateName() const { return m_templateName; }
+    /// Set by Templates on the root of each copy.
+    void SetTemplateName(std::string name) { m_templateName = std::move(name); }
+    bool SurvivesSceneLoad() const { return m_survivesSceneLoad; }
+
+    template <class T, class... A> T& AddComponent(A&&... args)
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<A>(args)...);
+        T& c = *owned;
+        Attach(std::move(owned));
+        return c;
+    }
+
+    template <class T> T* GetComponent() const
+    {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        return out;
+    }
+    /// This object first, then its descendants depth-first in child order.
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !m_activeInHierarchy)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
+        for (Transform* child : m_transform->Children())
+            if (T* t = child->GetGameObject().template GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    /// This object first, then its ancestors.
+    template <class T> T* GetComponentInParent() const
+    {
+        for (const Transform* t = m_transform; t; t = t->Parent())
+            if (T* found = t->GetGameObject().template GetComponent<T>())
+                return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject(World& world, std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+    {
+        if (!includeInactive && !m_activeInHierarchy)
+            return;
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+        for (Transform* child : m_transform->Children())
+            child->GetGameObject().CollectInChildren(out, includeInactive);
+    }
+    /// Recomputes activeInHierarchy below this object and delivers the reactions it implies.
+    void RefreshActivation();
+
+    World* m_world;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_survivesSceneLoad = false;
+    std::string m_templateName;
+    Transform* m_transform = nullptr;
+    size_t m_worldIndex = 0;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+} // namespace Platform

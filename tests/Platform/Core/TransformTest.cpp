@@ -1,0 +1,105 @@
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace
+{
+void ExpectNear(const Vector3& a, const Vector3& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+} // namespace
+
+TEST(Transform, EulerConventions)
+{
+    struct Case
+    {
+        Vector3 euler;
+        Vector3 forward;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {1, 0, 0}},  // yaw +90 turns +Z into +X
+        {{0, -90, 0}, {-1, 0, 0}},
+        {{90, 0, 0}, {0, -1, 0}}, // pitch +90 looks down
+        {{0, 0, 90}, {0, 0, 1}},  // roll keeps forward
+    };
+    for (const Case& c : cases)
+        ExpectNear(Math::Euler(c.euler) * Math::Forward, c.forward);
+    // Roll first, then pitch, then yaw: the right axis of (0, 90, 90) points down.
+    ExpectNear(Math::Euler({0, 90, 90}) * Math::Right, {0, 1, 0});
+    const Vector3 e = Math::EulerAngles(Math::Euler({30, 200, 10}));
+    ExpectNear(e, {30, 200, 10});
+}
+
+TEST(Transform, WorldPlacementThroughParents)
+{
+    World world;
+    GameObject& parent = GameObject::Create("p");
+    parent.GetTransform().SetPosition({10, 0, 0});
+    parent.GetTransform().SetEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    GameObject& child = GameObject::Create("c", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.GetTransform().Position(), {12, 0, 0});
+    ExpectNear(child.GetTransform().Forward(), {1, 0, 0});
+    ExpectNear(child.GetTransform().LossyScale(), {2, 2, 2});
+
+    child.GetTransform().SetPosition({10, 4, 0});
+    ExpectNear(child.GetTransform().LocalPosition(), {0, 2, 0});
+    ExpectNear(parent.GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+}
+
+TEST(Transform, ReparentingKeepsWorldPlacementOrLocalValues)
+{
+    World world;
+    GameObject& a = GameObject::Create("a");
+    a.GetTransform().SetPosition({5, 0, 0});
+    GameObject& b = GameObject::Create("b");
+    b.GetTransform().SetPosition({1, 1, 1});
+
+    b.GetTransform().SetParent(&a.GetTransform());
+    ExpectNear(b.GetTransform().Position(), {1, 1, 1});
+    ExpectNear(b.GetTransform().LocalPosition(), {-4, 1, 1});
+
+    b.GetTransform().SetParent(nullptr, false);
+    ExpectNear(b.GetTransform().Position(), {-4, 1, 1});
+
+    Log::Capture log;
+    b.GetTransform().SetParent(&a.GetTransform());
+    a.GetTransform().SetParent(&b.GetTransform()); // a cycle: refused
+    EXPECT_EQ(a.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(Transform, ChildrenOrderFindAndComponentLookups)
+{
+    World world;
+    struct Marker : Component
+    {
+    };
+    GameObject& root = GameObject::Create("root");
+    GameObject& first = GameObject::Create("first", &root.GetTransform());
+    GameObject& second = GameObject::Create("second", &root.GetTransform());
+    GameObject& deep = GameObject::Create("deep", &second.GetTransform());
+    auto& m1 = first.AddComponent<Marker>();
+    auto& m2 = deep.AddComponent<Marker>();
+
+    EXPECT_EQ(root.GetTransform().GetChild(0), &first.GetTransform());
+    second.GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(root.GetTransform().GetChild(0), &second.GetTransform());
+    EXPECT_EQ(root.GetTransform().Find("second/deep"), &deep.GetTransform());
+    EXPECT_EQ(root.GetTransform().Find("deep"), nullptr);
+
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &m2); // second is first in order now
+    EXPECT_EQ(deep.GetComponentInParent<Transform>(), &deep.GetTransform());
+    EXPECT_EQ(deep.GetComponentInParent<Marker>(), &m2);
+    second.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &m1);
+}
