@@ -4,6 +4,9 @@
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace Platform
 {
 class GameObject;
@@ -53,11 +56,37 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+    /// Which per-frame reactions a component type overrides; the World only walks those.
+    enum Reaction : uint8_t
+    {
+        ReactsStart = 1,
+        ReactsFixedUpdate = 2,
+        ReactsUpdate = 4,
+        ReactsLateUpdate = 8,
+        ReactsToAll = 15,
+    };
+    template <class T> static constexpr uint8_t ReactionsOf()
+    {
+        uint8_t r = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>)
+            r |= ReactsStart;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            r |= ReactsFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            r |= ReactsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            r |= ReactsLateUpdate;
+        return r;
+    }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* m_gameObject = nullptr;
+    uint8_t m_reactions = ReactsToAll;
+    size_t m_listIndex[3] = {0, 0, 0}; // positions in the World's step, frame and late lists
     bool m_enabled = true;
+    bool m_inActiveObject = false; // mirrors the object's activeInHierarchy, kept next to the vtable
     bool m_awoken = false;
     bool m_started = false;
     // Whether OnEnable ran without a matching OnDisable yet.

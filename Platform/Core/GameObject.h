@@ -52,6 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& c = *owned;
+        static_cast<Component&>(c).m_reactions = Component::ReactionsOf<T>();
         Attach(std::move(owned));
         return c;
     }

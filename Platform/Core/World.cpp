@@ -25,6 +25,8 @@ World::~World()
         DestroyObjectNow(*root);
     m_objects.clear();
     m_components.clear();
+    for (auto& list : m_reactionLists)
+        list.clear();
     g_current = m_previous;
 }
 
@@ -50,6 +52,15 @@ void World::Register(Component& c)
 {
     c.m_worldIndex = m_components.size();
     m_components.push_back(&c);
+    const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate, Component::ReactsLateUpdate};
+    for (int k = 0; k < 3; ++k)
+        if (c.m_reactions & kinds[k])
+        {
+            c.m_listIndex[k] = m_reactionLists[k].size();
+            m_reactionLists[k].push_back(&c);
+        }
+    m_awaitingStart.emplace_back(&c);
+    c.m_inActiveObject = c.m_gameObject->ActiveInHierarchy();
     if (m_construction > 0)
     {
         c.m_inConstruction = true;
@@ -66,6 +77,12 @@ void World::Unregister(Component& c)
         m_components[c.m_worldIndex] = nullptr;
         m_needsCompaction = true;
     }
+    for (auto& list : m_reactionLists)
+    {
+        const size_t k = static_cast<size_t>(&list - m_reactionLists);
+        if (c.m_listIndex[k] < list.size() && list[c.m_listIndex[k]] == &c)
+            list[c.m_listIndex[k]] = nullptr;
+    }
 }
 
 void World::Awaken(Component& c)
@@ -78,6 +95,7 @@ void World::Awaken(Component& c)
 
 void World::Deliver(Component& c, bool active)
 {
+    c.m_inActiveObject = active;
     if (active)
     {
         if (c.m_inConstruction || c.m_destroyRequested)
@@ -267,30 +285,38 @@ void World::BuildScene(const std::string& name)
     EndConstruction();
 }
 
-template <class F> void World::ForEachRunning(F&& reaction)
+template <class F> void World::ForEachRunning(std::vector<Component*>& list, F&& reaction)
 {
     // Components added during the pass wait for their first frame; removed ones are null.
-    const size_t count = m_components.size();
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
     {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->m_enabled && c->m_gameObject->m_activeInHierarchy && !c->m_destroyRequested)
+        Component* c = list[i];
+        if (c && c->m_started && c->m_enabled && c->m_inActiveObject && !c->m_destroyRequested)
             reaction(*c);
     }
 }
 
 void World::RunStarts()
 {
-    for (size_t i = 0; i < m_components.size(); ++i)
+    // Components that cannot start yet (disabled, inactive) keep their place in the queue;
+    // ones added by a Start start in this same pass.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_awaitingStart.size(); ++i)
     {
-        Component* c = m_components[i];
-        if (c && !c->m_started && c->m_awoken && c->m_enabled && c->m_gameObject->m_activeInHierarchy &&
-            !c->m_destroyRequested)
+        Component* c = m_awaitingStart[i].Get();
+        if (!c || c->m_started)
+            continue;
+        if (c->m_awoken && c->m_enabled && c->m_gameObject->m_activeInHierarchy && !c->m_destroyRequested)
         {
             c->m_started = true;
-            c->Start();
+            if (c->m_reactions & Component::ReactsStart)
+                c->Start();
+            continue;
         }
+        m_awaitingStart[kept++] = m_awaitingStart[i];
     }
+    m_awaitingStart.resize(kept);
 }
 
 void World::Tick()
@@ -316,7 +342,7 @@ void World::Tick()
         m_accumulator -= TimeState::FixedStep;
         t.fixedTime += TimeState::FixedStep;
         t.inPhysicsStep = true;
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(m_reactionLists[0], [](Component& c) { c.FixedUpdate(); });
         m_routines.OnPhysicsStep();
         for (auto& s : m_systems)
             s->PhysicsStep(*this, TimeState::FixedStep);
@@ -325,14 +351,14 @@ void World::Tick()
     if (m_accumulator < 0.0)
         m_accumulator = 0.0;
 
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(m_reactionLists[1], [](Component& c) { c.Update(); });
     m_routines.OnFrame();
     for (auto& s : m_systems)
         s->FrameUpdate(*this, t.deltaTime, t.unscaledDeltaTime);
 
     for (auto& s : m_systems)
         s->Animate(*this, t.deltaTime);
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(m_reactionLists[2], [](Component& c) { c.LateUpdate(); });
 
     for (auto& s : m_systems)
         s->Render(*this);
@@ -382,6 +408,13 @@ void World::Compact()
     m_components.erase(std::remove(m_components.begin(), m_components.end(), nullptr), m_components.end());
     for (size_t i = 0; i < m_components.size(); ++i)
         m_components[i]->m_worldIndex = i;
+    for (size_t k = 0; k < 3; ++k)
+    {
+        auto& list = m_reactionLists[k];
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->m_listIndex[k] = i;
+    }
     m_objects.erase(std::remove(m_objects.begin(), m_objects.end(), nullptr), m_objects.end());
     for (size_t i = 0; i < m_objects.size(); ++i)
         m_objects[i]->m_worldIndex = i;

@@ -114,7 +114,7 @@ private:
     void DestroyObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RunStarts();
-    template <class F> void ForEachRunning(F&& reaction);
+    template <class F> void ForEachRunning(std::vector<Component*>& list, F&& reaction);
     void FlushDestroyed();
     void Compact();
     void BuildScene(const std::string& name);
@@ -126,6 +126,9 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Component*> m_components; // creation order; null where removed until compaction
+    // Components whose type has a step, frame or after-animation reaction, in creation order.
+    std::vector<Component*> m_reactionLists[3];
+    std::vector<Handle<Component>> m_awaitingStart;
     std::vector<Handle<Component>> m_pendingConstruction;
     struct Doomed
     {

@@ -1,0 +1,221 @@
+// racer-save: shows and writes the game's save files (player progress and rating).
+//   racer-save show FILE
+//   racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false
+//   racer-save write-elo FILE --results WLWW --elo X
+// Exit codes: 0 done, 1 the file could not be written, 2 bad arguments or an unreadable file.
+#include "Assets/scripts/Race/PlayerDataFile.h"
+#include "Assets/scripts/Tuning/EloDataFile.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Platform/Storage/FloatText.h"
+#include "Platform/Storage/NrbfReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kWriteFailed = 1;
+constexpr int kBadInput = 2;
+
+const char* kUsage = "usage: racer-save show FILE\n"
+                     "       racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false\n"
+                     "       racer-save write-elo FILE --results WLWW --elo X\n";
+
+int Fail(const std::string& message, int code = kBadInput)
+{
+    std::fprintf(stderr, "racer-save: %s\n", message.c_str());
+    return code;
+}
+
+const char* Bool(bool value) { return value ? "true" : "false"; }
+
+int Show(const std::string& path)
+{
+    const size_t cap = std::max(PlayerDataFile::kMaxFileBytes, EloDataFile::kMaxFileBytes);
+    auto bytes = Platform::AtomicFile::Read(path, cap);
+    if (!bytes)
+        return Fail(bytes.Error());
+    auto root = Platform::Nrbf::Read(bytes.Value());
+    if (!root)
+        return Fail(path + ": " + root.Error());
+    const Platform::Nrbf::ClassObject* object = root.Value().AsObject();
+    if (!object)
+        return Fail(path + ": the file holds no class object");
+
+    if (object->IsNamed(PlayerDataFile::kClassName))
+    {
+        auto data = PlayerDataFile::FromObject(*object);
+        if (!data)
+            return Fail(path + ": " + data.Error());
+        const PlayerData& d = data.Value();
+        std::printf("{\"type\":\"PlayerData\",\"level\":%d,\"coins\":%d,\"hapticsOn\":%s,\"soundOn\":%s}\n", d.level,
+                    d.coins, Bool(d.hapticsOn), Bool(d.soundOn));
+        return 0;
+    }
+    if (object->IsNamed(EloDataFile::kClassName))
+    {
+        auto data = EloDataFile::FromObject(*object);
+        if (!data)
+            return Fail(path + ": " + data.Error());
+        const EloData& d = data.Value();
+        std::string results;
+        for (int32_t i = 0; i < d.listOfWin.Count(); ++i)
+            results += std::string(i ? "," : "") + Bool(d.listOfWin[i]);
+        std::printf("{\"type\":\"EloData\",\"listOfWin\":[%s],\"elo\":%s}\n", results.c_str(),
+                    Platform::FloatText::Shortest(d.elo).c_str());
+        return 0;
+    }
+    return Fail(path + ": the file holds a \"" + object->className + "\", not a PlayerData or an EloData");
+}
+
+// "--name value" pairs after the file; every name must be one of `allowed`, once.
+std::optional<std::map<std::string, std::string>> Options(int argc, char** argv, int first,
+                                                          const std::vector<std::string>& allowed,
+                                                          std::string& error)
+{
+    std::map<std::string, std::string> options;
+    for (int i = first; i < argc; i += 2)
+    {
+        const std::string name = argv[i];
+        bool known = false;
+        for (const auto& a : allowed)
+            known = known || a == name;
+        if (!known)
+        {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (i + 1 >= argc)
+        {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        if (!options.emplace(name, argv[i + 1]).second)
+        {
+            error = name + " given twice";
+            return std::nullopt;
+        }
+    }
+    for (const auto& a : allowed)
+        if (!options.count(a))
+        {
+            error = "missing " + a;
+            return std::nullopt;
+        }
+    return options;
+}
+
+std::optional<int32_t> ParseInt(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return int32_t(value);
+}
+
+std::optional<bool> ParseBool(const std::string& text)
+{
+    if (text == "true")
+        return true;
+    if (text == "false")
+        return false;
+    return std::nullopt;
+}
+
+int Written(const Platform::Result<void>& result)
+{
+    return result ? 0 : Fail(result.Error(), kWriteFailed);
+}
+
+int WritePlayer(int argc, char** argv)
+{
+    const std::string path = argv[2];
+    std::string error;
+    auto options = Options(argc, argv, 3, {"--level", "--coins", "--haptics", "--sound"}, error);
+    if (!options)
+        return Fail(error);
+    auto& o = *options;
+    const auto level = ParseInt(o["--level"]);
+    const auto coins = ParseInt(o["--coins"]);
+    const auto haptics = ParseBool(o["--haptics"]);
+    const auto sound = ParseBool(o["--sound"]);
+    if (!level || *level < 1)
+        return Fail("--level must be a whole number from 1, not \"" + o["--level"] + "\"");
+    if (!coins || *coins < 0)
+        return Fail("--coins must be a whole number from 0, not \"" + o["--coins"] + "\"");
+    if (!haptics)
+        return Fail("--haptics must be true or false, not \"" + o["--haptics"] + "\"");
+    if (!sound)
+        return Fail("--sound must be true or false, not \"" + o["--sound"] + "\"");
+    PlayerData data;
+    data.level = *level;
+    data.coins = *coins;
+    data.hapticsOn = *haptics;
+    data.soundOn = *sound;
+    return Written(PlayerDataFile::Save(path, data));
+}
+
+int WriteElo(int argc, char** argv)
+{
+    const std::string path = argv[2];
+    std::string error;
+    auto options = Options(argc, argv, 3, {"--results", "--elo"}, error);
+    if (!options)
+        return Fail(error);
+    auto& o = *options;
+    const std::string& results = o["--results"];
+    // The game keeps the latest five results.
+    if (results.size() > 5)
+        return Fail("--results holds at most 5 results, not " + std::to_string(results.size()));
+    EloData data;
+    for (char c : results)
+    {
+        if (c != 'W' && c != 'L')
+            return Fail("--results takes W (win) and L (loss), not \"" + results + "\"");
+        data.listOfWin.Add(c == 'W');
+    }
+    const std::string& eloText = o["--elo"];
+    char* end = nullptr;
+    errno = 0;
+    const float elo = eloText.empty() ? NAN : std::strtof(eloText.c_str(), &end);
+    if (eloText.empty() || errno != 0 || *end != '\0' || !std::isfinite(elo) || elo < 0.0f || elo > 1.0f)
+        return Fail("--elo must be a number from 0 to 1, not \"" + eloText + "\"");
+    data.elo = elo;
+    return Written(EloDataFile::Save(path, data));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+    {
+        std::fputs(kUsage, stderr);
+        return kBadInput;
+    }
+    const std::string command = argv[1];
+    if (command == "show")
+    {
+        if (argc != 3)
+            return Fail("show takes one file");
+        return Show(argv[2]);
+    }
+    if (command == "write-player")
+        return WritePlayer(argc, argv);
+    if (command == "write-elo")
+        return WriteElo(argc, argv);
+    std::fputs(kUsage, stderr);
+    return Fail("unknown command " + command);
+}

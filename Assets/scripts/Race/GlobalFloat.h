@@ -1,0 +1,6 @@
+#pragma once
+#include "Assets/scripts/Race/GlobalVariable.h"
+
+class GlobalFloat : public GlobalVariable<float>
+{
+};

@@ -1,0 +1,107 @@
+#pragma once
+// The embedded SDK used when no publisher SDK is linked: it simulates initialisation, adverts
+// and consent, and appends every call to a JSON-lines events log.
+#include "Platform/Sdk/AnalyticsService.h"
+#include "Platform/Sdk/EventLog.h"
+#include "Platform/Sdk/InterstitialPacing.h"
+#include "Platform/Sdk/LocalSdkConfig.h"
+#include "Platform/Sdk/PublisherSdk.h"
+#include "Platform/Sdk/RewardedVideoOverlay.h"
+#include "Platform/Sdk/SubscriberList.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform::Sdk
+{
+/// Time is the sum of the real seconds given to Update. Init finishes at the first Update that
+/// reaches the configured delay; a rewarded video then loads, becomes available, is used up by
+/// showing it, and loads again after it ends. Interstitials are instant (nothing is drawn) and
+/// follow the display conditions; none is shown before init or during a rewarded video, even
+/// when conditions are ignored. Every call is logged except Update and the polled queries
+/// (IsRewardedVideoAvailable, IsInitFinished), plus outcomes: init finished, availability changes, video
+/// ends. Callbacks still queued when the SDK is destroyed are dropped.
+class LocalSdk final : public PublisherSdk, public AnalyticsService
+{
+public:
+    explicit LocalSdk(LocalSdkConfig config);
+    LocalSdk(const LocalSdk&) = delete;
+    LocalSdk& operator=(const LocalSdk&) = delete;
+
+    void Update(double realDeltaSeconds) override;
+
+    SubscriptionId SubscribeInitFinished(std::function<void()> onInitFinished) override;
+    void UnsubscribeInitFinished(SubscriptionId id) override;
+    bool IsInitFinished() const override { return m_initFinished; }
+    std::string CohortName() const override;
+
+    void SetInterstitialDisplayConditions(double secondsBeforeFirst, double secondsBetween, int gamesBetween,
+                                          double secondsAfterRewardedVideo) override;
+    bool ShowInterstitial(std::function<void()> onClosed, bool ignoreConditions,
+                          std::string_view placement) override;
+    void ShowBanner(std::function<void()> onShown) override;
+
+    void ShowConsentBanner() override;
+    void QueryConsentApplies(std::function<void(bool applies)> onAnswer) override;
+    void OpenConsentSettings(std::function<void()> onClosed) override;
+
+    bool IsRewardedVideoAvailable() const override { return m_available; }
+    SubscriptionId SubscribeRewardedVideoAvailability(std::function<void(bool available)> onChanged) override;
+    void UnsubscribeRewardedVideoAvailability(SubscriptionId id) override;
+    void ShowRewardedVideo(std::function<void(bool completed)> onCompleted,
+                           std::string_view placement) override;
+
+    void GameStarted(std::string_view level) override;
+    void GameFinished(bool levelComplete, float score, std::string_view level) override;
+
+    void DesignEvent(std::string_view name) override;
+
+    /// The rewarded-video overlay for the UI to draw this frame.
+    RewardedVideoOverlay Overlay() const;
+    /// The overlay's close button: ends the video early, completing with false from the next
+    /// Update. False (and nothing happens) when no video plays or its close button is not shown.
+    bool CloseRewardedVideo();
+
+    bool IsBannerShown() const { return m_bannerShown; }
+    const InterstitialConditions& Conditions() const { return m_pacing.Conditions(); }
+    /// Real seconds given to Update so far.
+    double Elapsed() const { return m_elapsed; }
+    const LocalSdkConfig& Config() const { return m_config; }
+    const std::string& EventsLogPath() const { return m_log.Path(); }
+
+private:
+    struct Video
+    {
+        std::function<void(bool)> onCompleted;
+        std::string placement;
+        double startedAt = 0.0;
+    };
+
+    void Record(std::string_view event,
+                nlohmann::ordered_json fields = nlohmann::ordered_json::object()) const;
+    void Defer(std::function<void()> callback);
+    void SetAvailable(bool available);
+    /// Ends the playing video and returns its completion, for the caller to run now or defer.
+    std::function<void()> EndVideo(bool completed);
+    void StartLoading();
+
+    LocalSdkConfig m_config;
+    mutable EventLog m_log; // logging a query does not change what the SDK answers
+    double m_elapsed = 0.0;
+
+    bool m_initFinished = false;
+    SubscriberList<> m_initSubscribers;
+
+    bool m_available = false;
+    bool m_reportedAvailable = false;
+    std::optional<double> m_loadReadyAt;
+    std::optional<Video> m_video;
+    SubscriberList<bool> m_availabilitySubscribers;
+
+    bool m_bannerShown = false;
+    InterstitialPacing m_pacing;
+    std::vector<std::function<void()>> m_deferred;
+};
+} // namespace Platform::Sdk

@@ -1,0 +1,27 @@
+#pragma once
+// The app files directory: where saved files live (SDL's preference path for the game unless
+// overridden, e.g. by --data-dir or by tests).
+#include <string>
+#include <string_view>
+
+namespace Platform
+{
+class AppFiles
+{
+public:
+    /// The directory without a trailing separator, created when missing. Falls back to the
+    /// current directory (with a logged error) when no directory can be had.
+    static std::string Directory();
+
+    /// Uses `path` instead of the preference path from now on; an empty path restores it.
+    static void SetDirectory(std::string path);
+
+    /// Directory() joined with a file name written in code, like "/elo.dat" (the leading
+    /// separator is optional). A name that is empty, contains ".." or another separator is
+    /// refused: an error is logged and an empty string returned.
+    static std::string PathOf(std::string_view fileName);
+
+    /// True for a name PathOf accepts.
+    static bool IsPlainFileName(std::string_view fileName);
+};
+} // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reads and writes for saved data. A write goes to a temporary file beside the
+// target that is flushed and renamed over it, so a crash leaves the old file or the new one,
+// never a torn one.
+#include "Platform/Storage/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform::AtomicFile
+{
+/// Files read through Read() are refused above this size unless the caller gives its own cap.
+inline constexpr size_t kDefaultMaxBytes = 4u * 1024u * 1024u;
+
+/// The temporary file a write of `path` goes through (a leftover one is simply replaced).
+std::string TemporaryPathFor(const std::string& path);
+
+/// Replaces the whole file at `path` with `bytes`; on failure the previous file is untouched.
+Result<void> Write(const std::string& path, std::span<const uint8_t> bytes);
+Result<void> Write(const std::string& path, const std::string& text);
+
+/// The whole file, or an error when it is missing, unreadable or larger than `maxBytes`.
+Result<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = kDefaultMaxBytes);
+
+/// True when something exists at `path` (a missing file is a first start, not an error).
+bool Exists(const std::string& path);
+
+/// Renames an unreadable file to "<path>.unreadable-<n>" with the first n that is free, so an
+/// earlier kept file is never overwritten; returns the new path.
+Result<std::string> KeepAside(const std::string& path);
+} // namespace Platform::AtomicFile

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+struct Outcome
+{
+    int code;
+    std::string output;
+};
+
+Outcome Racer(const std::string& args)
+{
+    const std::string command = std::string(RACER_BIN_DIR) + "/App/racer " + args + " 2>&1";
+    Outcome run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+} // namespace
+
+TEST(RacerCommandLine, HeadlessRunsTheFramesAndExitsZero)
+{
+    const Outcome run = Racer("--headless --frames 30 --data-dir " + std::string(RACER_BIN_DIR) + "/tests/racer-data");
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
+TEST(RacerCommandLine, HelpListsEveryFlag)
+{
+    const Outcome run = Racer("--help");
+    EXPECT_EQ(run.code, 0);
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--help"})
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
+{
+    struct Case
+    {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown flag: --bogus"},
+        {"--headless --frames", "--frames needs a value"},
+        {"--headless --frames ten", "bad value for --frames"},
+        {"--headless --frames -1", "bad value for --frames"},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome run = Racer(c.args);
+        EXPECT_EQ(run.code, 2) << c.args;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}

@@ -1,0 +1,205 @@
+// Runs the built racer-save tool on the shared sample files and on files it writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+struct ToolRun
+{
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg)
+{
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class RacerSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() /
+                ("racer-save-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    std::string File(const std::string& name) const { return (m_dir / name).string(); }
+
+    ToolRun Tool(const std::vector<std::string>& args) const
+    {
+        std::string command = Quote(RACER_BIN_DIR "/App/racer-save");
+        for (const auto& a : args)
+            command += " " + Quote(a);
+        const std::string out = File("stdout.txt"), err = File("stderr.txt");
+        command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
+        const int status = std::system(command.c_str());
+        ToolRun run;
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Slurp(out);
+        run.err = Slurp(err);
+        return run;
+    }
+
+    std::filesystem::path m_dir;
+};
+
+const std::string kData = RACER_TESTDATA "/nrbf/";
+} // namespace
+
+TEST_F(RacerSave, ShowPrintsEachSharedFileAsOneJsonObject)
+{
+    auto player = Tool({"show", kData + "player_l7.dat"});
+    EXPECT_EQ(player.code, 0) << player.err;
+    EXPECT_EQ(player.out, "{\"type\":\"PlayerData\",\"level\":7,\"coins\":120,\"hapticsOn\":true,\"soundOn\":false}\n");
+    EXPECT_EQ(player.err, "");
+
+    auto elo = Tool({"show", kData + "elo_4.dat"});
+    EXPECT_EQ(elo.code, 0) << elo.err;
+    EXPECT_EQ(elo.out, "{\"type\":\"EloData\",\"listOfWin\":[true,true,false,true],\"elo\":0.6}\n");
+}
+
+TEST_F(RacerSave, WritePlayerGivesTheStandardSerialisersBytes)
+{
+    const std::string path = File("kezc9de32XC2.dat");
+    auto run = Tool({"write-player", path, "--level", "7", "--coins", "120", "--haptics", "true", "--sound", "false"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Slurp(path), Slurp(kData + "player_l7.dat"));
+
+    // Options in any order; the file is replaced.
+    run = Tool({"write-player", path, "--sound", "true", "--coins", "0", "--haptics", "false", "--level", "1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Tool({"show", path}).out,
+              "{\"type\":\"PlayerData\",\"level\":1,\"coins\":0,\"hapticsOn\":false,\"soundOn\":true}\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(RacerSave, WriteEloStoresTheResultsOldestFirst)
+{
+    const std::string path = File("elo.dat");
+    struct Case
+    {
+        const char* results;
+        const char* elo;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"WWLW", "0.6", "{\"type\":\"EloData\",\"listOfWin\":[true,true,false,true],\"elo\":0.6}\n"},
+        {"LWWLL", "0.1", "{\"type\":\"EloData\",\"listOfWin\":[false,true,true,false,false],\"elo\":0.1}\n"},
+        {"", "1", "{\"type\":\"EloData\",\"listOfWin\":[],\"elo\":1}\n"},
+        {"W", "0.33333334", "{\"type\":\"EloData\",\"listOfWin\":[true],\"elo\":0.33333334}\n"},
+    };
+    for (const Case& c : cases)
+    {
+        auto run = Tool({"write-elo", path, "--results", c.results, "--elo", c.elo});
+        ASSERT_EQ(run.code, 0) << c.results << ": " << run.err;
+        EXPECT_EQ(Tool({"show", path}).out, c.shown);
+    }
+    // Apart from the list's change counter (the sample was filled in one step), the bytes are
+    // those of the sample.
+    ASSERT_EQ(Tool({"write-elo", path, "--results", "WWLW", "--elo", "0.6"}).code, 0);
+    std::string written = Slurp(path), sample = Slurp(kData + "elo_4.dat");
+    ASSERT_EQ(written.size(), sample.size());
+    size_t differences = 0;
+    for (size_t i = 0; i < written.size(); ++i)
+        differences += written[i] != sample[i];
+    EXPECT_EQ(differences, 1u);
+}
+
+TEST_F(RacerSave, BadArgumentsExitWithTwoAndWriteNothing)
+{
+    const std::string path = File("out.dat");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate", path},
+        {"show"},
+        {"show", path, "extra"},
+        {"write-player", path, "--level", "7", "--coins", "1", "--haptics", "true"},
+        {"write-player", path, "--level", "seven", "--coins", "1", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "0", "--coins", "1", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "1", "--coins", "-5", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "99999999999", "--coins", "1", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "yes", "--sound", "true"},
+        {"write-player", path, "--level", "1", "--level", "2", "--coins", "1", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "true", "--sound", "true", "--volume", "3"},
+        {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "true", "--sound"},
+        {"write-elo", path, "--results", "WXW", "--elo", "0.5"},
+        {"write-elo", path, "--results", "WWWWWW", "--elo", "0.5"},
+        {"write-elo", path, "--results", "W", "--elo", "1.5"},
+        {"write-elo", path, "--results", "W", "--elo", "nan"},
+        {"write-elo", path, "--results", "W", "--elo", "0.5x"},
+        {"write-elo", path, "--results", "W"},
+    };
+    for (const auto& args : cases)
+    {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        auto run = Tool(args);
+        EXPECT_EQ(run.code, 2) << joined;
+        EXPECT_NE(run.err, "") << joined;
+        EXPECT_EQ(run.out, "") << joined;
+        EXPECT_FALSE(std::filesystem::exists(path)) << joined;
+    }
+}
+
+TEST_F(RacerSave, AnUnreadableFileIsNamedInOneLineOnStandardError)
+{
+    const std::string garbled = File("garbled.dat");
+    std::string bytes = Slurp(kData + "elo_4.dat");
+    bytes.resize(200);
+    std::ofstream(garbled, std::ios::binary) << bytes;
+    const std::string text = File("text.dat");
+    std::ofstream(text) << "{\"level\": 3}";
+
+    for (const std::string& path : {garbled, text, File("missing.dat")})
+    {
+        auto run = Tool({"show", path});
+        EXPECT_EQ(run.code, 2) << path;
+        EXPECT_EQ(run.out, "") << path;
+        EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_NE(Tool({"show", garbled}).err.find("truncated"), std::string::npos);
+    EXPECT_NE(Tool({"show", text}).err.find("not an NRBF stream"), std::string::npos);
+}
+
+TEST_F(RacerSave, AWriteThatCannotFinishLeavesTheOldFile)
+{
+    const std::string path = File("kezc9de32XC2.dat");
+    ASSERT_EQ(Tool({"write-player", path, "--level", "3", "--coins", "0", "--haptics", "true", "--sound", "true"}).code, 0);
+    const std::string before = Slurp(path);
+    std::filesystem::create_directory(path + ".tmp");
+    auto run = Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err, "");
+    EXPECT_EQ(Slurp(path), before);
+}

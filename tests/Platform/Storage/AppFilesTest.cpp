@@ -1,0 +1,69 @@
+#include "Platform/Storage/AppFiles.h"
+
+#include "Platform/Core/Log.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace Platform;
+
+namespace
+{
+struct RestoreAppFiles
+{
+    ~RestoreAppFiles() { AppFiles::SetDirectory(""); }
+};
+} // namespace
+
+TEST(AppFiles, AnOverrideIsCreatedWhenMissingAndJoinedWithFileNames)
+{
+    TempDir dir;
+    RestoreAppFiles restore;
+    const std::string target = dir.File("nested/data");
+    AppFiles::SetDirectory(target + "/");
+
+    EXPECT_EQ(AppFiles::Directory(), target);
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(AppFiles::PathOf("/elo.dat"), target + "/elo.dat");
+    EXPECT_EQ(AppFiles::PathOf("settings.json"), target + "/settings.json");
+}
+
+TEST(AppFiles, TheDefaultIsTheGamesPreferencePath)
+{
+    TempDir dir;
+    RestoreAppFiles restore;
+    // SDL puts the preference path under XDG_DATA_HOME on this platform.
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    AppFiles::SetDirectory("");
+
+    const std::string path = AppFiles::Directory();
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(path, dir.Path() + "/Quenlo/Racer");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST(AppFiles, NamesThatCouldLeaveTheDirectoryAreRefused)
+{
+    TempDir dir;
+    RestoreAppFiles restore;
+    AppFiles::SetDirectory(dir.Path());
+    const std::string_view bad[] = {"", "/", "..", "/..", "/../elo.dat", "a/b", "/a\\b", "//elo.dat", ".", "x..y"};
+    for (std::string_view name : bad)
+    {
+        Log::Capture log;
+        EXPECT_FALSE(AppFiles::IsPlainFileName(name)) << name;
+        EXPECT_EQ(AppFiles::PathOf(name), "") << name;
+        EXPECT_TRUE(log.Contains("refusing")) << name;
+    }
+    const std::string_view good[] = {"/elo.dat", "kezc9de32XC2.dat", "/analytics.jsonl", "/.hidden"};
+    for (std::string_view name : good)
+        EXPECT_TRUE(AppFiles::IsPlainFileName(name)) << name;
+}
