@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         auto back = EloDataFile::FromBytes(EloDataFile::ToBytes(elo.Value()));
         if (!back || back.Value().listOfWin.Items() != elo.Value().listOfWin.Items() ||
-            back.Value().listOfWin.Count() != elo.Value().listOfWin.Count() || back.Value().elo != elo.Value().elo)
+            back.Value().listOfWin.Count() != elo.Value().listOfWin.Count() ||
+            back.Value().elo != elo.Value().elo)
             __builtin_trap();
     }
     return 0;

@@ -25,9 +25,10 @@ namespace
 constexpr int kWriteFailed = 1;
 constexpr int kBadInput = 2;
 
-const char* kUsage = "usage: racer-save show FILE\n"
-                     "       racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false\n"
-                     "       racer-save write-elo FILE --results WLWW --elo X\n";
+const char* kUsage =
+    "usage: racer-save show FILE\n"
+    "       racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false\n"
+    "       racer-save write-elo FILE --results WLWW --elo X\n";
 
 int Fail(const std::string& message, int code = kBadInput)
 {
@@ -35,7 +36,10 @@ int Fail(const std::string& message, int code = kBadInput)
     return code;
 }
 
-const char* Bool(bool value) { return value ? "true" : "false"; }
+const char* Bool(bool value)
+{
+    return value ? "true" : "false";
+}
 
 int Show(const std::string& path)
 {
@@ -56,8 +60,8 @@ int Show(const std::string& path)
         if (!data)
             return Fail(path + ": " + data.Error());
         const PlayerData& d = data.Value();
-        std::printf("{\"type\":\"PlayerData\",\"level\":%d,\"coins\":%d,\"hapticsOn\":%s,\"soundOn\":%s}\n", d.level,
-                    d.coins, Bool(d.hapticsOn), Bool(d.soundOn));
+        std::printf("{\"type\":\"PlayerData\",\"level\":%d,\"coins\":%d,\"hapticsOn\":%s,\"soundOn\":%s}\n",
+                    d.level, d.coins, Bool(d.hapticsOn), Bool(d.soundOn));
         return 0;
     }
     if (object->IsNamed(EloDataFile::kClassName))
@@ -77,9 +81,8 @@ int Show(const std::string& path)
 }
 
 // "--name value" pairs after the file; every name must be one of `allowed`, once.
-std::optional<std::map<std::string, std::string>> Options(int argc, char** argv, int first,
-                                                          const std::vector<std::string>& allowed,
-                                                          std::string& error)
+std::optional<std::map<std::string, std::string>>
+Options(int argc, char** argv, int first, const std::vector<std::string>& allowed, std::string& error)
 {
     std::map<std::string, std::string> options;
     for (int i = first; i < argc; i += 2)

@@ -33,7 +33,8 @@ std::string PreferencePath()
     char* raw = SDL_GetPrefPath("Quenlo", "Racer");
     if (!raw)
     {
-        Log::Error(std::string("no app files directory from SDL: ") + SDL_GetError() + "; using the current directory");
+        Log::Error(std::string("no app files directory from SDL: ") + SDL_GetError() +
+                   "; using the current directory");
         return ".";
     }
     std::string path = raw;
@@ -55,7 +56,10 @@ std::string AppFiles::Directory()
     return dir;
 }
 
-void AppFiles::SetDirectory(std::string path) { Override() = WithoutTrailingSeparator(std::move(path)); }
+void AppFiles::SetDirectory(std::string path)
+{
+    Override() = WithoutTrailingSeparator(std::move(path));
+}
 
 bool AppFiles::IsPlainFileName(std::string_view fileName)
 {

@@ -16,7 +16,10 @@ namespace Platform::AtomicFile
 {
 namespace
 {
-std::string ErrnoText(int code) { return std::strerror(code); }
+std::string ErrnoText(int code)
+{
+    return std::strerror(code);
+}
 
 // Makes the rename itself durable; best effort, a failure here does not undo the save.
 void SyncDirectoryOf(const std::string& path)
@@ -37,7 +40,10 @@ void SyncDirectoryOf(const std::string& path)
 }
 } // namespace
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+std::string TemporaryPathFor(const std::string& path)
+{
+    return path + ".tmp";
+}
 
 Result<void> Write(const std::string& path, std::span<const uint8_t> bytes)
 {

@@ -22,8 +22,8 @@ struct MemberType
 {
     BinaryType binaryType = BinaryType::Primitive;
     PrimitiveType primitiveType = PrimitiveType::Int32; // Primitive and PrimitiveArray
-    std::string className;                             // SystemClass and Class
-    std::string library;                               // Class
+    std::string className;                              // SystemClass and Class
+    std::string library;                                // Class
 
     static MemberType Of(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
     static MemberType String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }

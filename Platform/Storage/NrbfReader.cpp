@@ -40,7 +40,10 @@ struct RawClass
 
 using RawObject = std::variant<RawClass, std::string, PrimitiveArrayPtr>;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 bool Accepts(BinaryType declared, const Value& value, PrimitiveType arrayType)
 {
@@ -48,12 +51,17 @@ bool Accepts(BinaryType declared, const Value& value, PrimitiveType arrayType)
         return true;
     switch (declared)
     {
-    case BinaryType::Object: return true;
-    case BinaryType::String: return value.AsString() != nullptr;
+    case BinaryType::Object:
+        return true;
+    case BinaryType::String:
+        return value.AsString() != nullptr;
     case BinaryType::SystemClass:
-    case BinaryType::Class: return value.AsObject() != nullptr;
-    case BinaryType::PrimitiveArray: return value.AsArray() && value.AsArray()->elementType == arrayType;
-    default: return false;
+    case BinaryType::Class:
+        return value.AsObject() != nullptr;
+    case BinaryType::PrimitiveArray:
+        return value.AsArray() && value.AsArray()->elementType == arrayType;
+    default:
+        return false;
     }
 }
 
@@ -161,7 +169,8 @@ private:
         const int size = SizeOf(type);
         if (size == 0)
         {
-            Fail(std::string("unsupported primitive type ") + NameOf(type) + " (" + std::to_string(int(type)) + ")");
+            Fail(std::string("unsupported primitive type ") + NameOf(type) + " (" +
+                 std::to_string(int(type)) + ")");
             return {};
         }
         const uint64_t bits = Bits(size_t(size), NameOf(type));
@@ -174,8 +183,8 @@ private:
     {
         const auto type = static_cast<PrimitiveType>(U8(what));
         if (Ok() && SizeOf(type) == 0)
-            Fail(std::string("unsupported primitive type ") + NameOf(type) + " (" + std::to_string(int(type)) +
-                 ") in " + what);
+            Fail(std::string("unsupported primitive type ") + NameOf(type) + " (" +
+                 std::to_string(int(type)) + ") in " + what);
         return type;
     }
 
@@ -207,14 +216,21 @@ private:
                 return;
             switch (RecordType(kind))
             {
-            case RecordType::MessageEnd: return;
-            case RecordType::BinaryLibrary: ReadLibrary(); break;
+            case RecordType::MessageEnd:
+                return;
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                break;
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
-            case RecordType::ArraySinglePrimitive: ReadObjectRecord(RecordType(kind), 0); break;
-            default: FailUnexpected(kind, "at the top level"); return;
+            case RecordType::ArraySinglePrimitive:
+                ReadObjectRecord(RecordType(kind), 0);
+                break;
+            default:
+                FailUnexpected(kind, "at the top level");
+                return;
             }
         }
     }
@@ -271,7 +287,8 @@ private:
             auto it = m_metadata.find(metadataId);
             if (it == m_metadata.end())
             {
-                Fail("ClassWithId refers to object " + std::to_string(metadataId) + ", which has no class record");
+                Fail("ClassWithId refers to object " + std::to_string(metadataId) +
+                     ", which has no class record");
                 return 0;
             }
             MetadataPtr meta = it->second;
@@ -292,13 +309,14 @@ private:
             // Every member takes at least a name length and a type byte.
             if (count < 0)
             {
-                Fail("negative member count " + std::to_string(count) + " of class " + Quoted(meta->className));
+                Fail("negative member count " + std::to_string(count) + " of class " +
+                     Quoted(meta->className));
                 return 0;
             }
             if (size_t(count) > Remaining() / 2)
             {
-                Fail("truncated: member count " + std::to_string(count) + " of class " + Quoted(meta->className) +
-                     " with " + std::to_string(Remaining()) + " bytes left");
+                Fail("truncated: member count " + std::to_string(count) + " of class " +
+                     Quoted(meta->className) + " with " + std::to_string(Remaining()) + " bytes left");
                 return 0;
             }
             meta->names.reserve(size_t(count));
@@ -349,7 +367,9 @@ private:
             Define(id, PrimitiveArrayPtr(std::move(array)));
             return id;
         }
-        default: FailUnexpected(uint8_t(kind), "where an object was expected"); return 0;
+        default:
+            FailUnexpected(uint8_t(kind), "where an object was expected");
+            return 0;
         }
     }
 
@@ -373,13 +393,18 @@ private:
             switch (kinds[i])
             {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: type.primitiveType = ReadPrimitiveType("a member's primitive type"); break;
-            case BinaryType::SystemClass: type.className = LengthPrefixed("a member's class name"); break;
+            case BinaryType::PrimitiveArray:
+                type.primitiveType = ReadPrimitiveType("a member's primitive type");
+                break;
+            case BinaryType::SystemClass:
+                type.className = LengthPrefixed("a member's class name");
+                break;
             case BinaryType::Class:
                 type.className = LengthPrefixed("a member's class name");
                 type.library = LibraryName(I32("a member's library id"));
                 break;
-            default: break;
+            default:
+                break;
             }
             meta.types.push_back(std::move(type));
         }
@@ -404,7 +429,9 @@ private:
                 return;
             switch (RecordType(kind))
             {
-            case RecordType::ObjectNull: values.push_back({}); break;
+            case RecordType::ObjectNull:
+                values.push_back({});
+                break;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple:
             {
@@ -440,14 +467,17 @@ private:
             {
                 if (type.binaryType != BinaryType::Object)
                 {
-                    Fail("boxed primitive for member " + Quoted(name) + " declared " + NameOf(type.binaryType));
+                    Fail("boxed primitive for member " + Quoted(name) + " declared " +
+                         NameOf(type.binaryType));
                     return;
                 }
                 const PrimitiveType boxed = ReadPrimitiveType("a boxed primitive type");
                 values.push_back({RawValue::Kind::Primitive, ReadPrimitive(boxed), 0});
                 break;
             }
-            case RecordType::BinaryLibrary: ReadLibrary(); break; // precedes an inline class record
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                break; // precedes an inline class record
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
@@ -458,7 +488,9 @@ private:
                 values.push_back({RawValue::Kind::Reference, {}, id});
                 break;
             }
-            default: FailUnexpected(kind, ("as the value of member " + Quoted(name)).c_str()); return;
+            default:
+                FailUnexpected(kind, ("as the value of member " + Quoted(name)).c_str());
+                return;
             }
         }
     }
@@ -511,9 +543,9 @@ private:
                 {
                     member.value = Resolve(rv.id, depth + 1);
                     if (Ok() && !Accepts(type.binaryType, member.value, type.primitiveType))
-                        FailResolving("member " + Quoted(member.name) + " of class " + Quoted(object->className) +
-                                      " holds a " + KindName(member.value) + " where " + NameOf(type.binaryType) +
-                                      " is declared");
+                        FailResolving("member " + Quoted(member.name) + " of class " +
+                                      Quoted(object->className) + " holds a " + KindName(member.value) +
+                                      " where " + NameOf(type.binaryType) + " is declared");
                 }
                 object->members.push_back(std::move(member));
             }
@@ -536,5 +568,8 @@ private:
 };
 } // namespace
 
-Result<Value> Read(std::span<const uint8_t> bytes) { return Parser(bytes).Run(); }
+Result<Value> Read(std::span<const uint8_t> bytes)
+{
+    return Parser(bytes).Run();
+}
 } // namespace Platform::Nrbf

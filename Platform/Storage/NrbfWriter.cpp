@@ -9,7 +9,10 @@ namespace Platform::Nrbf
 {
 namespace
 {
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 class Emitter
 {
@@ -103,8 +106,8 @@ private:
     {
         std::string key = object.className + '\0' + object.library + '\0';
         for (const auto& m : object.members)
-            key += m.name + '\0' + char(m.type.binaryType) + char(m.type.primitiveType) + m.type.className + '\0' +
-                   m.type.library + '\0';
+            key += m.name + '\0' + char(m.type.binaryType) + char(m.type.primitiveType) + m.type.className +
+                   '\0' + m.type.library + '\0';
         return key;
     }
 
@@ -167,13 +170,18 @@ private:
                 switch (type.binaryType)
                 {
                 case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray: U8(uint8_t(type.primitiveType)); break;
-                case BinaryType::SystemClass: LengthPrefixed(type.className); break;
+                case BinaryType::PrimitiveArray:
+                    U8(uint8_t(type.primitiveType));
+                    break;
+                case BinaryType::SystemClass:
+                    LengthPrefixed(type.className);
+                    break;
                 case BinaryType::Class:
                     LengthPrefixed(type.className);
                     I32(m_libraries.at(type.library));
                     break;
-                default: break;
+                default:
+                    break;
                 }
             }
             if (!object.library.empty())
@@ -187,7 +195,8 @@ private:
     {
         const MemberType& type = member.type;
         const Value& value = member.value;
-        auto mismatch = [&](const char* kind) {
+        auto mismatch = [&](const char* kind)
+        {
             Fail("member " + Quoted(member.name) + " of class " + Quoted(owner.className) + " holds " + kind +
                  " where " + NameOf(type.binaryType) + " is declared");
         };
@@ -234,9 +243,9 @@ private:
         }
         else if (const auto* array = value.ArrayPointer())
         {
-            const bool fits = type.binaryType == BinaryType::Object ||
-                              (type.binaryType == BinaryType::PrimitiveArray &&
-                               (*array)->elementType == type.primitiveType);
+            const bool fits =
+                type.binaryType == BinaryType::Object || (type.binaryType == BinaryType::PrimitiveArray &&
+                                                          (*array)->elementType == type.primitiveType);
             if (!fits)
                 return mismatch("a primitive array");
             identity = array->get();
@@ -279,5 +288,8 @@ private:
 };
 } // namespace
 
-Result<std::vector<uint8_t>> Write(const ClassObjectPtr& root) { return Emitter().Run(root); }
+Result<std::vector<uint8_t>> Write(const ClassObjectPtr& root)
+{
+    return Emitter().Run(root);
+}
 } // namespace Platform::Nrbf

@@ -22,7 +22,10 @@ std::unique_ptr<SettingsStore>& GlobalSlot()
 }
 } // namespace
 
-SettingsStore::SettingsStore(std::string filePath) : m_filePath(std::move(filePath)) { Load(); }
+SettingsStore::SettingsStore(std::string filePath) : m_filePath(std::move(filePath))
+{
+    Load();
+}
 
 SettingsStore& SettingsStore::Global()
 {
@@ -32,7 +35,10 @@ SettingsStore& SettingsStore::Global()
     return *slot;
 }
 
-void SettingsStore::ReloadGlobal() { GlobalSlot().reset(); }
+void SettingsStore::ReloadGlobal()
+{
+    GlobalSlot().reset();
+}
 
 void SettingsStore::Load()
 {
@@ -99,10 +105,14 @@ void SettingsStore::Load()
     }
     auto kept = AtomicFile::KeepAside(m_filePath);
     Log::Warning("settings store " + m_filePath + " is unreadable (" + problem + "); starting empty" +
-                 (kept ? ", the file was kept as " + kept.Value() : ", and it could not be kept aside: " + kept.Error()));
+                 (kept ? ", the file was kept as " + kept.Value()
+                       : ", and it could not be kept aside: " + kept.Error()));
 }
 
-bool SettingsStore::Has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool SettingsStore::Has(std::string_view key) const
+{
+    return m_values.find(key) != m_values.end();
+}
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
@@ -136,7 +146,10 @@ void SettingsStore::Set(std::string_view key, std::string_view value)
     m_values.insert_or_assign(std::string(key), std::string(value));
 }
 
-void SettingsStore::Set(std::string_view key, int value) { m_values.insert_or_assign(std::string(key), value); }
+void SettingsStore::Set(std::string_view key, int value)
+{
+    m_values.insert_or_assign(std::string(key), value);
+}
 
 void SettingsStore::Set(std::string_view key, float value)
 {
@@ -155,7 +168,10 @@ void SettingsStore::Delete(std::string_view key)
         m_values.erase(it);
 }
 
-void SettingsStore::DeleteAll() { m_values.clear(); }
+void SettingsStore::DeleteAll()
+{
+    m_values.clear();
+}
 
 Result<void> SettingsStore::Save() const
 {

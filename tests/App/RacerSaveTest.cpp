@@ -78,7 +78,8 @@ TEST_F(RacerSave, ShowPrintsEachSharedFileAsOneJsonObject)
 {
     auto player = Tool({"show", kData + "player_l7.dat"});
     EXPECT_EQ(player.code, 0) << player.err;
-    EXPECT_EQ(player.out, "{\"type\":\"PlayerData\",\"level\":7,\"coins\":120,\"hapticsOn\":true,\"soundOn\":false}\n");
+    EXPECT_EQ(player.out,
+              "{\"type\":\"PlayerData\",\"level\":7,\"coins\":120,\"hapticsOn\":true,\"soundOn\":false}\n");
     EXPECT_EQ(player.err, "");
 
     auto elo = Tool({"show", kData + "elo_4.dat"});
@@ -89,12 +90,14 @@ TEST_F(RacerSave, ShowPrintsEachSharedFileAsOneJsonObject)
 TEST_F(RacerSave, WritePlayerGivesTheStandardSerialisersBytes)
 {
     const std::string path = File("kezc9de32XC2.dat");
-    auto run = Tool({"write-player", path, "--level", "7", "--coins", "120", "--haptics", "true", "--sound", "false"});
+    auto run = Tool(
+        {"write-player", path, "--level", "7", "--coins", "120", "--haptics", "true", "--sound", "false"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Slurp(path), Slurp(kData + "player_l7.dat"));
 
     // Options in any order; the file is replaced.
-    run = Tool({"write-player", path, "--sound", "true", "--coins", "0", "--haptics", "false", "--level", "1"});
+    run =
+        Tool({"write-player", path, "--sound", "true", "--coins", "0", "--haptics", "false", "--level", "1"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Tool({"show", path}).out,
               "{\"type\":\"PlayerData\",\"level\":1,\"coins\":0,\"hapticsOn\":false,\"soundOn\":true}\n");
@@ -145,10 +148,13 @@ TEST_F(RacerSave, BadArgumentsExitWithTwoAndWriteNothing)
         {"write-player", path, "--level", "seven", "--coins", "1", "--haptics", "true", "--sound", "true"},
         {"write-player", path, "--level", "0", "--coins", "1", "--haptics", "true", "--sound", "true"},
         {"write-player", path, "--level", "1", "--coins", "-5", "--haptics", "true", "--sound", "true"},
-        {"write-player", path, "--level", "99999999999", "--coins", "1", "--haptics", "true", "--sound", "true"},
+        {"write-player", path, "--level", "99999999999", "--coins", "1", "--haptics", "true", "--sound",
+         "true"},
         {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "yes", "--sound", "true"},
-        {"write-player", path, "--level", "1", "--level", "2", "--coins", "1", "--haptics", "true", "--sound", "true"},
-        {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "true", "--sound", "true", "--volume", "3"},
+        {"write-player", path, "--level", "1", "--level", "2", "--coins", "1", "--haptics", "true", "--sound",
+         "true"},
+        {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "true", "--sound", "true",
+         "--volume", "3"},
         {"write-player", path, "--level", "1", "--coins", "1", "--haptics", "true", "--sound"},
         {"write-elo", path, "--results", "WXW", "--elo", "0.5"},
         {"write-elo", path, "--results", "WWWWWW", "--elo", "0.5"},
@@ -195,10 +201,14 @@ TEST_F(RacerSave, AnUnreadableFileIsNamedInOneLineOnStandardError)
 TEST_F(RacerSave, AWriteThatCannotFinishLeavesTheOldFile)
 {
     const std::string path = File("kezc9de32XC2.dat");
-    ASSERT_EQ(Tool({"write-player", path, "--level", "3", "--coins", "0", "--haptics", "true", "--sound", "true"}).code, 0);
+    ASSERT_EQ(
+        Tool({"write-player", path, "--level", "3", "--coins", "0", "--haptics", "true", "--sound", "true"})
+            .code,
+        0);
     const std::string before = Slurp(path);
     std::filesystem::create_directory(path + ".tmp");
-    auto run = Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"});
+    auto run =
+        Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err, "");
     EXPECT_EQ(Slurp(path), before);

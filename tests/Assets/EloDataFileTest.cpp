@@ -66,7 +66,8 @@ TEST(EloDataFile, TheListIsStoredWithItsCapacityAsDotNetGrowsIt)
         std::initializer_list<bool> results;
         int32_t capacity;
     };
-    const Case cases[] = {{{}, 0}, {{true}, 4}, {{true, false, true, true}, 4}, {{true, false, true, true, false}, 8}};
+    const Case cases[] = {
+        {{}, 0}, {{true}, 4}, {{true, false, true, true}, 4}, {{true, false, true, true, false}, 8}};
     for (const Case& c : cases)
     {
         const EloData data = WithResults(c.results, 0.25f);
@@ -98,7 +99,8 @@ TEST(EloDataFile, AListReadBackKeepsItsCapacityAfterTheOldestResultIsDropped)
     EXPECT_EQ(back.Value().listOfWin.Capacity(), 8);
     EXPECT_EQ(back.Value().listOfWin.Version(), 7);
     // Freed slots are cleared, so the stored array holds nothing stale.
-    EXPECT_EQ(back.Value().listOfWin.Items(), (std::vector<bool>{true, false, true, true, false, false, false, false}));
+    EXPECT_EQ(back.Value().listOfWin.Items(),
+              (std::vector<bool>{true, false, true, true, false, false, false, false}));
 }
 
 TEST(EloDataFile, ReadingRefusesBrokenListsAndRatings)

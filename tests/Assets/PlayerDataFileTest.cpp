@@ -20,7 +20,10 @@ std::vector<uint8_t> Record(const std::string& className, const std::string& lib
     return Nrbf::Write(object).Value();
 }
 
-Nrbf::Member Int(const char* name, int32_t v) { return {name, Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(v)}; }
+Nrbf::Member Int(const char* name, int32_t v)
+{
+    return {name, Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(v)};
+}
 Nrbf::Member Bool(const char* name, bool v)
 {
     return {name, Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean), Nrbf::Primitive::Boolean(v)};
@@ -57,13 +60,14 @@ TEST(PlayerDataFile, EveryValueRoundTrips)
 TEST(PlayerDataFile, AnOlderLayoutWithoutTheSwitchesLoadsThemOn)
 {
     // Another library name, another namespace, no hapticsOn/soundOn.
-    auto data = PlayerDataFile::FromBytes(Record("Old.PlayerData", "Assembly-CSharp", {Int("level", 3), Int("coins", 9)}));
+    auto data = PlayerDataFile::FromBytes(
+        Record("Old.PlayerData", "Assembly-CSharp", {Int("level", 3), Int("coins", 9)}));
     ASSERT_TRUE(data) << data.Error();
     EXPECT_EQ(data.Value(), (PlayerData{3, 9, true, true}));
 
     // Only one of them present, in another order, plus a member the game no longer has.
-    data = PlayerDataFile::FromBytes(
-        Record("PlayerData", "X", {Bool("soundOn", false), Int("coins", 1), Int("extra", 5), Int("level", 2)}));
+    data = PlayerDataFile::FromBytes(Record(
+        "PlayerData", "X", {Bool("soundOn", false), Int("coins", 1), Int("extra", 5), Int("level", 2)}));
     ASSERT_TRUE(data) << data.Error();
     EXPECT_EQ(data.Value(), (PlayerData{2, 1, true, false}));
 }
@@ -78,12 +82,13 @@ TEST(PlayerDataFile, ReadingRefusesOtherRecordsAndWrongTypes)
     };
     const Case cases[] = {
         {"another class", Record("EloData", "L", {Int("level", 1), Int("coins", 1)}), "not a PlayerData"},
-        {"a class whose name only ends alike", Record("MyPlayerData", "L", {Int("level", 1), Int("coins", 1)}),
-         "not a PlayerData"},
+        {"a class whose name only ends alike",
+         Record("MyPlayerData", "L", {Int("level", 1), Int("coins", 1)}), "not a PlayerData"},
         {"no level", Record("PlayerData", "L", {Int("coins", 1)}), "no member \"level\""},
         {"coins as Boolean", Record("PlayerData", "L", {Int("level", 1), Bool("coins", true)}),
          "\"coins\" is not an Int32"},
-        {"haptics as Int32", Record("PlayerData", "L", {Int("level", 1), Int("coins", 1), Int("hapticsOn", 1)}),
+        {"haptics as Int32",
+         Record("PlayerData", "L", {Int("level", 1), Int("coins", 1), Int("hapticsOn", 1)}),
          "\"hapticsOn\" is not a Boolean"},
         {"not NRBF", {'{', '}'}, "not an NRBF stream"},
         {"empty", {}, "truncated"},

@@ -21,8 +21,9 @@ public:
     ScratchDir()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::temp_directory_path() /
-                 ("racer-records-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "." + info->name());
+        m_path =
+            std::filesystem::temp_directory_path() / ("racer-records-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "." + info->name());
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

@@ -13,7 +13,8 @@ namespace
 {
 // A member that must hold a primitive of one type; none when it is absent.
 template <class T, class Get>
-Result<T> PrimitiveMember(const Nrbf::ClassObject& object, std::string_view name, const char* typeName, Get get)
+Result<T> PrimitiveMember(const Nrbf::ClassObject& object, std::string_view name, const char* typeName,
+                          Get get)
 {
     const Nrbf::Member* member = object.Find(name);
     if (!member)
@@ -82,8 +83,10 @@ std::vector<uint8_t> PlayerDataFile::ToBytes(const PlayerData& data)
     object->members = {
         {"level", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(data.level)},
         {"coins", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(data.coins)},
-        {"hapticsOn", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean), Nrbf::Primitive::Boolean(data.hapticsOn)},
-        {"soundOn", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean), Nrbf::Primitive::Boolean(data.soundOn)},
+        {"hapticsOn", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean),
+         Nrbf::Primitive::Boolean(data.hapticsOn)},
+        {"soundOn", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean),
+         Nrbf::Primitive::Boolean(data.soundOn)},
     };
     auto bytes = Nrbf::Write(object);
     assert(bytes && "the PlayerData graph is always writable");

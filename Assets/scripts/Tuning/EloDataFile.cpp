@@ -39,8 +39,8 @@ Result<GenericList<bool>> ReadList(const Nrbf::Value& value)
         return R::Fail("listOfWin._size or _version is not an Int32");
     const size_t capacity = array ? array->elements.size() : 0;
     if (*count < 0 || size_t(*count) > capacity)
-        return R::Fail("listOfWin._size " + std::to_string(*count) + " does not fit its " + std::to_string(capacity) +
-                       " items");
+        return R::Fail("listOfWin._size " + std::to_string(*count) + " does not fit its " +
+                       std::to_string(capacity) + " items");
     std::vector<bool> flags;
     flags.reserve(capacity);
     if (array)
@@ -99,7 +99,8 @@ std::vector<uint8_t> EloDataFile::ToBytes(const EloData& data)
     list->className = std::string(kListClassName);
     list->members = {
         {"_items", Nrbf::MemberType::ArrayOf(Nrbf::PrimitiveType::Boolean), Nrbf::PrimitiveArrayPtr(items)},
-        {"_size", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(data.listOfWin.Count())},
+        {"_size", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32),
+         Nrbf::Primitive::Int32(data.listOfWin.Count())},
         {"_version", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32),
          Nrbf::Primitive::Int32(data.listOfWin.Version())},
     };

@@ -70,10 +70,7 @@ public:
     }
 
     /// The live entries in order.
-    std::vector<T> ToVector() const
-    {
-        return std::vector<T>(m_items.begin(), m_items.begin() + m_size);
-    }
+    std::vector<T> ToVector() const { return std::vector<T>(m_items.begin(), m_items.begin() + m_size); }
 
 private:
     std::vector<T> m_items;

@@ -55,7 +55,8 @@ TEST(AppFiles, NamesThatCouldLeaveTheDirectoryAreRefused)
     TempDir dir;
     RestoreAppFiles restore;
     AppFiles::SetDirectory(dir.Path());
-    const std::string_view bad[] = {"", "/", "..", "/..", "/../elo.dat", "a/b", "/a\\b", "//elo.dat", ".", "x..y"};
+    const std::string_view bad[] = {"",    "/",     "..",        "/..", "/../elo.dat",
+                                    "a/b", "/a\\b", "//elo.dat", ".",   "x..y"};
     for (std::string_view name : bad)
     {
         Log::Capture log;

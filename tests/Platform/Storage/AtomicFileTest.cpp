@@ -8,7 +8,10 @@ using namespace Platform;
 
 namespace
 {
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 } // namespace
 
 TEST(AtomicFile, WriteReplacesTheWholeFileAndLeavesNoTemporary)

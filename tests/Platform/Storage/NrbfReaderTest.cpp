@@ -11,14 +11,18 @@ namespace
 {
 const std::string kLibrary = "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-Platform::Result<Value> ReadBytes(const NrbfBytes& b) { return Read(b.bytes); }
+Platform::Result<Value> ReadBytes(const NrbfBytes& b)
+{
+    return Read(b.bytes);
+}
 
 ::testing::AssertionResult FailsWith(const Platform::Result<Value>& result, const std::string& fragment)
 {
     if (result)
         return ::testing::AssertionFailure() << "read succeeded";
     if (result.Error().find(fragment) == std::string::npos)
-        return ::testing::AssertionFailure() << "error \"" << result.Error() << "\" lacks \"" << fragment << "\"";
+        return ::testing::AssertionFailure()
+               << "error \"" << result.Error() << "\" lacks \"" << fragment << "\"";
     return ::testing::AssertionSuccess();
 }
 } // namespace
@@ -144,23 +148,29 @@ TEST(NrbfReader, HostileStreamsGiveClearErrors)
                      "negative array length -4"});
     cases.push_back({"array of chars", NrbfBytes().Header().U8(15).I32(1).I32(1).U8(3).U8('a'),
                      "unsupported primitive type Char"});
-    cases.push_back({"string longer than the file", NrbfBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0x7f),
-                     "truncated: a string of"});
-    cases.push_back({"overlong length", NrbfBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x7f),
+    cases.push_back({"string longer than the file",
+                     NrbfBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0x7f), "truncated: a string of"});
+    cases.push_back({"overlong length",
+                     NrbfBytes().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x7f),
                      "bad length"});
     cases.push_back({"unknown library", NrbfBytes().Header().IntClass(1, "A", {"x"}, 9).I32(0).End(),
                      "unknown library id 9"});
-    cases.push_back({"root not in the stream", NrbfBytes().Header(5).Library(2, "L").IntClass(1, "A", {"x"}, 2).I32(0).End(),
+    cases.push_back({"root not in the stream",
+                     NrbfBytes().Header(5).Library(2, "L").IntClass(1, "A", {"x"}, 2).I32(0).End(),
                      "object 5"});
-    cases.push_back({"id defined twice",
-                     NrbfBytes().Header().Library(2, "L").IntClass(1, "A", {"x"}, 2).I32(0).U8(6).I32(1).Str("s").End(),
-                     "defined twice"});
-    cases.push_back({"bad Boolean", NrbfBytes().Header().U8(15).I32(1).I32(1).U8(1).U8(2).End(), "invalid Boolean"});
-    cases.push_back({"ClassWithId without a class",
-                     NrbfBytes().Header().U8(1).I32(1).I32(7).End(), "has no class record"});
-    cases.push_back({"reference at the top level", NrbfBytes().Header().U8(9).I32(1).End(), "at the top level"});
+    cases.push_back(
+        {"id defined twice",
+         NrbfBytes().Header().Library(2, "L").IntClass(1, "A", {"x"}, 2).I32(0).U8(6).I32(1).Str("s").End(),
+         "defined twice"});
+    cases.push_back(
+        {"bad Boolean", NrbfBytes().Header().U8(15).I32(1).I32(1).U8(1).U8(2).End(), "invalid Boolean"});
+    cases.push_back({"ClassWithId without a class", NrbfBytes().Header().U8(1).I32(1).I32(7).End(),
+                     "has no class record"});
+    cases.push_back(
+        {"reference at the top level", NrbfBytes().Header().U8(9).I32(1).End(), "at the top level"});
     // Class A { object next; }: instances that refer to each other.
-    auto selfClass = [](int32_t id, int32_t next) {
+    auto selfClass = [](int32_t id, int32_t next)
+    {
         NrbfBytes b;
         b.U8(4).I32(id).Str("Node").I32(1).Str("next").U8(2).U8(9).I32(next);
         return b;
@@ -207,24 +217,69 @@ TEST(NrbfReader, HostileStreamsGiveClearErrors)
     }
     // Class B { string s; } whose member refers to an array.
     cases.push_back({"reference of the wrong kind",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("s").U8(1).U8(9).I32(2)
-                         .U8(15).I32(2).I32(1).U8(8).I32(5).End(),
+                     NrbfBytes()
+                         .Header()
+                         .U8(4)
+                         .I32(1)
+                         .Str("B")
+                         .I32(1)
+                         .Str("s")
+                         .U8(1)
+                         .U8(9)
+                         .I32(2)
+                         .U8(15)
+                         .I32(2)
+                         .I32(1)
+                         .U8(8)
+                         .I32(5)
+                         .End(),
                      "holds a primitive array where String is declared"});
     cases.push_back({"array of the wrong element type",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("a").U8(7).U8(1).U8(9).I32(2)
-                         .U8(15).I32(2).I32(1).U8(8).I32(5).End(),
+                     NrbfBytes()
+                         .Header()
+                         .U8(4)
+                         .I32(1)
+                         .Str("B")
+                         .I32(1)
+                         .Str("a")
+                         .U8(7)
+                         .U8(1)
+                         .U8(9)
+                         .I32(2)
+                         .U8(15)
+                         .I32(2)
+                         .I32(1)
+                         .U8(8)
+                         .I32(5)
+                         .End(),
                      "where PrimitiveArray is declared"});
-    cases.push_back({"boxed primitive for a string member",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("s").U8(1).U8(8).U8(8).I32(5).End(),
-                     "boxed primitive"});
-    cases.push_back({"too many nulls",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(2).Str("a").Str("b").U8(1).U8(1).U8(13).U8(3).End(),
-                     "null count 3"});
+    cases.push_back(
+        {"boxed primitive for a string member",
+         NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("s").U8(1).U8(8).U8(8).I32(5).End(),
+         "boxed primitive"});
+    cases.push_back(
+        {"too many nulls",
+         NrbfBytes().Header().U8(4).I32(1).Str("B").I32(2).Str("a").Str("b").U8(1).U8(1).U8(13).U8(3).End(),
+         "null count 3"});
     cases.push_back({"null for a primitive",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(2).Str("a").Str("b").U8(1).U8(0).U8(8).U8(14).I32(2).End(),
+                     NrbfBytes()
+                         .Header()
+                         .U8(4)
+                         .I32(1)
+                         .Str("B")
+                         .I32(2)
+                         .Str("a")
+                         .Str("b")
+                         .U8(1)
+                         .U8(0)
+                         .U8(8)
+                         .U8(14)
+                         .I32(2)
+                         .End(),
                      "null for the primitive member"});
     cases.push_back({"unknown member type",
-                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("a").U8(9).End(), "unknown member type 9"});
+                     NrbfBytes().Header().U8(4).I32(1).Str("B").I32(1).Str("a").U8(9).End(),
+                     "unknown member type 9"});
 
     for (const Case& c : cases)
         EXPECT_TRUE(FailsWith(ReadBytes(c.bytes), c.error)) << c.what;
@@ -235,7 +290,8 @@ TEST(NrbfReader, AcceptsTheOtherRecordKindsOfSimpleClasses)
     // Class C { object boxed; string text; object nothing; string again; string none1; string none2; }
     // then a second C by ClassWithId sharing the first one's string by reference.
     NrbfBytes b = NrbfBytes().Header();
-    b.U8(4).I32(1).Str("C").I32(6).Str("boxed").Str("text").Str("nothing").Str("again").Str("none1").Str("none2");
+    b.U8(4).I32(1).Str("C").I32(6).Str("boxed").Str("text").Str("nothing").Str("again").Str("none1").Str(
+        "none2");
     b.U8(2).U8(1).U8(2).U8(1).U8(1).U8(1);
     b.U8(8).U8(6).I32(0).I32(0x40090000); // Double 3.125
     b.U8(6).I32(2).Str("hé");

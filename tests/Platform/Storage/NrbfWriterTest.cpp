@@ -68,7 +68,7 @@ TEST(NrbfWriter, OrdersIdsLibrariesAndRecordsAsTheStandardSerialiser)
     expected.U8(4).U8(4).U8(4).U8(1).U8(2).U8(1).U8(7);
     expected.Str("Game.Inner").I32(3).Str("Game.Inner").I32(3).Str("Game.Inner").I32(3).U8(8);
     expected.I32(2);
-    expected.U8(9).I32(4).U8(9).I32(5).U8(9).I32(4);      // a, b, a again
+    expected.U8(9).I32(4).U8(9).I32(5).U8(9).I32(4);     // a, b, a again
     expected.U8(6).I32(6).Str("hi");                     // strings inline, next id
     expected.U8(8).U8(11).I32(0x3f000000);               // boxed Single
     expected.U8(10);                                     // null
@@ -95,7 +95,7 @@ TEST(NrbfWriter, AGraphWithACycleIsWrittenByReference)
     node->members = {{"next", MemberType::Object(), Value()}};
     node->members[0].value = Value(ClassObjectPtr(node)); // refers to itself
     auto written = Write(node);
-    node->members.clear();                                // break the cycle so it is freed
+    node->members.clear(); // break the cycle so it is freed
     ASSERT_TRUE(written) << written.Error();
     NrbfBytes expected;
     expected.Header().U8(4).I32(1).Str("Node").I32(1).Str("next").U8(2).U8(9).I32(1).End();
@@ -114,12 +114,15 @@ TEST(NrbfWriter, RefusesValuesThatDoNotFitTheirDeclaredType)
     auto array = std::make_shared<PrimitiveArray>();
     array->elementType = PrimitiveType::Boolean;
     const Case cases[] = {
-        {"Int32 member holding a Boolean", {"x", MemberType::Of(PrimitiveType::Int32), Primitive::Boolean(true)}},
+        {"Int32 member holding a Boolean",
+         {"x", MemberType::Of(PrimitiveType::Int32), Primitive::Boolean(true)}},
         {"primitive member holding null", {"x", MemberType::Of(PrimitiveType::Int32), Value()}},
         {"string member holding a primitive", {"x", MemberType::String(), Primitive::Int32(1)}},
         {"class member holding a string", {"x", MemberType::SystemClass("S"), std::string("s")}},
-        {"Int32 array member holding a Boolean array", {"x", MemberType::ArrayOf(PrimitiveType::Int32), PrimitiveArrayPtr(array)}},
-        {"Char member", {"x", MemberType::Of(PrimitiveType::Char), Primitive::FromBits(PrimitiveType::Char, 65)}},
+        {"Int32 array member holding a Boolean array",
+         {"x", MemberType::ArrayOf(PrimitiveType::Int32), PrimitiveArrayPtr(array)}},
+        {"Char member",
+         {"x", MemberType::Of(PrimitiveType::Char), Primitive::FromBits(PrimitiveType::Char, 65)}},
         {"Class member without library", {"x", MemberType::Class("C", ""), Value()}},
     };
     for (const Case& c : cases)
