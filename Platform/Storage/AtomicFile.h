@@ -25,6 +25,18 @@ Result<void> Write(const std::string& path, const std::string& text);
 /// The whole file, or an error when it is missing, unreadable or larger than `maxBytes`.
 Result<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = kDefaultMaxBytes);
 
+/// Reads the file and parses its bytes with `parse` (returning Result<T>); a parse error names the file.
+template <class T, class Parse> Result<T> ReadWith(const std::string& path, size_t maxBytes, Parse&& parse)
+{
+    auto bytes = Read(path, maxBytes);
+    if (!bytes)
+        return Result<T>::Fail(bytes.Error());
+    auto parsed = parse(std::span<const uint8_t>(bytes.Value()));
+    if (!parsed)
+        return Result<T>::Fail(path + ": " + parsed.Error());
+    return parsed;
+}
+
 /// True when something exists at `path` (a missing file is a first start, not an error).
 bool Exists(const std::string& path);
 

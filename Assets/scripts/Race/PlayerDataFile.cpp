@@ -95,13 +95,7 @@ std::vector<uint8_t> PlayerDataFile::ToBytes(const PlayerData& data)
 
 Result<PlayerData> PlayerDataFile::Load(const std::string& path)
 {
-    auto bytes = Platform::AtomicFile::Read(path, kMaxFileBytes);
-    if (!bytes)
-        return Result<PlayerData>::Fail(bytes.Error());
-    auto data = FromBytes(bytes.Value());
-    if (!data)
-        return Result<PlayerData>::Fail(path + ": " + data.Error());
-    return data;
+    return Platform::AtomicFile::ReadWith<PlayerData>(path, kMaxFileBytes, &FromBytes);
 }
 
 Result<void> PlayerDataFile::Save(const std::string& path, const PlayerData& data)

@@ -119,13 +119,7 @@ std::vector<uint8_t> EloDataFile::ToBytes(const EloData& data)
 
 Result<EloData> EloDataFile::Load(const std::string& path)
 {
-    auto bytes = Platform::AtomicFile::Read(path, kMaxFileBytes);
-    if (!bytes)
-        return Result<EloData>::Fail(bytes.Error());
-    auto data = FromBytes(bytes.Value());
-    if (!data)
-        return Result<EloData>::Fail(path + ": " + data.Error());
-    return data;
+    return Platform::AtomicFile::ReadWith<EloData>(path, kMaxFileBytes, &FromBytes);
 }
 
 Result<void> EloDataFile::Save(const std::string& path, const EloData& data)
