@@ -1,0 +1,10 @@
+#pragma once
+// The kinds of haptic the game asks for.
+namespace Platform
+{
+enum class HapticType
+{
+    LightImpact,
+    MediumImpact
+};
+} // namespace Platform

@@ -1,0 +1,29 @@
+#include "Platform/Haptics/HapticsBackend.h"
+
+#include "Platform/Haptics/NullHapticsBackend.h"
+
+namespace Platform
+{
+namespace
+{
+std::shared_ptr<HapticsBackend>& Installed()
+{
+    static std::shared_ptr<HapticsBackend> backend;
+    return backend;
+}
+} // namespace
+
+HapticsBackend& HapticsBackend::Current()
+{
+    static NullHapticsBackend fallback;
+    HapticsBackend* backend = Installed().get();
+    return backend ? *backend : fallback;
+}
+
+std::shared_ptr<HapticsBackend> HapticsBackend::Install(std::shared_ptr<HapticsBackend> backend)
+{
+    std::shared_ptr<HapticsBackend> previous = std::move(Installed());
+    Installed() = std::move(backend);
+    return previous;
+}
+} // namespace Platform
