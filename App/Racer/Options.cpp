@@ -20,6 +20,39 @@ bool ParseCount(const std::string& text, long& out)
     return true;
 }
 
+bool ParseSeconds(const std::string& text, double& out)
+{
+    if (text.empty() || text[0] == '-' || text[0] == '+')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !(v >= 0.0) || v > 1e6)
+        return false;
+    out = v;
+    return true;
+}
+
+bool ParseText(const std::string& text, std::string& out)
+{
+    out = text;
+    return !text.empty();
+}
+
+bool IsCohortName(const std::string& text)
+{
+    if (text.empty() || text.size() > 64)
+        return false;
+    for (char c : text)
+    {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -42,6 +75,30 @@ const std::map<std::string, Flag>& Flags()
               o.dataDir = v;
               return !v.empty();
           }}},
+        {"--screenshot",
+         {"FILE", "save a PNG of the window at the time given by --at, then exit",
+          [](Options& o, const std::string& v) { return ParseText(v, o.screenshot); }}},
+        {"--at",
+         {"SECONDS", "game time of the screenshot (default 0: the first frame)",
+          [](Options& o, const std::string& v) { return ParseSeconds(v, o.at); }}},
+        {"--sandbox",
+         {"NAME", "show one template alone in front of the camera; 'list' prints the names",
+          [](Options& o, const std::string& v) { return ParseText(v, o.sandbox); }}},
+        {"--showcase",
+         {nullptr, "show the rendering and UI showcase scene instead of the game",
+          [](Options& o, const std::string&) { return o.showcase = true; }}},
+        {"--font",
+         {"FILE", "TrueType font for all text (default: DejaVu Sans)",
+          [](Options& o, const std::string& v) { return ParseText(v, o.font); }}},
+        {"--cohort",
+         {"NAME", "the player's A/B cohort (letters, digits, '_', '-', '.'; at most 64)",
+          [](Options& o, const std::string& v) {
+              o.cohort = v;
+              return IsCohortName(v);
+          }}},
+        {"--print-state",
+         {nullptr, "print the game master's state when the run ends (\"state: GameInit\")",
+          [](Options& o, const std::string&) { return o.printState = true; }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

@@ -9,6 +9,13 @@ struct Options
     bool headless = false;
     long frames = -1; // run until closed
     std::string dataDir;
+    std::string screenshot;  // PNG to save, empty: none
+    double at = 0.0;         // game seconds of the screenshot
+    std::string sandbox;     // template shown alone ("list": print the names)
+    bool showcase = false;   // the showcase scene instead of the game
+    std::string font;        // TrueType font for text, empty: the default
+    std::string cohort;      // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
+    bool printState = false; // print the game master's final state
     bool help = false;
 };
 

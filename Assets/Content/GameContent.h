@@ -1,5 +1,8 @@
 #pragma once
 // Everything the game adds to a World: its engine systems, then the first scene.
+#include <cstdint>
+#include <string>
+
 namespace Platform
 {
 class World;
@@ -7,6 +10,19 @@ class World;
 
 namespace GameContent
 {
-/// Adds the systems the game needs and loads the "preload" scene (built at the end of the first frame).
+// Names of the event channel assets the scenes wire (Platform::AssetRegistry).
+inline constexpr const char* kEventCrossLine = "Events/FinishLineCrossed";
+inline constexpr const char* kEventWallCross = "Events/FinishModeWallCrossed";
+inline constexpr const char* kEventLastWallCross = "Events/LastFinishModeWallCrossed";
+inline constexpr const char* kEventCrashOnWall = "Events/CrashedOnFinishModeWall";
+/// Multiplier walls of the bonus stretch.
+inline constexpr int32_t kWallCounter = 10;
+
+/// Adds the systems the game needs and loads the "preload" scene (built at the end of the first
+/// frame). A publisher SDK must be installed (Platform::Sdk::SdkLocator) before.
 void Install(Platform::World& world);
+
+/// The game master's state ("OffGame", "GameInit", "GameMode", "FinishMode"), or "none" when the
+/// main scene is not running.
+std::string StateName();
 } // namespace GameContent

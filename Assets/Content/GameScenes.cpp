@@ -1,15 +1,122 @@
-// The game's two scenes. The preload scene hands over to "main" once configuration is ready.
+// The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
+// once configuration is ready; "main" holds the game master and what it talks to.
+#include "Assets/Content/GameContent.h"
+#include "Assets/scripts/Input/InputManager.h"
+#include "Assets/scripts/Presentation/BackgroundManager.h"
+#include "Assets/scripts/Presentation/SoundManager.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Race/UIManager.h"
+#include "Assets/scripts/Racers/Opponent.h"
+#include "Assets/scripts/Racers/OpponentManager.h"
+#include "Assets/scripts/Racers/Player.h"
+#include "Assets/scripts/Racers/PlayerManager.h"
+#include "Assets/scripts/Tuning/CohortConfigData.h"
+#include "Assets/scripts/Tuning/Elo.h"
+#include "Assets/scripts/Tuning/Preload.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/RewardScreen.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/ClipSynth.h"
+#include "Platform/Core/AssetRegistry.h"
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/World.h"
 
 namespace
 {
+using Platform::GameObject;
+
+void BuildPreload(Platform::World&)
+{
+    GameObject& loader = GameObject::Create("RemoteConfigLoader");
+    loader.AddComponent<RemoteConfigLoader>().m_cohortConfigData = CohortConfigData::Authored();
+    GameObject::Create("Preload").AddComponent<Preload>();
+}
+
+// The sound manager with the synthesised clips; it keeps itself across scene loads.
+void BuildSoundManager()
+{
+    using Platform::AssetRegistry;
+    using Platform::AudioClip;
+    if (!AssetRegistry::Has("Audio/shoot"))
+        Platform::ClipSynth::RegisterAll("Audio");
+    GameObject& object = GameObject::Create("SoundManager");
+    Platform::AudioSource& source = object.AddComponent<Platform::AudioSource>();
+    SoundManager& sound = object.AddComponent<SoundManager>();
+    sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
+    sound.source = &source;
+    sound.shoot = AssetRegistry::Get<AudioClip>("Audio/shoot");
+    sound.target = AssetRegistry::Get<AudioClip>("Audio/target");
+    sound.perfect = AssetRegistry::Get<AudioClip>("Audio/perfect");
+    sound.finishLine = AssetRegistry::Get<AudioClip>("Audio/finishLine");
+    sound.glass = AssetRegistry::Get<AudioClip>("Audio/glass");
+    sound.opponentAh = AssetRegistry::Get<AudioClip>("Audio/opponentAh");
+    sound.chestOpen = AssetRegistry::Get<AudioClip>("Audio/chestOpen");
+}
+
+// The holders that outlive the scene, made once: the saved data is created here, after the
+// cohort is installed, so a first start takes the cohort's soundOn.
+void BuildSurvivors(Platform::World&)
+{
+    if (!PlayDataSP::control)
+    {
+        GameObject& saved = GameObject::Create("SavedData");
+        saved.AddComponent<PlayDataSP>();
+        saved.AddComponent<Elo>();
+    }
+    if (!SoundManager::control)
+        BuildSoundManager();
+}
+
+void BuildMain(Platform::World& world)
+{
+    BuildSurvivors(world);
+
+    GameObject& playerRunner = GameObject::Create("Player");
+    playerRunner.SetTag("player");
+    playerRunner.AddComponent<Player>();
+    playerRunner.GetTransform().SetPosition({0.f, 0.f, -1.f});
+    GameObject& botRunner = GameObject::Create("Opponent");
+    botRunner.SetTag("opponent");
+    botRunner.AddComponent<Opponent>();
+    botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
+
+    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
+    GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
+
+    GameObject& ui = GameObject::Create("UI");
+    GameObject& classic = GameObject::Create("ClassicRewardUi", &ui.GetTransform());
+    GameObject& improved = GameObject::Create("ImproveRewardUi", &ui.GetTransform());
+    classic.SetActive(false);
+    improved.SetActive(false);
+    UIManager& layouts = ui.AddComponent<UIManager>();
+    layouts.m_classicRewardUi = &classic;
+    layouts.m_improveRewardUi = &improved;
+    GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
+
+    GameObject& tuto = GameObject::Create("Tuto");
+    GameObject& startingLine = GameObject::Create("OpponentStartingLine");
+
+    Master& master = GameObject::Create("Master").AddComponent<Master>();
+    master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
+    master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
+    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.tutoGO = &tuto;
+    master.opponentStartingLineGO = &startingLine;
+    master.wallCounter = GameContent::kWallCounter;
+    master.GetGameObject().AddComponent<InputManager>();
+}
+
 struct SceneRegistrar
 {
     SceneRegistrar()
     {
-        Platform::Scenes::Register("preload", [](Platform::World& world) { world.LoadScene("main"); });
-        Platform::Scenes::Register("main", [](Platform::World&) {});
+        Platform::Scenes::Register("preload", &BuildPreload);
+        Platform::Scenes::Register("main", &BuildMain);
     }
 } registrar;
 } // namespace

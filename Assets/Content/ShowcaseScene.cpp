@@ -1,0 +1,279 @@
+// The showcase scene and its templates: racers on their start floors, an obstacle with a target,
+// a conveyor, a fading glass block, sparkles, a 3D title and a UI panel with a counting button.
+#include "Assets/Content/Showcase.h"
+#include "Assets/Content/ShowcaseClickCounter.h"
+#include "Assets/Content/ShowcaseConveyor.h"
+#include "Assets/Content/ShowcaseFade.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Core/Templates.h"
+#include "Platform/Core/World.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/HumanoidRig.h"
+#include "Platform/Render/Light.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/TextMesh.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+using namespace Platform;
+
+namespace
+{
+Color Rgb(const float (&c)[3]) { return Color{c[0], c[1], c[2], 1.f}; }
+
+MeshRenderer& AddMesh(GameObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
+{
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.SetMesh(std::move(mesh));
+    r.SetSharedMaterial(std::move(material));
+    return r;
+}
+
+GameObject& Racer(const std::string& name, const HumanoidLook& look)
+{
+    GameObject& root = HumanoidRig::Build(name, look);
+    // A running pose: arms out and swinging, one leg forward.
+    Transform& t = root.GetTransform();
+    if (Transform* a = t.Find("Hips/Spine/Chest/LeftUpperArm"))
+        a->SetLocalEulerAngles(Vector3(-30.f, 0.f, -12.f));
+    if (Transform* a = t.Find("Hips/Spine/Chest/RightUpperArm"))
+        a->SetLocalEulerAngles(Vector3(30.f, 0.f, 12.f));
+    if (Transform* l = t.Find("Hips/LeftUpperLeg"))
+        l->SetLocalEulerAngles(Vector3(-25.f, 0.f, 0.f));
+    if (Transform* l = t.Find("Hips/RightUpperLeg"))
+        l->SetLocalEulerAngles(Vector3(20.f, 0.f, 0.f));
+    return root;
+}
+
+GameObject& StartFloor()
+{
+    // The root sits where the racer stands; the slab's top face is at its height and the slab
+    // runs ahead along +Z.
+    GameObject& floor = GameObject::Create("StartFloor");
+    auto material = Material::Create(ShaderKind::Track, Rgb(Showcase::Palette::Floor), "Track");
+    material->SetFloat("_PlayerZ", 2.f);
+    material->SetColor("_PassedColor", Color{0.8f, 0.84f, 1.f, 1.f});
+    GameObject& slab = GameObject::Create("Slab", &floor.GetTransform());
+    slab.GetTransform().SetLocalPosition(Vector3(0.f, -0.2f, 8.f));
+    AddMesh(slab, Mesh::Box(Vector3(2.f, 0.4f, 24.f)), material);
+    return floor;
+}
+
+GameObject& Obstacle()
+{
+    GameObject& root = GameObject::Create("Obstacle");
+    GameObject& wall = GameObject::Create("Wall", &root.GetTransform());
+    wall.GetTransform().SetLocalPosition(Vector3(0.f, 1.f, 0.f));
+    AddMesh(wall, Mesh::Box(Vector3(1.8f, 2.f, 0.3f)), Material::Create(ShaderKind::Lit, Color{0.85f, 0.25f, 0.3f, 1.f}));
+    // Bull's-eye rings stacked a little apart towards the camera so they never share a depth.
+    GameObject& target = GameObject::Create("Target", &root.GetTransform());
+    target.GetTransform().SetLocalPosition(Vector3(0.f, 1.2f, -0.16f));
+    target.GetTransform().SetLocalEulerAngles(Vector3(-90.f, 0.f, 0.f));
+    const float radii[3] = {0.55f, 0.36f, 0.17f};
+    const Color colors[3] = {{1.f, 1.f, 1.f, 1.f}, {0.9f, 0.1f, 0.12f, 1.f}, {1.f, 1.f, 1.f, 1.f}};
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject& ring = GameObject::Create("Ring", &target.GetTransform());
+        ring.GetTransform().SetLocalPosition(Vector3(0.f, 0.02f * static_cast<float>(i), 0.f));
+        AddMesh(ring, Mesh::Cylinder(radii[i], 0.02f, 32), Material::Create(ShaderKind::Lit, colors[i]));
+    }
+    return root;
+}
+
+GameObject& Conveyor()
+{
+    GameObject& belt = GameObject::Create("Conveyor");
+    auto material = Material::Create(ShaderKind::Lit, Color{}, "Conveyor");
+    material->SetMainTexture(Texture::Stripes(64, 4, Color{0.2f, 0.2f, 0.24f, 1.f}, Color{0.95f, 0.8f, 0.2f, 1.f}));
+    AddMesh(belt, Mesh::Plane(1.6f, 4.f, Vector2(1.f, 4.f)), material);
+    belt.AddComponent<ShowcaseConveyor>();
+    return belt;
+}
+
+GameObject& Glass()
+{
+    GameObject& glass = GameObject::Create("Glass");
+    auto material = Material::Create(ShaderKind::Lit, Color{0.55f, 0.85f, 1.f, 1.f}, "Glass");
+    material->SetTransparent(true);
+    material->SetFloat("_Alpha", 0.6f);
+    AddMesh(glass, Mesh::Box(Vector3(1.2f, 1.2f, 1.2f)), material);
+    glass.AddComponent<ShowcaseFade>();
+    return glass;
+}
+
+GameObject& Sparkles()
+{
+    GameObject& fx = GameObject::Create("Sparkles");
+    auto& ps = fx.AddComponent<ParticleSystem>();
+    ps.settings.ratePerSecond = 40.f;
+    ps.settings.burstCount = 20;
+    ps.settings.startSpeed = 2.5f;
+    ps.settings.coneAngle = 35.f;
+    ps.settings.gravity = 0.4f;
+    ps.settings.startColor = Color{1.f, 0.9f, 0.3f, 1.f};
+    ps.settings.endColor = Color{1.f, 0.3f, 0.1f, 0.f};
+    ps.settings.startSize = 0.25f;
+    ps.settings.endSize = 0.05f;
+    return fx;
+}
+
+GameObject& Title()
+{
+    GameObject& title = GameObject::Create("Title");
+    auto& text = title.AddComponent<TextMesh>();
+    text.SetText("RACER");
+    text.SetFontSize(20);
+    text.SetCharacterSize(0.5f);
+    text.SetAnchor(TextAnchor::MiddleCenter);
+    text.SetAlignment(0.5f);
+    text.SetColor(Color{1.f, 1.f, 1.f, 1.f});
+    return title;
+}
+
+RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size)
+{
+    auto& r = o.AddComponent<RectTransform>();
+    r.SetAnchors(anchorMin, anchorMax);
+    r.SetPivot(pivot);
+    r.SetAnchoredPosition(position);
+    r.SetSizeDelta(size);
+    return r;
+}
+
+Text& Label(GameObject& o, std::string s, float size, TextAnchor align, const Color& c)
+{
+    auto& t = o.AddComponent<Text>();
+    t.SetText(std::move(s));
+    t.SetFontSize(size);
+    t.SetAlignment(align);
+    t.SetColor(c);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+GameObject& Panel()
+{
+    GameObject& canvasObject = GameObject::Create("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>();
+    Transform& canvas = canvasObject.GetTransform();
+
+    GameObject& panel = GameObject::Create("Panel", &canvas);
+    Rect(panel, Vector2(0.f, 0.f), Vector2(1.f, 0.f), Vector2(0.5f, 0.f), Vector2(0.f, 40.f), Vector2(-80.f, 360.f));
+    panel.AddComponent<Image>().SetColor(Rgb(Showcase::Palette::Panel));
+
+    GameObject& counter = GameObject::Create("Counter", &panel.GetTransform());
+    Rect(counter, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, 50.f), Vector2(420.f, 110.f));
+    Text& counterText = Label(counter, "Clicks: 0", 64.f, TextAnchor::MiddleCenter, Color{1.f, 1.f, 1.f, 1.f});
+
+    GameObject& barBack = GameObject::Create("BarBack", &panel.GetTransform());
+    Rect(barBack, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, -80.f), Vector2(400.f, 44.f));
+    barBack.AddComponent<Image>().SetColor(Color{0.45f, 0.22f, 0.08f, 1.f});
+    GameObject& bar = GameObject::Create("Bar", &barBack.GetTransform());
+    Rect(bar, Vector2(0.f), Vector2(1.f), Vector2(0.5f), Vector2(0.f), Vector2(0.f));
+    auto& fill = bar.AddComponent<Image>();
+    fill.SetColor(Color{1.f, 0.92f, 0.3f, 1.f});
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillAmount(0.65f);
+
+    GameObject& button = GameObject::Create("Button", &panel.GetTransform());
+    Rect(button, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(220.f, 0.f), Vector2(440.f, 200.f));
+    button.AddComponent<Image>().SetColor(Rgb(Showcase::Palette::Button));
+    auto& b = button.AddComponent<Button>();
+    GameObject& label = GameObject::Create("Label", &button.GetTransform());
+    Rect(label, Vector2(0.f), Vector2(1.f), Vector2(0.5f), Vector2(0.f), Vector2(0.f));
+    Label(label, "Tap me", 72.f, TextAnchor::MiddleCenter, Color{1.f, 1.f, 1.f, 1.f});
+
+    GameObject& ring = GameObject::Create("Ring", &canvas);
+    Rect(ring, Vector2(1.f), Vector2(1.f), Vector2(1.f), Vector2(-40.f, -40.f), Vector2(160.f, 160.f));
+    auto& radial = ring.AddComponent<Image>();
+    radial.SetColor(Color{1.f, 1.f, 1.f, 0.9f});
+    radial.SetType(Image::Type::Filled);
+    radial.SetFillMethod(Image::FillMethod::Radial360);
+    radial.SetFillOrigin(2);
+    radial.SetFillAmount(0.7f);
+    radial.SetRaycastTarget(false);
+
+    auto& clicks = canvasObject.AddComponent<ShowcaseClickCounter>();
+    clicks.button = &b;
+    clicks.label = &counterText;
+    return canvasObject;
+}
+
+void Stage(bool sandbox)
+{
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetFieldOfView(55.f);
+    camera.SetBackgroundColor(Rgb(Showcase::Palette::Sky));
+    if (sandbox)
+    {
+        cameraObject.GetTransform().SetPosition(Vector3(0.f, 2.2f, -5.5f));
+        cameraObject.GetTransform().LookAt(Vector3(0.f, 0.9f, 0.f));
+    }
+    else
+    {
+        // Between the two start floors, high enough to see both racers and what lies ahead.
+        cameraObject.GetTransform().SetPosition(Vector3(-1.2f, 4.4f, -7.5f));
+        cameraObject.GetTransform().SetEulerAngles(Vector3(20.f, 0.f, 0.f));
+    }
+
+    GameObject& light = GameObject::Create("Directional Light");
+    light.AddComponent<Light>().SetIntensity(0.85f);
+    light.GetTransform().SetEulerAngles(Vector3(50.f, -30.f, 0.f));
+}
+
+struct Registrar
+{
+    Registrar()
+    {
+        Templates::Register("ShowcaseRacer", []() -> GameObject& { return Racer("Racer", HumanoidLook{}); });
+        Templates::Register("ShowcaseStartFloor", []() -> GameObject& { return StartFloor(); });
+        Templates::Register("ShowcaseObstacle", []() -> GameObject& { return Obstacle(); });
+        Templates::Register("ShowcaseConveyor", []() -> GameObject& { return Conveyor(); });
+        Templates::Register("ShowcaseGlass", []() -> GameObject& { return Glass(); });
+        Templates::Register("ShowcaseSparkles", []() -> GameObject& { return Sparkles(); });
+        Templates::Register("ShowcaseTitle", []() -> GameObject& { return Title(); });
+        Templates::Register("ShowcasePanel", []() -> GameObject& { return Panel(); });
+
+        Scenes::Register("showcase", [](World&) {
+            Stage(false);
+            const Quaternion none(1.f, 0.f, 0.f, 0.f);
+            Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), none);
+            Templates::Instantiate("ShowcaseStartFloor", Vector3(-2.4f, 0.f, 0.f), none);
+            GameObject& player = Racer("Player", HumanoidLook{});
+            (void)player;
+            HumanoidLook red;
+            red.body = Color{0.9f, 0.2f, 0.2f, 1.f};
+            GameObject& opponent = Racer("Opponent", red);
+            opponent.GetTransform().SetPosition(Vector3(-2.4f, 0.f, 0.f));
+            Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
+            Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
+            Templates::Instantiate("ShowcaseGlass", Vector3(1.1f, 0.6f, 5.f), none);
+            Templates::Instantiate("ShowcaseSparkles", Vector3(0.f, 2.3f, 8.8f), none);
+            Templates::Instantiate("ShowcaseTitle", Vector3(-1.2f, 5.6f, 12.f), none);
+            Templates::Instantiate("ShowcasePanel");
+        });
+
+        Scenes::Register("sandbox", [](World&) {
+            Stage(true);
+            Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f), Quaternion(1.f, 0.f, 0.f, 0.f));
+        });
+    }
+} registrar;
+
+std::string& SandboxName()
+{
+    static std::string name;
+    return name;
+}
+} // namespace
+
+void Showcase::SetSandboxTemplate(std::string name) { SandboxName() = std::move(name); }
+const std::string& Showcase::SandboxTemplate() { return SandboxName(); }

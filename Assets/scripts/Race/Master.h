@@ -1,0 +1,112 @@
+#pragma once
+// The game master: owns the race's state holder, builds each level for the saved level number,
+// starts the race on request, decides the winner at the finish line, runs the finish-mode
+// bonus stretch to its end, computes the coin reward and reports to the publisher SDK and the
+// rating. Level generation itself (the track contents) comes with the level generator; until
+// then a level is its empty root with the two track roots.
+#include "Assets/Quenlo/Pattern/SingletonMB.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/Fsm.h"
+#include "Assets/scripts/Race/GameState.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/Routine.h"
+#include "Platform/Core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BackgroundManager;
+class HitInfo;
+class Obstacle;
+class Opponent;
+class Player;
+
+class Master : public Quenlo::Pattern::SingletonMB<Master>
+{
+public:
+    static constexpr const char* kPlacementEndGame = "FS_EndGame";
+    static constexpr const char* kPlacementOnCollect = "FS_OnCollectReward";
+
+    Master();
+
+    // --- State ---
+    ::Fsm<::GameState>& Fsm() { return m_fsm; }
+    ::GameState GameState() const { return m_fsm.State(); }
+    void SetGameState(::GameState state) { m_fsm.SetState(state); }
+    bool GameOver() const { return gameOver; }
+    /// Setting true also requests the end-of-race interstitial when the A/B flags allow it.
+    void SetGameOver(bool value);
+    int32_t RewardAmount() const { return m_RewardAmount; }
+    void SetRewardAmount(int32_t value) { m_RewardAmount = value; }
+
+    // --- Fields (scene data where noted) ---
+    bool gameOver = false;
+    std::shared_ptr<BoolEvent> m_eventOnWallCross;     // scene data
+    std::shared_ptr<BoolEvent> m_eventOnLastWallCross; // scene data
+    std::shared_ptr<BoolEvent> m_eventOnCrossLine;     // scene data
+    std::shared_ptr<BoolEvent> m_eventOnCrashOnWall;   // scene data
+    std::vector<Platform::Handle<Obstacle>> allObstacles;
+    Platform::Handle<Player> m_player;
+    Platform::Handle<Platform::Transform> playerTrans;
+    Platform::Handle<Platform::Transform> m_playerTrack;
+    Platform::Handle<Opponent> m_opponent;
+    Platform::Handle<Platform::Transform> opponentTrans;
+    Platform::Handle<Platform::Transform> m_opponentTrack;
+    Platform::Handle<Platform::GameObject> tutoGO;                 // scene data
+    Platform::Handle<Platform::GameObject> opponentStartingLineGO; // scene data
+    int32_t wallCounter = 0;                                       // scene data
+    bool m_playerIsWinner = false;
+    int32_t rewardLevel = 0;
+    int32_t m_RewardAmount = 0;
+    Platform::Handle<Platform::Transform> obstaclesParentTrans;
+    Platform::Handle<BackgroundManager> m_BackgroundManager;
+
+    // --- Engine reactions ---
+    void Start() override;
+    void Update() override;
+
+    // --- Operations ---
+    void LaunchRun();
+    void Retry();
+    void Reset();
+    void WaitAndScreenIn();
+    /// Coin haptics for 1.5 seconds; the reward screen starts it on the master.
+    static Platform::Routine HapticCoinEarning();
+    void OnWallPass(bool _);
+    int32_t GetRewardCoins();
+
+    void Init();
+    void InitReference();
+    void UpdateMaterials();
+    void OnCrossLine(bool _playerWon);
+    void PlayerWon();
+    void OpponentWon();
+    void OnLastWallPass(bool _lastWall);
+    void PlayerCrashOnWall(bool _);
+    void OnGameFinish(bool _levelComplete);
+    void OnAnyTargetHit(const HitInfo& _HitInfo);
+
+    /// The saved level number (1 when no saved data exists).
+    static int32_t SavedLevel();
+    /// The level as reported to the SDK: five digits, zero-padded.
+    static std::string LevelText(int32_t level);
+
+protected:
+    void OnDestroySpecific() override;
+
+private:
+    /// Lays out the level; for now its empty root and track roots.
+    void GenerateLevel();
+    void DestroyLevel();
+    void ShowTutorial(bool active);
+
+    Platform::Routine WaitAndStart();
+    Platform::Routine WaitAndTuto();
+    Platform::Routine WaitAndScreenOutWin(bool _lastWallPass);
+    Platform::Routine PlayerPushedBackWall();
+
+    ::Fsm<::GameState> m_fsm{::GameState::OffGame};
+    bool m_subscribed = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The preload scene's switch: loads the scene "main" once configuration is ready.
+#include "Platform/Core/Component.h"
+
+class Preload : public Platform::Component
+{
+public:
+    static constexpr const char* kMainScene = "main";
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void LoadMain();
+    bool m_subscribed = false;
+};

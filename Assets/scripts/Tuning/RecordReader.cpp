@@ -1,0 +1,101 @@
+#include "Assets/scripts/Tuning/RecordReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace Game::Data
+{
+bool RecordReader::Parse(std::string_view file, std::string_view text, nlohmann::json& root,
+                         std::vector<std::string>& errors)
+{
+    // No exceptions from the parser: a discarded value tells a malformed file.
+    root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded())
+    {
+        errors.push_back(std::string(file) + ": not valid JSON");
+        return false;
+    }
+    return true;
+}
+
+const nlohmann::json* RecordReader::Find(const char* name) const
+{
+    if (!m_node.is_object())
+        return nullptr;
+    auto it = m_node.find(name);
+    return it == m_node.end() ? nullptr : &*it;
+}
+
+std::string RecordReader::PathOf(const char* name) const
+{
+    return m_path.empty() ? std::string(name) : m_path + "." + name;
+}
+
+void RecordReader::Error(const std::string& path, std::string_view what)
+{
+    std::string line(m_file);
+    line += path.empty() ? std::string(": ") : ": field \"" + path + "\" ";
+    line += what;
+    m_errors.push_back(std::move(line));
+}
+
+void RecordReader::Field(const char* name, float& value, float min, float max)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_number())
+    {
+        Error(PathOf(name), "must be a number");
+        return;
+    }
+    const double read = node->get<double>();
+    if (!std::isfinite(read) || read < min || read > max)
+    {
+        std::ostringstream range;
+        range << "is " << read << ", outside [" << min << ", " << max << "]";
+        Error(PathOf(name), range.str());
+        return;
+    }
+    value = static_cast<float>(read);
+}
+
+void RecordReader::Field(const char* name, bool& value)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_boolean())
+    {
+        Error(PathOf(name), "must be true or false");
+        return;
+    }
+    value = node->get<bool>();
+}
+
+void RecordReader::Field(const char* name, int32_t& value)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_number_integer() || node->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+        node->get<int64_t>() > std::numeric_limits<int32_t>::max())
+    {
+        Error(PathOf(name), "must be a 32-bit integer");
+        return;
+    }
+    value = static_cast<int32_t>(node->get<int64_t>());
+}
+
+void RecordReader::ReportUnknownFields()
+{
+    for (auto it = m_node.begin(); it != m_node.end(); ++it)
+        if (std::find(m_seen.begin(), m_seen.end(), it.key()) == m_seen.end())
+            Error(PathOf(it.key().c_str()), "is not a field of this record");
+}
+} // namespace Game::Data

@@ -1,0 +1,323 @@
+#include "Platform/Render/Gles3Backend.h"
+
+#include "Platform/Core/Log.h"
+
+#include <GLES3/gl3.h>
+#include <cstddef>
+#include <string>
+
+namespace Platform
+{
+namespace
+{
+const char* const VertexSource = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main()
+{
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+const char* const FragmentSource = R"(#version 300 es
+precision highp float;
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform vec4 u_color;
+uniform vec4 u_uvTransform; // offset xy, scale zw
+uniform float u_alpha;
+uniform int u_mode; // 0 unlit, 1 lit, 2 lit track
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+uniform float u_playerZ;
+uniform vec4 u_passedColor;
+out vec4 o_color;
+void main()
+{
+    vec4 c = texture(u_texture, v_uv * u_uvTransform.zw + u_uvTransform.xy) * u_color * v_color;
+    if (u_mode >= 1)
+    {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing)
+            n = -n;
+        float d = max(dot(n, -u_lightDirection), 0.0);
+        c.rgb *= u_ambient + u_lightColor * d;
+    }
+    if (u_mode == 2 && v_world.z < u_playerZ)
+        c.rgb *= u_passedColor.rgb;
+    c.a *= u_alpha;
+    o_color = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source)
+{
+    const GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok)
+    {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("Gles3Backend: shader did not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// Offsets into Vertex for the attribute pointers.
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+} // namespace
+
+Gles3Backend::Gles3Backend()
+{
+    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
+    if (!vs || !fs)
+        return;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok)
+    {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error(std::string("Gles3Backend: program did not link: ") + log);
+        glDeleteProgram(program);
+        return;
+    }
+    m_program = program;
+    m_uModel = glGetUniformLocation(program, "u_model");
+    m_uViewProj = glGetUniformLocation(program, "u_viewProj");
+    m_uNormal = glGetUniformLocation(program, "u_normalMatrix");
+    m_uColor = glGetUniformLocation(program, "u_color");
+    m_uUv = glGetUniformLocation(program, "u_uvTransform");
+    m_uAlpha = glGetUniformLocation(program, "u_alpha");
+    m_uMode = glGetUniformLocation(program, "u_mode");
+    m_uLightDir = glGetUniformLocation(program, "u_lightDirection");
+    m_uLightColor = glGetUniformLocation(program, "u_lightColor");
+    m_uAmbient = glGetUniformLocation(program, "u_ambient");
+    m_uPlayerZ = glGetUniformLocation(program, "u_playerZ");
+    m_uPassed = glGetUniformLocation(program, "u_passedColor");
+    m_uTex = glGetUniformLocation(program, "u_texture");
+}
+
+Gles3Backend::~Gles3Backend()
+{
+    for (auto& [id, m] : m_meshes)
+    {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [id, t] : m_textures)
+        glDeleteTextures(1, &t.id);
+    if (m_program)
+        glDeleteProgram(m_program);
+}
+
+void Gles3Backend::SetSize(int width, int height)
+{
+    m_width = width > 0 ? width : 1;
+    m_height = height > 0 ? height : 1;
+}
+
+void Gles3Backend::ReleaseDestroyed()
+{
+    for (uint32_t id : Mesh::TakeReleased())
+        if (auto it = m_meshes.find(id); it != m_meshes.end())
+        {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            m_meshes.erase(it);
+        }
+    for (uint32_t id : Texture::TakeReleased())
+        if (auto it = m_textures.find(id); it != m_textures.end())
+        {
+            glDeleteTextures(1, &it->second.id);
+            m_textures.erase(it);
+        }
+}
+
+void Gles3Backend::BeginFrame(const Color& clear)
+{
+    ReleaseDestroyed();
+    glViewport(0, 0, m_width, m_height);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    glClearDepthf(1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    if (m_program)
+    {
+        glUseProgram(m_program);
+        glUniform1i(m_uTex, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+}
+
+void Gles3Backend::BeginPass(const PassParams& pass)
+{
+    m_pass = pass;
+    m_viewProj = pass.projection * pass.view;
+    if (!m_program)
+        return;
+    glUniformMatrix4fv(m_uViewProj, 1, GL_FALSE, &m_viewProj[0][0]);
+    const Vector3 dir = glm::normalize(pass.lightDirection);
+    glUniform3f(m_uLightDir, dir.x, dir.y, dir.z);
+    glUniform3f(m_uLightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+    glUniform3f(m_uAmbient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    if (pass.depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+const Gles3Backend::GpuMesh& Gles3Backend::Upload(const Mesh& mesh)
+{
+    GpuMesh& g = m_meshes[mesh.Id()];
+    if (g.vao == 0)
+    {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        const GLsizei stride = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, color)));
+    }
+    else
+        glBindVertexArray(g.vao);
+    if (g.version != mesh.Version())
+    {
+        g.version = mesh.Version();
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
+                     mesh.vertices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_DYNAMIC_DRAW);
+        g.count = static_cast<int32_t>(mesh.indices.size());
+    }
+    return g;
+}
+
+uint32_t Gles3Backend::Bind(const Texture& texture)
+{
+    GpuTexture& g = m_textures[texture.Id()];
+    if (g.id == 0)
+        glGenTextures(1, &g.id);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    if (g.version != texture.Version())
+    {
+        g.version = texture.Version();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        const GLint filter = texture.Smooth() ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    return g.id;
+}
+
+void Gles3Backend::Draw(const DrawItem& item)
+{
+    if (!m_program || !item.mesh || item.mesh->indices.empty())
+        return;
+    const GpuMesh& g = Upload(*item.mesh);
+    Bind(item.texture ? *item.texture : *Texture::White());
+
+    glUniformMatrix4fv(m_uModel, 1, GL_FALSE, &item.model[0][0]);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(m_uNormal, 1, GL_FALSE, &normal[0][0]);
+    glUniform4f(m_uColor, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform4f(m_uUv, item.textureOffset.x, item.textureOffset.y, item.textureScale.x, item.textureScale.y);
+    glUniform1f(m_uAlpha, item.alpha);
+    const bool lit = m_pass.depthTest && (item.shader == ShaderKind::Lit || item.shader == ShaderKind::Track);
+    glUniform1i(m_uMode, !lit ? 0 : item.shader == ShaderKind::Track ? 2 : 1);
+    glUniform1f(m_uPlayerZ, item.playerZ);
+    glUniform4f(m_uPassed, item.passedColor.r, item.passedColor.g, item.passedColor.b, item.passedColor.a);
+
+    if (item.twoSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    if (item.blended)
+    {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    else
+    {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+}
+
+void Gles3Backend::EndFrame()
+{
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+bool Gles3Backend::ReadPixels(Picture& out)
+{
+    out.width = m_width;
+    out.height = m_height;
+    out.pixels.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0);
+    std::vector<uint8_t> raw(out.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    // GL rows go bottom to top; pictures go top to bottom.
+    const size_t row = static_cast<size_t>(m_width) * 4;
+    for (int y = 0; y < m_height; ++y)
+        std::copy_n(raw.data() + static_cast<size_t>(m_height - 1 - y) * row, row,
+                    out.pixels.data() + static_cast<size_t>(y) * row);
+    for (size_t i = 3; i < out.pixels.size(); i += 4)
+        out.pixels[i] = 255;
+    return true;
+}
+} // namespace Platform

@@ -1,0 +1,45 @@
+#pragma once
+// Base of everything drawn in the scene. Holds shared materials, private instances made on
+// demand, and a per-renderer property override set applied over the material when drawn.
+#include "Platform/Core/Component.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/RenderBackend.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+class Camera;
+
+class Renderer : public Component
+{
+public:
+    const std::shared_ptr<Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// This renderer's own copy of its first material, made from the shared one on first use
+    /// (an empty Lit material when it has none); later changes touch this renderer only.
+    Material& GetMaterial();
+    /// Own copies of every material, made on first use.
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+
+    /// Copies the current overrides into `block` (cleared first).
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
+    bool HasPropertyBlock() const { return !m_block.IsEmpty(); }
+
+    /// The draw items of this frame, properties resolved (material, then overrides).
+    virtual void CollectDraws(std::vector<DrawItem>& out, const Camera& camera) = 0;
+
+protected:
+    /// Resolves the first material (or a default) and the overrides into `item`.
+    void Resolve(DrawItem& item) const;
+
+private:
+    std::vector<std::shared_ptr<Material>> m_materials;
+    std::vector<bool> m_instanced;
+    MaterialPropertyBlock m_block;
+};
+} // namespace Platform

@@ -1,0 +1,102 @@
+#include "Platform/Render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace Platform
+{
+namespace
+{
+uint32_t g_nextTextureId = 1;
+// Never destroyed: meshes and textures held by statics are released during static destruction.
+std::mutex& ReleasedMutex()
+{
+    static std::mutex* m = new std::mutex;
+    return *m;
+}
+std::vector<uint32_t>& Released()
+{
+    static std::vector<uint32_t>* released = new std::vector<uint32_t>;
+    return *released;
+}
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+} // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)), m_id(g_nextTextureId++),
+      m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255)
+{
+}
+
+Texture::~Texture()
+{
+    std::lock_guard<std::mutex> lock(ReleasedMutex());
+    Released().push_back(m_id);
+}
+
+std::vector<uint32_t> Texture::TakeReleased()
+{
+    std::lock_guard<std::mutex> lock(ReleasedMutex());
+    std::vector<uint32_t> out;
+    out.swap(Released());
+    return out;
+}
+
+void Texture::SetPixel(int x, int y, const Color& c)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+    m_pixels[i] = ToByte(c.r);
+    m_pixels[i + 1] = ToByte(c.g);
+    m_pixels[i + 2] = ToByte(c.b);
+    m_pixels[i + 3] = ToByte(c.a);
+}
+
+const std::shared_ptr<Texture>& Texture::White()
+{
+    static const std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, "White");
+    return white;
+}
+
+std::shared_ptr<Texture> Texture::Checker(int size, int cells, const Color& a, const Color& b)
+{
+    auto t = std::make_shared<Texture>(size, size, "Checker");
+    const int cell = std::max(1, size / std::max(1, cells));
+    for (int y = 0; y < t->Height(); ++y)
+        for (int x = 0; x < t->Width(); ++x)
+            t->SetPixel(x, y, ((x / cell + y / cell) % 2) ? b : a);
+    t->SetSmooth(false);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Stripes(int size, int bands, const Color& a, const Color& b)
+{
+    auto t = std::make_shared<Texture>(size, size, "Stripes");
+    const int band = std::max(1, size / std::max(1, bands * 2));
+    for (int y = 0; y < t->Height(); ++y)
+        for (int x = 0; x < t->Width(); ++x)
+            t->SetPixel(x, y, ((y / band) % 2) ? b : a);
+    return t;
+}
+
+const std::shared_ptr<Texture>& Texture::SoftDot()
+{
+    static const std::shared_ptr<Texture> dot = [] {
+        const int n = 32;
+        auto t = std::make_shared<Texture>(n, n, "SoftDot");
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+            {
+                const float dx = (static_cast<float>(x) + 0.5f) / n * 2.f - 1.f;
+                const float dy = (static_cast<float>(y) + 0.5f) / n * 2.f - 1.f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = std::clamp(1.f - d, 0.f, 1.f);
+                t->SetPixel(x, y, Color{1.f, 1.f, 1.f, a * a * (3.f - 2.f * a)});
+            }
+        return t;
+    }();
+    return dot;
+}
+} // namespace Platform

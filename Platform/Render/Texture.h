@@ -1,0 +1,55 @@
+#pragma once
+// An RGBA8 image the renderer samples. Rows go bottom to top (row 0 is v = 0). Wraps by repeat.
+#include "Platform/Core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+class Texture
+{
+public:
+    Texture(int width, int height, std::string name = "Texture");
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& Name() const { return m_name; }
+    uint32_t Id() const { return m_id; }
+    uint64_t Version() const { return m_version; }
+    bool Smooth() const { return m_smooth; }
+    void SetSmooth(bool smooth) { m_smooth = smooth; }
+
+    std::vector<uint8_t>& Pixels() { return m_pixels; }
+    const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+    void SetPixel(int x, int y, const Color& c);
+    /// Call after editing Pixels() so the backend uploads the image again.
+    void MarkChanged() { ++m_version; }
+
+    /// Ids of textures destroyed since the last call.
+    static std::vector<uint32_t> TakeReleased();
+
+    /// One white pixel: what untextured materials sample.
+    static const std::shared_ptr<Texture>& White();
+    /// Two-colour checker of `cells` x `cells` squares.
+    static std::shared_ptr<Texture> Checker(int size, int cells, const Color& a, const Color& b);
+    /// Horizontal bands (along v), `bands` of each colour: a conveyor belt's look.
+    static std::shared_ptr<Texture> Stripes(int size, int bands, const Color& a, const Color& b);
+    /// A soft round dot, white with alpha falling off to the edge: particles and glows.
+    static const std::shared_ptr<Texture>& SoftDot();
+
+private:
+    int m_width;
+    int m_height;
+    std::string m_name;
+    uint32_t m_id;
+    uint64_t m_version = 1;
+    bool m_smooth = true;
+    std::vector<uint8_t> m_pixels;
+};
+} // namespace Platform

@@ -1,0 +1,228 @@
+#include "Platform/Render/WindowHost.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Core/World.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Render/Gles3Backend.h"
+#include "Platform/Render/RenderSystem.h"
+#include "Platform/Render/Screenshot.h"
+
+#include <SDL.h>
+
+namespace Platform
+{
+WindowHost::WindowHost(WindowHostSettings settings) : m_settings(std::move(settings)) {}
+
+WindowHost::~WindowHost()
+{
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (m_window || m_context)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowHost::Open()
+{
+    // EGL gives OpenGL ES contexts on X11 (Mesa, also under Xvfb).
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log::Error(std::string("WindowHost: no video: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    m_window = SDL_CreateWindow(m_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_settings.width, m_settings.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window)
+    {
+        Log::Error(std::string("WindowHost: cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (!m_context)
+    {
+        Log::Error(std::string("WindowHost: no OpenGL ES 3.0 context: ") + SDL_GetError());
+        return false;
+    }
+    if (m_settings.vsync && SDL_GL_SetSwapInterval(1) != 0)
+        SDL_GL_SetSwapInterval(0);
+    if (!m_settings.vsync)
+        SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void WindowHost::Attach(World& world)
+{
+    m_input = world.GetSystem<Input>();
+    if (!m_input)
+        m_input = &world.AddSystem<Input>();
+    if (!world.GetSystem<EventSystem>())
+        world.AddSystem<EventSystem>();
+    auto backend = std::make_unique<Gles3Backend>();
+    m_backend = backend.get();
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    m_backend->SetSize(w, h);
+    world.AddSystem<RenderSystem>(std::move(backend));
+}
+
+void WindowHost::Pointer(int id, EventSystem::Phase phase, Vector2 p, bool normalised)
+{
+    int w = 0, h = 0, ww = 0, wh = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    // Screen points are drawable pixels from the bottom-left corner.
+    const Vector2 size(static_cast<float>(w), static_cast<float>(h));
+    Vector2 px = normalised ? p * size : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1),
+                                                              static_cast<float>(wh > 0 ? wh : 1));
+    px.y = size.y - px.y;
+    const EventSystem::PointerEvent e{id, phase, px};
+    if (phase == EventSystem::Phase::Down)
+        m_input->InjectDown(id, px);
+    else if (phase == EventSystem::Phase::Move)
+        m_input->InjectMove(id, px);
+    else
+        m_input->InjectUp(id, px);
+    if (m_listener)
+        m_listener(e);
+}
+
+bool WindowHost::Pump(World& world)
+{
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e))
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.ApplicationPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.ApplicationPause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                world.ApplicationFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            {
+                m_input->ReleaseAll();
+                m_mouseDown = false;
+                world.ApplicationFocus(false);
+            }
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                world.ApplicationPause(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                world.ApplicationPause(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            {
+                m_mouseDown = true;
+                Pointer(0, EventSystem::Phase::Down,
+                        Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                Pointer(0, EventSystem::Phase::Move,
+                        Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), false);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown && e.button.which != SDL_TOUCH_MOUSEID)
+            {
+                m_mouseDown = false;
+                Pointer(0, EventSystem::Phase::Up,
+                        Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            // Finger ids after the mouse's 0.
+            const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
+            const EventSystem::Phase phase = e.type == SDL_FINGERDOWN   ? EventSystem::Phase::Down
+                                             : e.type == SDL_FINGERUP ? EventSystem::Phase::Up
+                                                                      : EventSystem::Phase::Move;
+            Pointer(id, phase, Vector2(e.tfinger.x, e.tfinger.y), true);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return running;
+}
+
+bool WindowHost::Step(World& world)
+{
+    if (!m_window || !m_backend || !Pump(world))
+        return false;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_window, &w, &h);
+    m_backend->SetSize(w, h);
+    m_input->SetScreenSize(w > 0 ? w : 1, h > 0 ? h : 1);
+    world.Tick();
+    SDL_GL_SwapWindow(m_window);
+    return true;
+}
+
+int WindowHost::Run(World& world, const std::function<void(World&)>& afterFrame)
+{
+    if (!m_window || !m_backend)
+    {
+        Log::Error("WindowHost: Run before Open and Attach");
+        return 1;
+    }
+    for (long frame = 0; m_settings.frames < 0 || frame < m_settings.frames; ++frame)
+    {
+        const uint64_t started = SDL_GetPerformanceCounter();
+        if (!Pump(world))
+            break;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(m_window, &w, &h);
+        m_backend->SetSize(w, h);
+        m_input->SetScreenSize(w > 0 ? w : 1, h > 0 ? h : 1);
+        world.Tick();
+        if (afterFrame)
+            afterFrame(world);
+        if (world.IsQuitting())
+            break;
+        const TimeState& time = world.GetTime();
+        // The first frame only builds the first scene: the earliest picture is the second frame's.
+        if (!m_settings.screenshotPath.empty() && time.frameCount >= 2 &&
+            time.time + 0.5 * time.deltaTime >= m_settings.screenshotAt)
+        {
+            Picture picture;
+            const bool ok = m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
+            world.ApplicationQuit();
+            return ok ? 0 : 1;
+        }
+        SDL_GL_SwapWindow(m_window);
+        // Between frames, not inside one: hold the target rate when vsync does not.
+        const int target = time.targetFrameRate;
+        if (target > 0 && m_settings.screenshotPath.empty())
+        {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            const double wait = 1.0 / target - spent;
+            if (wait > 0.001)
+                SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
+        }
+    }
+    world.ApplicationQuit();
+    return 0;
+}
+} // namespace Platform

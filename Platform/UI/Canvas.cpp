@@ -1,0 +1,71 @@
+#include "Platform/UI/Canvas.h"
+
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+float Canvas::ScaleFactor() const
+{
+    const float w = static_cast<float>(Screen::Width()) / std::max(m_reference.x, 1.f);
+    const float h = static_cast<float>(Screen::Height()) / std::max(m_reference.y, 1.f);
+    // Blend in log space so that halving one side and doubling the other meet at 1.
+    return std::exp2(Math::Lerp(std::log2(w), std::log2(h), m_match));
+}
+
+Vector2 Canvas::Size() const
+{
+    return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
+}
+
+std::vector<Canvas*> Canvas::Sorted(World& world)
+{
+    std::vector<Canvas*> roots;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>())
+    {
+        if (!c->Enabled())
+            continue;
+        const Transform* p = c->GetTransform().Parent();
+        if (p && p->GetGameObject().GetComponentInParent<Canvas>())
+            continue;
+        roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->m_sortingOrder < b->m_sortingOrder; });
+    return roots;
+}
+
+namespace
+{
+void Walk(const Transform& t, CanvasGroup::Effect effect, std::vector<CanvasEntry>& out)
+{
+    const GameObject& object = t.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->Enabled())
+    {
+        if (g->IgnoreParentGroups())
+            effect = CanvasGroup::Effect{};
+        effect.alpha *= g->Alpha();
+        effect.interactable = effect.interactable && g->Interactable();
+        effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->Enabled())
+            out.push_back(CanvasEntry{graphic, effect.alpha, effect.blocksRaycasts});
+    for (const Transform* child : t.Children())
+        Walk(*child, effect, out);
+}
+} // namespace
+
+void Canvas::CollectGraphics(std::vector<CanvasEntry>& out) const
+{
+    Walk(GetTransform(), CanvasGroup::Effect{}, out);
+}
+} // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+// The root of a UI: scaled so that its reference resolution (portrait 1080 x 1920 by default) maps
+// onto the screen, blending between matching the width (0) and the height (1). Drawn after the
+// 3D scene, lower sorting orders first.
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+
+#include <vector>
+
+namespace Platform
+{
+class World;
+class Graphic;
+
+/// A graphic as the canvas walk finds it, with what its canvas groups say.
+struct CanvasEntry
+{
+    Graphic* graphic = nullptr;
+    float alpha = 1.f;
+    bool blocksRaycasts = true;
+};
+
+class Canvas final : public Component
+{
+public:
+    Vector2 ReferenceResolution() const { return m_reference; }
+    void SetReferenceResolution(Vector2 r) { m_reference = r; }
+    float MatchWidthOrHeight() const { return m_match; }
+    void SetMatchWidthOrHeight(float match) { m_match = Math::Clamp01(match); }
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+
+    /// Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    /// The canvas's own rectangle in canvas units: the whole screen.
+    Vector2 Size() const;
+
+    /// Enabled root canvases (not inside another canvas), lowest sorting order first.
+    static std::vector<Canvas*> Sorted(World& world);
+    /// Active enabled graphics below this canvas in drawing order (later ones on top).
+    void CollectGraphics(std::vector<CanvasEntry>& out) const;
+
+private:
+    Vector2 m_reference{1080.f, 1920.f};
+    float m_match = 0.5f;
+    int m_sortingOrder = 0;
+};
+} // namespace Platform

@@ -1,0 +1,41 @@
+#pragma once
+// Base of the UI elements that draw: a colour, whether pointers hit it, and its geometry in
+// screen pixels. Needs a RectTransform on the same object.
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Render/Mesh.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/UI/RectTransform.h"
+
+namespace Platform
+{
+class Canvas;
+
+class Graphic : public Component
+{
+public:
+    Color GetColor() const { return m_color; }
+    void SetColor(const Color& c) { m_color = c; }
+    /// Colour multiplied on top by a selectable's state (pressed, disabled).
+    Color Tint() const { return m_tint; }
+    void SetTint(const Color& c) { m_tint = c; }
+    bool RaycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool v) { m_raycastTarget = v; }
+
+    UiRect ScreenRect() const;
+    Canvas* GetCanvas() const;
+    /// Adds this graphic's triangles in screen pixels to `mesh`, opacity times `alpha`.
+    virtual void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const = 0;
+    /// What the triangles sample; none: white.
+    virtual const Texture* GetTexture() const { return nullptr; }
+
+protected:
+    Vector4 FinalColor(float alpha) const;
+    static void AddQuad(Mesh& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Vector4& color);
+
+private:
+    Color m_color{};
+    Color m_tint{};
+    bool m_raycastTarget = true;
+};
+} // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+// A UI rectangle: anchors (fractions of the parent's rectangle), pivot, size and position, in
+// canvas units. The object's Transform local scale (x, y) scales it about its pivot; rotation is
+// not applied to UI.
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+
+namespace Platform
+{
+struct UiRect
+{
+    Vector2 min{0.f};
+    Vector2 max{0.f};
+    Vector2 Size() const { return max - min; }
+    Vector2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class RectTransform final : public Component
+{
+public:
+    Vector2 AnchorMin() const { return m_anchorMin; }
+    Vector2 AnchorMax() const { return m_anchorMax; }
+    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax)
+    {
+        m_anchorMin = anchorMin;
+        m_anchorMax = anchorMax;
+    }
+    Vector2 Pivot() const { return m_pivot; }
+    void SetPivot(Vector2 pivot) { m_pivot = pivot; }
+    /// Pivot position relative to the anchors' reference point.
+    Vector2 AnchoredPosition() const { return m_anchoredPosition; }
+    void SetAnchoredPosition(Vector2 p) { m_anchoredPosition = p; }
+    /// Size added to the distance between the anchors.
+    Vector2 SizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(Vector2 s) { m_sizeDelta = s; }
+    /// Anchors at the parent's corners and no offset: fills the parent.
+    void Stretch();
+
+    /// This rectangle inside a parent rectangle (same units).
+    UiRect RectIn(const UiRect& parent) const;
+    /// This rectangle on the screen in pixels (origin bottom-left), through the canvas scale.
+    UiRect ScreenRect() const;
+
+private:
+    Vector2 m_anchorMin{0.5f};
+    Vector2 m_anchorMax{0.5f};
+    Vector2 m_pivot{0.5f};
+    Vector2 m_anchoredPosition{0.f};
+    Vector2 m_sizeDelta{100.f};
+};
+} // namespace Platform

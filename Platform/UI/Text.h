@@ -1,0 +1,41 @@
+#pragma once
+// A UI label: text in a font size of canvas units, a colour, an alignment in its rectangle and
+// word wrapping at the rectangle's width. Draws nothing when no font can be read.
+#include "Platform/Render/Font.h"
+#include "Platform/Render/TextAnchor.h"
+#include "Platform/UI/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform
+{
+class Text final : public Graphic
+{
+public:
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { m_fontSize = std::max(0.f, size); }
+    TextAnchor Alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchor a) { m_alignment = a; }
+    bool Wrap() const { return m_wrap; }
+    void SetWrap(bool wrap) { m_wrap = wrap; }
+    float LineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float s) { m_lineSpacing = s; }
+    /// None: the default font.
+    void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+    std::shared_ptr<Font> GetFont() const { return m_font ? m_font : Font::Default(); }
+
+    void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const override;
+    const Texture* GetTexture() const override;
+
+private:
+    std::string m_text;
+    float m_fontSize = 40.f;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    bool m_wrap = true;
+    float m_lineSpacing = 1.f;
+    std::shared_ptr<Font> m_font;
+};
+} // namespace Platform

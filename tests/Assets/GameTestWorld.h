@@ -1,0 +1,61 @@
+#pragma once
+// A World on the virtual clock with a scripted SDK, a temporary app files directory and fresh
+// configuration, for tests of the race flow. Frame() ticks the World and then gives the SDK
+// the same real time, as the app's loop does.
+#include "Assets/scripts/Presentation/HapticManager.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Platform/Core/AssetRegistry.h"
+#include "Platform/Core/Clock.h"
+#include "Platform/Core/World.h"
+#include "Platform/Sdk/ScriptedSdk.h"
+#include "Platform/Sdk/SdkLocator.h"
+#include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/TempDir.h"
+
+#include <memory>
+#include <vector>
+
+class GameTestWorld
+{
+public:
+    explicit GameTestWorld(double frameSeconds = 1.0 / 60.0)
+    {
+        Platform::AppFiles::SetDirectory(dir.Path());
+        RemoteConfigLoader::RestoreDefaults();
+        Platform::AssetRegistry::Clear();
+        HapticManager::SetOutput([this](HapticKind kind) { haptics.push_back(kind); });
+        world = std::make_unique<Platform::World>(std::make_unique<Platform::VirtualClock>(frameSeconds));
+    }
+    ~GameTestWorld()
+    {
+        world.reset();
+        HapticManager::SetOutput({});
+        Platform::AssetRegistry::Clear();
+        RemoteConfigLoader::RestoreDefaults();
+        Platform::AppFiles::SetDirectory("");
+    }
+
+    void Frame()
+    {
+        world->Tick();
+        sdk.Update(world->GetTime().unscaledDeltaTime);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    /// Runs frames until `seconds` of game time have passed since now.
+    void Run(double seconds)
+    {
+        const double end = world->GetTime().time + seconds - 1e-9;
+        while (world->GetTime().time < end)
+            Frame();
+    }
+
+    TempDir dir;
+    Platform::Sdk::ScriptedSdk sdk;
+    Platform::Sdk::SdkLocator::Scope scope{sdk};
+    std::vector<HapticKind> haptics;
+    std::unique_ptr<Platform::World> world;
+};

@@ -1,0 +1,82 @@
+#include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Race/PlayerDataFile.h"
+#include "Assets/GameTestWorld.h"
+#include "Platform/Core/Scenes.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Storage/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+PlayDataSP& CreateSavedData()
+{
+    return Platform::GameObject::Create("SavedData").AddComponent<PlayDataSP>();
+}
+} // namespace
+
+TEST(PlayDataSP, FirstStartWritesLevelOneWithHapticsOffAndTheCohortsSound)
+{
+    for (bool cohortSound : {false, true})
+    {
+        GameTestWorld game;
+        RemoteConfigLoader::ABTestingConfig.soundOn = cohortSound;
+        PlayDataSP& data = CreateSavedData();
+        EXPECT_EQ(PlayDataSP::control.Get(), &data);
+        EXPECT_EQ(data.savePath, game.dir.Path() + "/kezc9de32XC2.dat");
+        EXPECT_EQ(data.level, 1);
+        EXPECT_EQ(data.LevelIndex(), 0);
+        EXPECT_EQ(data.coins, 0);
+        EXPECT_FALSE(data.hapticsOn);
+        EXPECT_EQ(data.soundOn, cohortSound);
+        EXPECT_EQ(Platform::Time::TargetFrameRate(), 60);
+        const auto saved = PlayerDataFile::Load(data.savePath);
+        ASSERT_TRUE(saved) << saved.Error();
+        EXPECT_EQ(saved.Value(), data.ToRecord());
+    }
+}
+
+TEST(PlayDataSP, LoadsTheSavedValuesAndSavesChanges)
+{
+    GameTestWorld game;
+    PlayerData stored;
+    stored.level = 7;
+    stored.coins = 42;
+    stored.hapticsOn = true;
+    stored.soundOn = false;
+    ASSERT_TRUE(PlayerDataFile::Save(game.dir.File("kezc9de32XC2.dat"), stored));
+    PlayDataSP& data = CreateSavedData();
+    EXPECT_EQ(data.ToRecord(), stored);
+    EXPECT_EQ(data.LevelIndex(), 6);
+    data.level = 8;
+    data.Save();
+    EXPECT_EQ(PlayerDataFile::Load(data.savePath).Value().level, 8);
+}
+
+TEST(PlayDataSP, AnUnreadableSaveIsKeptAsideAndTheFirstStartRuns)
+{
+    GameTestWorld game;
+    const std::string path = game.dir.File("kezc9de32XC2.dat");
+    TempDir::WriteText(path, "not a save at all");
+    Platform::Log::Capture log;
+    PlayDataSP& data = CreateSavedData();
+    EXPECT_TRUE(log.Contains("cannot read"));
+    EXPECT_EQ(data.level, 1);
+    EXPECT_EQ(TempDir::ReadText(path + ".unreadable-1"), "not a save at all");
+    ASSERT_TRUE(PlayerDataFile::Load(path));
+    EXPECT_EQ(PlayerDataFile::Load(path).Value().level, 1);
+}
+
+TEST(PlayDataSP, ASecondInstanceAfterASceneLoadRemovesItselfAndSurvivorStays)
+{
+    GameTestWorld game;
+    Platform::Scenes::Register("test-saved-data", [](Platform::World&) { CreateSavedData().level = 99; });
+    PlayDataSP& first = CreateSavedData();
+    first.level = 3;
+    game.world->LoadScene("test-saved-data");
+    game.Frame();
+    game.Frame();
+    EXPECT_EQ(PlayDataSP::control.Get(), &first);
+    EXPECT_EQ(first.level, 3);
+    EXPECT_EQ(game.world->FindObjectsOfType<PlayDataSP>().size(), 1u);
+}

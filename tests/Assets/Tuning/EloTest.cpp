@@ -1,0 +1,122 @@
+#include "Assets/scripts/Tuning/Elo.h"
+#include "Assets/scripts/Tuning/EloDataFile.h"
+#include "Assets/GameTestWorld.h"
+#include "Platform/Storage/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+Elo& CreateElo() { return Platform::GameObject::Create("Rating").AddComponent<Elo>(); }
+
+void Store(const std::string& path, std::vector<bool> results, float rating)
+{
+    EloData data;
+    for (bool r : results)
+        data.listOfWin.Add(r);
+    data.elo = rating;
+    ASSERT_TRUE(EloDataFile::Save(path, data));
+}
+} // namespace
+
+TEST(Elo, EveryRatingRuleAfterAReportedResult)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<bool> before;
+        float rating;
+        bool result;
+        std::vector<bool> after;
+        float expected;
+    };
+    const Case cases[] = {
+        {"first win of a new player", {}, 0.5f, true, {true}, 0.7f},
+        {"clean run capped at 1", {true, true, true, true}, 0.95f, true, {true, true, true, true, true}, 1.0f},
+        {"mostly wins", {true, true, false, true}, 0.5f, true, {true, true, false, true, true}, 0.6f},
+        {"three of five is not more than 60 %", {true, false, true, false}, 0.5f, true, {true, false, true, false, true}, 0.5f},
+        {"oldest drops out, mostly losses", {true, false, false, true, false}, 0.5f, false, {false, false, true, false, false}, 0.4f},
+        {"half wins is not below half", {true, true, false}, 0.5f, false, {true, true, false, false}, 0.5f},
+        {"clean losses", {false, false, false, false}, 0.5f, false, {false, false, false, false, false}, 0.3f},
+        {"clean losses floored at 0", {false}, 0.1f, false, {false, false}, 0.0f},
+        {"a loss after mostly wins", {true, true, true}, 0.5f, false, {true, true, true, false}, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameTestWorld game;
+        Store(game.dir.File("elo.dat"), c.before, c.rating);
+        Elo& elo = CreateElo();
+        elo.OnGameOver(c.result);
+        EXPECT_EQ(elo.EloData.listOfWin.ToVector(), c.after);
+        EXPECT_NEAR(elo.EloData.elo, c.expected, 1e-5);
+        const auto saved = EloDataFile::Load(game.dir.File("elo.dat"));
+        ASSERT_TRUE(saved) << saved.Error();
+        EXPECT_EQ(saved.Value().listOfWin.ToVector(), c.after);
+        EXPECT_FLOAT_EQ(saved.Value().elo, elo.EloData.elo);
+    }
+}
+
+TEST(Elo, FirstStartKeepsTheNewRecordInMemoryUntilTheFirstResult)
+{
+    GameTestWorld game;
+    Elo& elo = CreateElo();
+    EXPECT_EQ(Elo::Instance.Get(), &elo);
+    EXPECT_EQ(elo.savePath, game.dir.Path() + "/elo.dat");
+    EXPECT_FLOAT_EQ(elo.GetElo(), 0.5f);
+    EXPECT_FALSE(Platform::AtomicFile::Exists(elo.savePath));
+    elo.OnGameOver(false);
+    EXPECT_TRUE(Platform::AtomicFile::Exists(elo.savePath));
+}
+
+TEST(Elo, AnUnreadableRatingIsKeptAsideAndANewRecordStarts)
+{
+    GameTestWorld game;
+    const std::string path = game.dir.File("elo.dat");
+    TempDir::WriteText(path, "garbage");
+    Platform::Log::Capture log;
+    Elo& elo = CreateElo();
+    EXPECT_TRUE(log.Contains("cannot read"));
+    EXPECT_FLOAT_EQ(elo.EloData.elo, 0.5f);
+    EXPECT_TRUE(elo.EloData.listOfWin.Empty());
+    EXPECT_EQ(TempDir::ReadText(path + ".unreadable-1"), "garbage");
+    EXPECT_FALSE(Platform::AtomicFile::Exists(path));
+}
+
+TEST(Elo, SimpleRankStartsFromTheStoredRatingAndStepsAtEachSetUp)
+{
+    struct Case
+    {
+        float stored;
+        std::vector<bool> results;
+        int startRank;
+        std::vector<float> values; // successive GetElo calls
+    };
+    const Case cases[] = {
+        {0.5f, {}, 1, {0.5f, 0.5f}},                         // no results: the stored rating
+        {0.7f, {true, true}, 2, {0.975f, 0.975f}},           // two wins: up, capped at rank 3
+        {0.7f, {true, false}, 2, {0.375f, 0.0f, 0.0f}},      // newest loss: down at every set-up
+        {0.7f, {false, true}, 2, {0.675f}},                  // one win alone: stays
+        {0.375f, {true}, 0, {0.0f}},                         // thresholds are strict
+        {0.98f, {false}, 3, {0.675f}},
+    };
+    for (const Case& c : cases)
+    {
+        GameTestWorld game;
+        RemoteConfigLoader::ABTestingConfig.simpleElo = true;
+        Store(game.dir.File("elo.dat"), c.results, c.stored);
+        Elo& elo = CreateElo();
+        EXPECT_EQ(elo.simpleEloRank, c.startRank) << c.stored;
+        for (float v : c.values)
+            EXPECT_FLOAT_EQ(elo.GetElo(), v) << c.stored;
+    }
+}
+
+TEST(Elo, WithoutSimpleEloTheRatingIsReadAsStored)
+{
+    GameTestWorld game;
+    Store(game.dir.File("elo.dat"), {true, true}, 0.7f);
+    Elo& elo = CreateElo();
+    EXPECT_FLOAT_EQ(elo.GetElo(), 0.7f);
+    EXPECT_FLOAT_EQ(elo.GetElo(), 0.7f);
+}

@@ -1,0 +1,149 @@
+#include "Assets/Content/GameContent.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Tuning/Preload.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/GameTestWorld.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Storage/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::shared_ptr<CohortConfigData> ThreeCohorts()
+{
+    auto table = std::make_shared<CohortConfigData>();
+    table->AllCohort.resize(3);
+    table->AllCohort[0].Name = "First";
+    table->AllCohort[1].Name = "Second";
+    table->AllCohort[1].ABTestingConfig.tapControl = true;
+    table->AllCohort[2].Name = "Third";
+    table->AllCohort[2].ABTestingConfig.simpleElo = true;
+    table->AllCohort[2].BackgroundConfig.nbStepToNextBackground = 2;
+    table->AllCohort[2].ImproveVisualConfig.IdBackground = 4;
+    table->AllCohort[2].RewardedVideoConfig.activeGameModeViewRv = true;
+    return table;
+}
+
+struct LoaderWorld : GameTestWorld
+{
+    LoaderWorld()
+    {
+        loader = &Platform::GameObject::Create("Loader").AddComponent<RemoteConfigLoader>();
+        loader->m_cohortConfigData = ThreeCohorts();
+        loader->SubscribeOnInitFinishedEvent(Platform::Delegate<>::Entry(this, [this] {
+            ++ready;
+            readyAt = world->GetTime().realtimeSinceStartup;
+        }));
+    }
+    /// Runs frames until `seconds` of real time have passed since the World started.
+    void RunUntilReal(double seconds)
+    {
+        while (world->GetTime().realtimeSinceStartup < seconds - 1e-9)
+            Frame();
+    }
+    RemoteConfigLoader* loader = nullptr;
+    int ready = 0;
+    double readyAt = -1.0;
+};
+} // namespace
+
+TEST(RemoteConfigLoader, WithoutTheSdkTheFirstCohortIsInstalledOnceAfterFiveRealSeconds)
+{
+    LoaderWorld game;
+    game.sdk.SetCohortName("Third"); // not trusted: the SDK has not finished
+    Platform::Time::SetTimeScale(0.f); // the fallback counts real time, not game time
+    game.RunUntilReal(4.95);
+    EXPECT_EQ(game.ready, 0);
+    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, ABTestingConfig());
+    game.RunUntilReal(5.05);
+    EXPECT_EQ(game.ready, 1);
+    EXPECT_EQ(game.loader->currentABName, "First");
+    EXPECT_EQ(game.sdk.Count("UnsubscribeInitFinished"), 1u);
+    game.sdk.FinishInit(); // too late: nobody listens any more
+    game.RunUntilReal(8.0);
+    EXPECT_EQ(game.ready, 1);
+    EXPECT_EQ(game.loader->currentABName, "First");
+}
+
+TEST(RemoteConfigLoader, SdkFinishingFirstInstallsAtOnceAndCancelsTheFallback)
+{
+    LoaderWorld game;
+    game.sdk.SetCohortName("NotInTheTable");
+    game.RunUntilReal(2.0);
+    game.sdk.FinishInit();
+    EXPECT_EQ(game.ready, 1);
+    EXPECT_NEAR(game.readyAt, 2.0, 0.02);
+    EXPECT_EQ(game.loader->currentABName, "First");
+    game.RunUntilReal(6.0);
+    EXPECT_EQ(game.ready, 1);
+}
+
+TEST(RemoteConfigLoader, TheCohortIsLookedUpFromTheSecondEntryOn)
+{
+    struct Case
+    {
+        const char* cohort;
+        const char* installed;
+    };
+    const Case cases[] = {{"Third", "Third"}, {"Second", "Second"}, {"First", "First"}, {"", "First"}, {"third", "First"}};
+    for (const Case& c : cases)
+    {
+        LoaderWorld game;
+        game.sdk.SetCohortName(c.cohort);
+        game.Frame();
+        game.sdk.FinishInit();
+        EXPECT_EQ(game.loader->currentABName, c.installed) << c.cohort;
+        const CohortData* expected = nullptr;
+        for (const CohortData& d : game.loader->m_cohortConfigData->AllCohort)
+            if (d.Name == c.installed)
+                expected = &d;
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, expected->ABTestingConfig);
+        EXPECT_EQ(RemoteConfigLoader::BackgroundConfig, expected->BackgroundConfig);
+        EXPECT_EQ(RemoteConfigLoader::VisualConfig, expected->ImproveVisualConfig);
+        EXPECT_EQ(RemoteConfigLoader::RewardedVideoConfig, expected->RewardedVideoConfig);
+    }
+}
+
+TEST(RemoteConfigLoader, AnEmptyTableKeepsTheDefaultsAndStillAnnouncesReady)
+{
+    LoaderWorld game;
+    game.loader->m_cohortConfigData = std::make_shared<CohortConfigData>();
+    Platform::Log::Capture log;
+    game.sdk.FinishInit();
+    EXPECT_EQ(game.ready, 1);
+    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, ABTestingConfig());
+    EXPECT_TRUE(log.Contains("no cohort table"));
+}
+
+TEST(GameStart, PreloadInstallsTheCohortThenMainEndsInGameInitWithTheSaveWritten)
+{
+    GameTestWorld game;
+    game.sdk.SetCohortName("TapToShoot");
+    GameContent::Install(*game.world);
+    game.Frames(3);
+    EXPECT_EQ(game.world->ActiveScene(), "preload");
+    EXPECT_EQ(GameContent::StateName(), "none");
+    game.sdk.FinishInit();
+    EXPECT_TRUE(RemoteConfigLoader::ABTestingConfig.tapControl);
+    game.Frames(3);
+    EXPECT_EQ(game.world->ActiveScene(), "main");
+    EXPECT_EQ(GameContent::StateName(), "GameInit");
+    EXPECT_TRUE(Platform::AtomicFile::Exists(game.dir.File("kezc9de32XC2.dat")));
+    ASSERT_TRUE(PlayDataSP::control);
+    EXPECT_TRUE(PlayDataSP::control->soundOn); // the cohort's first-start sound
+    EXPECT_NE(RemoteConfigLoader::Instance(), nullptr); // survived the load
+    EXPECT_TRUE(game.world->FindObjectsOfType<Preload>().empty());
+    EXPECT_EQ(RemoteConfigLoader::Instance()->OnInitFinishedEvent.Count(), 0u);
+    // The whole race flow through the real scene: launch, lose, retry.
+    Master* master = Master::Instance();
+    ASSERT_NE(master, nullptr);
+    master->LaunchRun();
+    Platform::AssetRegistry::Get<BoolEvent>(GameContent::kEventCrossLine)->EventGeneral.Invoke(false);
+    EXPECT_EQ(GameContent::StateName(), "OffGame");
+    master->Retry();
+    game.Frame();
+    EXPECT_EQ(GameContent::StateName(), "GameInit");
+}
