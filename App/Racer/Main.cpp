@@ -7,6 +7,7 @@
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
 #include "Platform/Render/NullRenderBackend.h"
 #include "Platform/Render/RenderSystem.h"
@@ -33,13 +34,13 @@ void InstallContent(Platform::World& world, const Options& options)
         world.LoadScene("showcase");
 }
 
-// Until the game's main scene builds anything, the window shows the showcase, not an empty sky.
+// Until the game's main scene has a camera, the window shows the showcase, not a black screen.
 void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bool& checked)
 {
     if (checked || options.showcase || !options.sandbox.empty() || world.ActiveScene() != "main")
         return;
     checked = true;
-    if (world.ObjectCount() == 0)
+    if (!world.FindObjectOfType<Platform::Camera>(true))
         world.LoadScene("showcase");
 }
 

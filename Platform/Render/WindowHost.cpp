@@ -21,6 +21,9 @@ WindowHost::~WindowHost()
         SDL_DestroyWindow(m_window);
     if (m_window || m_context)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Also shuts down what SDL started on the side (its D-Bus connection).
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 bool WindowHost::Open()

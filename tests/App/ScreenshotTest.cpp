@@ -36,6 +36,10 @@ struct Png
 
 Vector3 Bytes(const float (&c)[3]) { return Vector3(c[0], c[1], c[2]) * 255.f; }
 
+// The system GL driver and D-Bus keep a few allocations to the end of the process; a sanitizer
+// build must not fail the run for them (the engine's own code is leak-checked by the unit suites).
+const char* const ChildEnv = "ASAN_OPTIONS=detect_leaks=0 ";
+
 bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
 int CountNear(const Png& png, int x0, int y0, int x1, int y1, const Vector3& colour, float within)
@@ -54,7 +58,7 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
         GTEST_SKIP() << "xvfb-run is not installed";
     const std::string path = ::testing::TempDir() + "/racer-showcase.png";
     std::remove(path.c_str());
-    const std::string command = std::string("xvfb-run -a -s \"-screen 0 540x960x24\" ") + RACER_BIN_DIR +
+    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
                                 "/App/racer --showcase --screenshot " + path + " --at 1 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -115,7 +119,7 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
     EXPECT_NE(names.find("ShowcaseObstacle\n"), std::string::npos);
 
     const std::string path = ::testing::TempDir() + "/racer-sandbox.png";
-    const std::string command = std::string("xvfb-run -a -s \"-screen 0 540x960x24\" ") + RACER_BIN_DIR +
+    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
                                 "/App/racer --sandbox ShowcaseObstacle --screenshot " + path + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png;
