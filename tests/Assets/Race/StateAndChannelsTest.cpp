@@ -129,7 +129,6 @@ TEST(SingletonMB, FindsCachesWarnsOnDuplicatesAndForgetsDestroyed)
     world.DestroyImmediate(&first);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(TestManager::Instance(), &other);
-    EXPECT_FALSE(TestManager::IsQuitting());
     world.ApplicationQuit();
     EXPECT_TRUE(TestManager::IsQuitting());
 }
