@@ -4,6 +4,7 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
@@ -15,12 +16,19 @@
 #include "Platform/UI/EventSystem.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/SettingsStore.h"
 
 #include <cstdio>
 #include <memory>
 
 namespace
 {
+void SaveSettings()
+{
+    if (auto saved = Platform::SettingsStore::Global().Save(); !saved)
+        Platform::Log::Error("racer: settings not saved: " + saved.Error());
+}
+
 // The game, or the showcase / a sandbox template when asked.
 void InstallContent(Platform::World& world, const Options& options)
 {
@@ -50,9 +58,11 @@ int RunHeadless(const Options& options)
     const std::unique_ptr<Platform::Sdk::LocalSdk> sdk = MakeGameSdk(options);
     const Platform::Sdk::SdkLocator::Scope installed(*sdk);
     Platform::World world(std::make_unique<Platform::VirtualClock>(1.0 / 60.0));
-    world.AddSystem<Platform::Input>();
+    // The same portrait screen as the window's, so touches and the camera agree on pixels.
+    constexpr int width = 540, height = 960;
+    world.AddSystem<Platform::Input>().SetScreenSize(width, height);
     world.AddSystem<Platform::EventSystem>();
-    world.AddSystem<Platform::RenderSystem>(std::make_unique<Platform::NullRenderBackend>());
+    world.AddSystem<Platform::RenderSystem>(std::make_unique<Platform::NullRenderBackend>(width, height));
     InstallContent(world, options);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame)
     {
@@ -64,6 +74,7 @@ int RunHeadless(const Options& options)
     if (options.printState)
         std::printf("state: %s\n", GameContent::StateName().c_str());
     world.ApplicationQuit();
+    SaveSettings();
     return 0;
 }
 
@@ -92,10 +103,12 @@ int RunWindow(const Options& options)
     host.Attach(world);
     InstallContent(world, options);
     bool checked = false;
-    return host.Run(world, [&](Platform::World& w) {
+    const int code = host.Run(world, [&](Platform::World& w) {
         sdk->Update(w.GetTime().unscaledDeltaTime);
         ShowcaseWhileGameIsEmpty(w, options, checked);
     });
+    SaveSettings();
+    return code;
 }
 } // namespace
 
