@@ -2,6 +2,7 @@
 // Everything the game adds to a World: its engine systems, then the first scene.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -18,9 +19,12 @@ inline constexpr const char* kEventCrashOnWall = "Events/CrashedOnFinishModeWall
 /// Multiplier walls of the bonus stretch.
 inline constexpr int32_t kWallCounter = 10;
 
-/// Adds the systems the game needs and loads the "preload" scene (built at the end of the first
-/// frame). A publisher SDK must be installed (Platform::Sdk::SdkLocator) before.
-void Install(Platform::World& world);
+/// Adds the engine systems the game needs (tweens, animation, physics; those the World already
+/// has are kept), registers the synthesised sound clips, loads the tuning assets and loads the
+/// "preload" scene (built at the end of the first frame). A publisher SDK must be installed
+/// (Platform::Sdk::SdkLocator) before. Returns the errors of the authored data, each naming the
+/// file and field (also logged as errors; the records concerned keep their defaults there).
+std::vector<std::string> Install(Platform::World& world);
 
 /// The game master's state ("OffGame", "GameInit", "GameMode", "FinishMode"), or "none" when the
 /// main scene is not running.

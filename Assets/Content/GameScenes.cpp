@@ -3,7 +3,9 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
+#include "Assets/scripts/Presentation/GameObjectBank.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
+#include "Assets/scripts/Presentation/VisualBanks.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
@@ -70,6 +72,20 @@ void BuildSurvivors(Platform::World&)
         BuildSoundManager();
 }
 
+// The template banks a cohort can be shown (ids 0, 10, 11 and 12), shared assets under `folder`.
+// Their templates are added with the obstacles they hold.
+VisualBanks::BankList ObstacleBanks(const std::string& folder)
+{
+    VisualBanks::BankList banks;
+    for (int32_t id : {0, 10, 11, 12})
+    {
+        auto bank = Platform::AssetRegistry::GetOrCreate<GameObjectBank>(folder + "/" + std::to_string(id));
+        bank->Id = id;
+        banks.push_back(bank);
+    }
+    return banks;
+}
+
 void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
@@ -108,6 +124,11 @@ void BuildMain(Platform::World& world)
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;
+    master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
+    master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");
+    master.m_middleWallBank = ObstacleBanks("Banks/MiddleWalls");
+    // The floor pieces, finish platforms, the chest and the level materials come with the level
+    // templates; until then the lists stay empty and the master lays none of them.
     master.GetGameObject().AddComponent<InputManager>();
 }
 

@@ -12,15 +12,39 @@ std::function<void(HapticKind)>& Output()
 }
 } // namespace
 
-void HapticManager::BallThrow() { Play(HapticKind::LightImpact); }
-void HapticManager::TargetTouched() { Play(HapticKind::MediumImpact); }
-void HapticManager::GlassBreak() { Play(HapticKind::MediumImpact); }
-void HapticManager::Perfect() { Play(HapticKind::MediumImpact); }
-void HapticManager::LockTarget() { Play(HapticKind::MediumImpact); }
-void HapticManager::NoLongerInvulnerable() { Play(HapticKind::LightImpact); }
-void HapticManager::CoinEarned() { Play(HapticKind::LightImpact); }
+void HapticManager::BallThrow()
+{
+    Play(HapticKind::LightImpact);
+}
+void HapticManager::TargetTouched()
+{
+    Play(HapticKind::MediumImpact);
+}
+void HapticManager::GlassBreak()
+{
+    Play(HapticKind::MediumImpact);
+}
+void HapticManager::Perfect()
+{
+    Play(HapticKind::MediumImpact);
+}
+void HapticManager::LockTarget()
+{
+    Play(HapticKind::MediumImpact);
+}
+void HapticManager::NoLongerInvulnerable()
+{
+    Play(HapticKind::LightImpact);
+}
+void HapticManager::CoinEarned()
+{
+    Play(HapticKind::LightImpact);
+}
 
-void HapticManager::SetOutput(std::function<void(HapticKind)> output) { Output() = std::move(output); }
+void HapticManager::SetOutput(std::function<void(HapticKind)> output)
+{
+    Output() = std::move(output);
+}
 
 void HapticManager::Play(HapticKind kind)
 {

@@ -30,12 +30,30 @@ void SoundManager::OnDestroy()
     m_subscribed = false;
 }
 
-void SoundManager::ShootPlayer() { Play(shoot, 1.f); }
-void SoundManager::ShootOpponent() { Play(shoot, 1.f); }
-void SoundManager::TargetPlayerTouched() { Play(target, 1.f); }
-void SoundManager::TargetOpponentTouched() { Play(target, 1.f); }
-void SoundManager::TargetSharedTouched() { Play(target, 1.f); }
-void SoundManager::Perfect() { Play(perfect, kPerfectVolume); }
+void SoundManager::ShootPlayer()
+{
+    Play(shoot, 1.f);
+}
+void SoundManager::ShootOpponent()
+{
+    Play(shoot, 1.f);
+}
+void SoundManager::TargetPlayerTouched()
+{
+    Play(target, 1.f);
+}
+void SoundManager::TargetOpponentTouched()
+{
+    Play(target, 1.f);
+}
+void SoundManager::TargetSharedTouched()
+{
+    Play(target, 1.f);
+}
+void SoundManager::Perfect()
+{
+    Play(perfect, kPerfectVolume);
+}
 
 void SoundManager::FinishLineCrossed(bool isPlayer)
 {
@@ -43,9 +61,18 @@ void SoundManager::FinishLineCrossed(bool isPlayer)
         Play(finishLine, 1.f);
 }
 
-void SoundManager::GlassBreaking() { Play(glass, kGlassVolume); }
-void SoundManager::OpponentTouched() { Play(opponentAh, 1.f); }
-void SoundManager::ChestOpen() { Play(chestOpen, kChestOpenVolume); }
+void SoundManager::GlassBreaking()
+{
+    Play(glass, kGlassVolume);
+}
+void SoundManager::OpponentTouched()
+{
+    Play(opponentAh, 1.f);
+}
+void SoundManager::ChestOpen()
+{
+    Play(chestOpen, kChestOpenVolume);
+}
 
 void SoundManager::Play(const Clip& clip, float volumeScale)
 {

@@ -8,14 +8,11 @@
 namespace
 {
 // Entry 0 is the plain variant, entry 1 the rounded one; a list without the rounded one keeps
-// the plain one rather than reading past its end.
+// the plain one rather than reading past its end. A scene without any variant has none to lay.
 std::string Variant(const std::vector<std::string>& variants, bool rounded, const char* what)
 {
     if (variants.empty())
-    {
-        Platform::Log::Error(std::string("no ") + what + " template to choose from");
         return {};
-    }
     if (rounded && variants.size() < 2)
     {
         Platform::Log::Error(std::string("no rounded ") + what + " template; the plain one is used");

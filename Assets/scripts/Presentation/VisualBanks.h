@@ -34,7 +34,9 @@ public:
                                    bool improveVisual);
 
     /// The whole choice: floor and finish platform, the three template arrays, and the two
-    /// starting floors created at scene level ((0, 0.15, -9) and (-2.4, 0.15, -5)).
+    /// starting floors created at scene level ((0, 0.15, -9) and (-2.4, 0.15, -5)). Empty
+    /// variant lists give no floor, no finish platform and no starting floors, silently (a scene
+    /// whose level pieces are not authored yet).
     static LevelVisuals LoadVisual(const ABTestingConfig& ab, const ImproveVisualConfig& visual,
                                    const BankList& playerObstacleBank, const BankList& opponentObstacleBank,
                                    const BankList& middleWallBank, const std::vector<std::string>& trackBank,

@@ -1,5 +1,6 @@
 #include "Assets/scripts/Race/Master.h"
 
+#include "Assets/QuenloPackages/Localization/Translator.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Ball/HitInfo.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
@@ -19,6 +20,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Sdk/SdkLocator.h"
+#include "Platform/UI/Text.h"
 
 #include <cassert>
 #include <cmath>
@@ -69,9 +71,22 @@ void Master::SetGameOver(bool value)
 void Master::Start()
 {
     Sdk().SetInterstitialDisplayConditions(10, 10, 1, -1);
-    // The visual sets (LoadVisual) are chosen here once the visual banks exist.
+    LoadVisual();
     InitReference();
     Init();
+}
+
+void Master::LoadVisual()
+{
+    auto v = VisualBanks::LoadVisual(RemoteConfigLoader::ABTestingConfig, RemoteConfigLoader::VisualConfig,
+                                     m_playerObstacleBank, m_opponentObstacleBank, m_middleWallBank, m_trackBank,
+                                     m_finishLinePlatfornPrefab);
+    obstaclesPlayerPrefab = v.obstaclesPlayerPrefab;
+    obstaclesOpponentPrefab = v.obstaclesOpponentPrefab;
+    middleWallPrefab = v.middleWallPrefab;
+    trackPrefab = v.trackPrefab;
+    finishLinePlatform = v.finishLinePlatform;
+    opponentTrackStarter = v.opponentTrackStarter;
 }
 
 void Master::Update() { UpdateMaterials(); }
@@ -129,7 +144,8 @@ void Master::Init()
     UpdateMaterials();
     if (Platform::GameObject* tuto = tutoGO.Get(); tuto && tuto->ActiveSelf())
         tuto->SetActive(false);
-    // With tapControl the hint reads "Tap to shoot" once the UI text component exists.
+    if (RemoteConfigLoader::ABTestingConfig.tapControl)
+        ShowTapHint();
     int index = 0;
     if (BackgroundManager* backgrounds = m_BackgroundManager.Get(); backgrounds && backgrounds->GetCurrentBackgroundIndex(index))
         backgrounds->SetBackground(index);
@@ -160,7 +176,24 @@ void Master::DestroyLevel()
 
 void Master::UpdateMaterials()
 {
-    // The level materials take the player's Z ("_PlayerZ") once the renderer's materials exist.
+    if (const Platform::Transform* player = playerTrans.Get())
+        VisualBanks::UpdateMaterials(matsToFeedWithPlayerPos, player->Position().z);
+}
+
+void Master::ShowTapHint()
+{
+    Platform::GameObject* tuto = tutoGO.Get();
+    if (!tuto)
+        return;
+    if (Platform::Text* text = tuto->GetComponentInChildren<Platform::Text>(true))
+        text->SetText("Tap to shoot");
+    // Its localisation would otherwise write its own word back over this one when the hint shows.
+    if (auto* translator = tuto->GetComponentInChildren<QuenloPackages::Localization::Translator>(true))
+    {
+        translator->AtStart = false;
+        translator->AtEnable = false;
+        translator->SetEnabled(false);
+    }
 }
 
 void Master::ShowTutorial(bool active)
@@ -255,8 +288,8 @@ Platform::Routine Master::WaitAndScreenOutWin(bool _lastWallPass)
     co_await Platform::WaitSeconds(0.4);
     SetGameState(::GameState::OffGame);
     GiveReward(GetRewardCoins());
-    // With _lastWallPass the chest's "Activate" trigger fires once the chest is generated.
-    (void)_lastWallPass;
+    if (Platform::Animator* animator = chest.Get(); animator && _lastWallPass)
+        animator->SetTrigger("Activate");
     if (SoundManager* sound = SoundManager::control.Get())
         sound->ChestOpen();
     co_await Platform::WaitSeconds(2.0);

@@ -5,12 +5,15 @@
 // rating. Level generation itself (the track contents) comes with the level generator; until
 // then a level is its empty root with the two track roots.
 #include "Assets/Quenlo/Pattern/SingletonMB.h"
+#include "Assets/scripts/Presentation/VisualBanks.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Fsm.h"
 #include "Assets/scripts/Race/GameState.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/Core/Transform.h"
+#include "Platform/Render/Material.h"
 
 #include <cstdint>
 #include <memory>
@@ -61,7 +64,27 @@ public:
     int32_t rewardLevel = 0;
     int32_t m_RewardAmount = 0;
     Platform::Handle<Platform::Transform> obstaclesParentTrans;
+    /// The chest at the end of the bonus stretch; set by generation.
+    Platform::Handle<Platform::Animator> chest;
+    /// Level materials that take the player's Z ("_PlayerZ"); scene data.
+    std::vector<std::shared_ptr<Platform::Material>> matsToFeedWithPlayerPos;
     Platform::Handle<BackgroundManager> m_BackgroundManager;
+
+    // --- Visual sets: candidate banks and variants (scene data), and the choice LoadVisual makes ---
+    VisualBanks::BankList m_playerObstacleBank;
+    VisualBanks::BankList m_opponentObstacleBank;
+    VisualBanks::BankList m_middleWallBank;
+    std::vector<std::string> obstaclesPlayerPrefab;
+    std::vector<std::string> obstaclesOpponentPrefab;
+    std::vector<std::string> middleWallPrefab;
+    /// Floor piece variants: entry 0 plain, entry 1 rounded.
+    std::vector<std::string> m_trackBank;
+    std::string trackPrefab;
+    /// Finish platform variants: entry 0 plain, entry 1 rounded.
+    std::vector<std::string> m_finishLinePlatfornPrefab;
+    std::string finishLinePlatform;
+    /// The opponent's starting floor, made by LoadVisual at scene level.
+    Platform::Handle<Platform::GameObject> opponentTrackStarter;
 
     // --- Engine reactions ---
     void Start() override;
@@ -78,6 +101,8 @@ public:
     int32_t GetRewardCoins();
 
     void Init();
+    /// Chooses the visual sets for the whole run from the active configuration (first frame).
+    void LoadVisual();
     void InitReference();
     void UpdateMaterials();
     void OnCrossLine(bool _playerWon);
@@ -101,6 +126,8 @@ private:
     void GenerateLevel();
     void DestroyLevel();
     void ShowTutorial(bool active);
+    /// The tap control's hint: "Tap to shoot" in the hint's first text, its localisation silenced.
+    void ShowTapHint();
 
     Platform::Routine WaitAndStart();
     Platform::Routine WaitAndTuto();

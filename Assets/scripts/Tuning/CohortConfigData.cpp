@@ -1,141 +1,105 @@
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 
+#include "Assets/scripts/Tuning/RecordReader.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/DataFiles.h"
 #include "Platform/Core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
 #include <string>
 
 namespace
 {
 using Json = nlohmann::json;
+using Game::Data::RecordReader;
 
-// Reads one field over its default; a value of the wrong type is reported and ignored.
-class FieldReader
+// The field lists of the four records and of one cohort, for the shared record reader.
+struct ABTestingFields
 {
-public:
-    FieldReader(const Json& object, std::string where) : m_object(object), m_where(std::move(where)) {}
-
-    void Read(const char* name, bool& field) const
+    ABTestingConfig& c;
+    template <class V> void Fields(V& v)
     {
-        if (const Json* v = Find(name))
-        {
-            if (v->is_boolean())
-                field = v->get<bool>();
-            else
-                Wrong(name, "a boolean");
-        }
+        v.Field("easyAiming", c.easyAiming);
+        v.Field("fixChurnLvl3and6", c.fixChurnLvl3and6);
+        v.Field("autoStart", c.autoStart);
+        v.Field("improveVisual", c.improveVisual);
+        v.Field("asymetricBalancing", c.asymetricBalancing);
+        v.Field("fsOnCollect", c.fsOnCollect);
+        v.Field("easierPerfect", c.easierPerfect);
+        v.Field("reactionTime", c.reactionTime);
+        v.Field("uiFinal", c.uiFinal);
+        v.Field("tapControl", c.tapControl);
+        v.Field("fsInTuto", c.fsInTuto);
+        v.Field("targetDistance", c.targetDistance);
+        v.Field("aimCompensation", c.aimCompensation);
+        v.Field("newObstacles", c.newObstacles);
+        v.Field("fixedObstacles", c.fixedObstacles);
+        v.Field("shop", c.shop);
+        v.Field("appRaterMoreFrequent", c.appRaterMoreFrequent);
+        v.Field("newLevels", c.newLevels);
+        v.Field("newLevelsNewObstacles", c.newLevelsNewObstacles);
+        v.Field("simpleElo", c.simpleElo);
+        v.Field("finalRandomTargets", c.finalRandomTargets);
+        v.Field("soundOn", c.soundOn);
+        v.Field("curves", c.curves);
     }
-    void Read(const char* name, int32_t& field) const
-    {
-        if (const Json* v = Find(name))
-        {
-            if (v->is_number_integer() && v->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                v->get<int64_t>() <= std::numeric_limits<int32_t>::max())
-                field = int32_t(v->get<int64_t>());
-            else
-                Wrong(name, "a 32-bit integer");
-        }
-    }
-    void Read(const char* name, std::string& field) const
-    {
-        if (const Json* v = Find(name))
-        {
-            if (v->is_string())
-                field = v->get<std::string>();
-            else
-                Wrong(name, "a string");
-        }
-    }
-    /// The member object of that name, or none (a non-object is reported).
-    const Json* Object(const char* name) const
-    {
-        const Json* v = Find(name);
-        if (v && !v->is_object())
-        {
-            Wrong(name, "an object");
-            return nullptr;
-        }
-        return v;
-    }
-
-private:
-    const Json* Find(const char* name) const
-    {
-        auto it = m_object.find(name);
-        return it == m_object.end() ? nullptr : &*it;
-    }
-    void Wrong(const char* name, const char* expected) const
-    {
-        Platform::Log::Warning(std::string(CohortConfigData::kDataPath) + ": " + m_where + "." + name +
-                               " is not " + expected + "; its default is kept");
-    }
-
-    const Json& m_object;
-    std::string m_where;
 };
 
-void ReadRecord(const FieldReader& r, ABTestingConfig& c)
+struct RewardedVideoFields
 {
-    r.Read("easyAiming", c.easyAiming);
-    r.Read("fixChurnLvl3and6", c.fixChurnLvl3and6);
-    r.Read("autoStart", c.autoStart);
-    r.Read("improveVisual", c.improveVisual);
-    r.Read("asymetricBalancing", c.asymetricBalancing);
-    r.Read("fsOnCollect", c.fsOnCollect);
-    r.Read("easierPerfect", c.easierPerfect);
-    r.Read("reactionTime", c.reactionTime);
-    r.Read("uiFinal", c.uiFinal);
-    r.Read("tapControl", c.tapControl);
-    r.Read("fsInTuto", c.fsInTuto);
-    r.Read("targetDistance", c.targetDistance);
-    r.Read("aimCompensation", c.aimCompensation);
-    r.Read("newObstacles", c.newObstacles);
-    r.Read("fixedObstacles", c.fixedObstacles);
-    r.Read("shop", c.shop);
-    r.Read("appRaterMoreFrequent", c.appRaterMoreFrequent);
-    r.Read("newLevels", c.newLevels);
-    r.Read("newLevelsNewObstacles", c.newLevelsNewObstacles);
-    r.Read("simpleElo", c.simpleElo);
-    r.Read("finalRandomTargets", c.finalRandomTargets);
-    r.Read("soundOn", c.soundOn);
-    r.Read("curves", c.curves);
-}
+    RewardedVideoConfig& c;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("activeMainMenuViewRv", c.activeMainMenuViewRv);
+        v.Field("activeVictoryViewRv", c.activeVictoryViewRv);
+        v.Field("activeFailureViewRv", c.activeFailureViewRv);
+        v.Field("activeGameModeViewRv", c.activeGameModeViewRv);
+    }
+};
 
-void ReadRecord(const FieldReader& r, RewardedVideoConfig& c)
+struct ImproveVisualFields
 {
-    r.Read("activeMainMenuViewRv", c.activeMainMenuViewRv);
-    r.Read("activeVictoryViewRv", c.activeVictoryViewRv);
-    r.Read("activeFailureViewRv", c.activeFailureViewRv);
-    r.Read("activeGameModeViewRv", c.activeGameModeViewRv);
-}
+    ImproveVisualConfig& c;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("IdBackground", c.IdBackground);
+        v.Field("IdPlayerObstacle", c.IdPlayerObstacle);
+        v.Field("IdOpponentObstacle", c.IdOpponentObstacle);
+        v.Field("IdMiddleWall", c.IdMiddleWall);
+        v.Field("RoundedTrack", c.RoundedTrack);
+        v.Field("Ragdoll", c.Ragdoll);
+        v.Field("BetterWater", c.BetterWater);
+        v.Field("VisualAiming", c.VisualAiming);
+    }
+};
 
-void ReadRecord(const FieldReader& r, ImproveVisualConfig& c)
+struct BackgroundFields
 {
-    r.Read("IdBackground", c.IdBackground);
-    r.Read("IdPlayerObstacle", c.IdPlayerObstacle);
-    r.Read("IdOpponentObstacle", c.IdOpponentObstacle);
-    r.Read("IdMiddleWall", c.IdMiddleWall);
-    r.Read("RoundedTrack", c.RoundedTrack);
-    r.Read("Ragdoll", c.Ragdoll);
-    r.Read("BetterWater", c.BetterWater);
-    r.Read("VisualAiming", c.VisualAiming);
-}
+    BackgroundConfig& c;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("isBackgroundUiActive", c.isBackgroundUiActive);
+        v.Field("nbStepToNextBackground", c.nbStepToNextBackground);
+    }
+};
 
-void ReadRecord(const FieldReader& r, BackgroundConfig& c)
+struct CohortFields
 {
-    r.Read("isBackgroundUiActive", c.isBackgroundUiActive);
-    r.Read("nbStepToNextBackground", c.nbStepToNextBackground);
-}
-
-template <class Record> void ReadMember(const FieldReader& cohort, const char* name, const std::string& where, Record& record)
-{
-    if (const Json* object = cohort.Object(name))
-        ReadRecord(FieldReader(*object, where + "." + name), record);
-}
+    CohortData& d;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("Name", d.Name);
+        BackgroundFields background{d.BackgroundConfig};
+        v.Record("BackgroundConfig", background);
+        ImproveVisualFields visual{d.ImproveVisualConfig};
+        v.Record("ImproveVisualConfig", visual);
+        ABTestingFields ab{d.ABTestingConfig};
+        v.Record("ABTestingConfig", ab);
+        RewardedVideoFields rv{d.RewardedVideoConfig};
+        v.Record("RewardedVideoConfig", rv);
+    }
+};
 
 CohortConfigData Fallback(const std::string& why)
 {
@@ -166,17 +130,16 @@ CohortConfigData CohortConfigData::FromJson(std::string_view text)
         if (!entry.is_object())
         {
             // Dropping the entry would make another one the fallback; keep its place with defaults.
-            Platform::Log::Warning(std::string(kDataPath) + ": " + where + " is not an object; defaults are used");
+            Platform::Log::Error(std::string(kDataPath) + ": " + where + " is not an object; defaults are used");
             table.AllCohort.emplace_back();
             continue;
         }
         CohortData cohort;
-        const FieldReader reader(entry, where);
-        reader.Read("Name", cohort.Name);
-        ReadMember(reader, "BackgroundConfig", where, cohort.BackgroundConfig);
-        ReadMember(reader, "ImproveVisualConfig", where, cohort.ImproveVisualConfig);
-        ReadMember(reader, "ABTestingConfig", where, cohort.ABTestingConfig);
-        ReadMember(reader, "RewardedVideoConfig", where, cohort.RewardedVideoConfig);
+        CohortFields fields{cohort};
+        // Tables may carry fields a build does not know yet; those are skipped, not reported.
+        for (const std::string& error :
+             RecordReader::ReadNode(kDataPath, entry, where, fields, RecordReader::UnknownFields::Ignore))
+            Platform::Log::Error(error + "; its default is kept");
         table.AllCohort.push_back(std::move(cohort));
     }
     return table;

@@ -16,8 +16,9 @@ public:
     std::vector<CohortData> AllCohort;
 
     /// Reads a table written as {"AllCohort": [{"Name": ..., "ABTestingConfig": {...}, ...}]}.
-    /// Each record is read over its defaults field by field: a missing field keeps its default,
-    /// a field of the wrong type is logged and keeps its default, unknown fields are ignored.
+    /// Each record is read over its defaults field by field (Game::Data::RecordReader): a missing
+    /// field keeps its default, a field of the wrong type is logged as an error naming the file
+    /// and field and keeps its default, unknown fields are ignored.
     /// Text that is not such a table gives a table holding one default cohort "fallback"
     /// (logged), so the game always has a first entry.
     static CohortConfigData FromJson(std::string_view text);

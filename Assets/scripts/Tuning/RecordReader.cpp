@@ -83,13 +83,31 @@ void RecordReader::Field(const char* name, int32_t& value)
     const nlohmann::json* node = Find(name);
     if (!node)
         return;
-    if (!node->is_number_integer() || node->get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        node->get<int64_t>() > std::numeric_limits<int32_t>::max())
+    // A large unsigned number read as signed would wrap into range, so it is tested as unsigned.
+    const bool fits = node->is_number_unsigned()
+                          ? node->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                          : node->is_number_integer() && node->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                node->get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits)
     {
         Error(PathOf(name), "must be a 32-bit integer");
         return;
     }
     value = static_cast<int32_t>(node->get<int64_t>());
+}
+
+void RecordReader::Field(const char* name, std::string& value)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_string())
+    {
+        Error(PathOf(name), "must be a string");
+        return;
+    }
+    value = node->get<std::string>();
 }
 
 void RecordReader::ReportUnknownFields()

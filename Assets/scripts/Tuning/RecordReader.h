@@ -3,7 +3,8 @@
 // A record lists its fields once, in a member `template <class V> void Fields(V& v)` calling
 // v.Field(name, member[, min[, max]]) and v.Record(name, ownedRecord). A missing field keeps its
 // default; a field of the wrong type, out of range or unknown (a typo would otherwise be a silent
-// default) is an error naming the file and the field, and the field keeps its default.
+// default) is an error naming the file and the field, and the field keeps its default. A table
+// that must accept fields it does not know (the cohort table) asks for them to be ignored.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -17,6 +18,12 @@ namespace Game::Data
 class RecordReader
 {
 public:
+    enum class UnknownFields
+    {
+        Report,
+        Ignore,
+    };
+
     /// Reads `record` from the text of the authored file `file`; returns the errors (none: all good).
     template <class R> static std::vector<std::string> Read(std::string_view file, std::string_view text, R& record)
     {
@@ -24,9 +31,21 @@ public:
         nlohmann::json root;
         if (Parse(file, text, root, errors))
         {
-            RecordReader reader(file, root, "", errors);
+            RecordReader reader(file, root, "", errors, UnknownFields::Report);
             reader.ReadObject(record);
         }
+        return errors;
+    }
+
+    /// Reads `record` from a node of a document already parsed from `file`; `path` (for example
+    /// "AllCohort[2]") prefixes the field names in the errors.
+    template <class R>
+    static std::vector<std::string> ReadNode(std::string_view file, const nlohmann::json& node, std::string path,
+                                             R& record, UnknownFields unknown = UnknownFields::Report)
+    {
+        std::vector<std::string> errors;
+        RecordReader reader(file, node, std::move(path), errors, unknown);
+        reader.ReadObject(record);
         return errors;
     }
 
@@ -47,7 +66,7 @@ public:
         for (size_t i = 0; i < root.size(); ++i)
         {
             R record;
-            RecordReader reader(file, root[i], "[" + std::to_string(i) + "]", errors);
+            RecordReader reader(file, root[i], "[" + std::to_string(i) + "]", errors, UnknownFields::Report);
             reader.ReadObject(record);
             records.push_back(record);
         }
@@ -58,19 +77,21 @@ public:
                float max = std::numeric_limits<float>::max());
     void Field(const char* name, bool& value);
     void Field(const char* name, int32_t& value);
+    void Field(const char* name, std::string& value);
     template <class R> void Record(const char* name, R& record)
     {
         m_seen.emplace_back(name);
         const nlohmann::json* node = Find(name);
         if (!node)
             return;
-        RecordReader nested(m_file, *node, PathOf(name), m_errors);
+        RecordReader nested(m_file, *node, PathOf(name), m_errors, m_unknown);
         nested.ReadObject(record);
     }
 
 private:
-    RecordReader(std::string_view file, const nlohmann::json& node, std::string path, std::vector<std::string>& errors)
-        : m_file(file), m_node(node), m_path(std::move(path)), m_errors(errors)
+    RecordReader(std::string_view file, const nlohmann::json& node, std::string path, std::vector<std::string>& errors,
+                 UnknownFields unknown)
+        : m_file(file), m_node(node), m_path(std::move(path)), m_errors(errors), m_unknown(unknown)
     {
     }
 
@@ -82,7 +103,8 @@ private:
             return;
         }
         record.Fields(*this);
-        ReportUnknownFields();
+        if (m_unknown == UnknownFields::Report)
+            ReportUnknownFields();
     }
 
     static bool Parse(std::string_view file, std::string_view text, nlohmann::json& root,
@@ -96,6 +118,7 @@ private:
     const nlohmann::json& m_node;
     std::string m_path;
     std::vector<std::string>& m_errors;
+    UnknownFields m_unknown;
     std::vector<std::string> m_seen;
 };
 } // namespace Game::Data

@@ -1,6 +1,6 @@
 #include "Assets/scripts/Presentation/HapticManager.h"
-#include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/GameTestWorld.h"
+#include "Assets/scripts/Race/PlayDataSP.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Haptics/HapticsBackend.h"
 #include "Platform/Haptics/NullHapticsBackend.h"

@@ -1,7 +1,8 @@
 #include "Assets/scripts/Presentation/SoundManager.h"
+#include "Assets/Content/GameContent.h"
+#include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
-#include "Assets/GameTestWorld.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Audio/ClipSynth.h"
@@ -43,9 +44,8 @@ protected:
         SoundManager& made = object.AddComponent<SoundManager>();
         made.source = &object.AddComponent<Platform::AudioSource>();
         made.m_eventOnCrossLine = crossLine;
-        const auto clip = [](const char* clipName) {
-            return Platform::AssetRegistry::Get<Platform::AudioClip>(std::string("Audio/") + clipName);
-        };
+        const auto clip = [](const char* clipName)
+        { return Platform::AssetRegistry::Get<Platform::AudioClip>(std::string("Audio/") + clipName); };
         made.shoot = clip("shoot");
         made.target = clip("target");
         made.perfect = clip("perfect");
@@ -133,7 +133,8 @@ TEST_F(SoundManagerTest, OnlyThePlayersCrossingOfTheFinishLineIsHeard)
 TEST_F(SoundManagerTest, ALaterCopyRemovesItselfAndTheFirstLivesOnAcrossSceneLoads)
 {
     EXPECT_EQ(SoundManager::control.Get(), sound);
-    Platform::Scenes::Register("SoundManagerTest.next", [this](Platform::World&) { Make("SoundManager (copy)"); });
+    Platform::Scenes::Register("SoundManagerTest.next",
+                               [this](Platform::World&) { Make("SoundManager (copy)"); });
     game.world->LoadScene("SoundManagerTest.next");
     game.Frame(); // the scene is built at the end of this frame, and the copy destroys itself...
     game.Frame(); // ...at the end of the next
@@ -165,4 +166,35 @@ TEST_F(SoundManagerTest, MissingSourceOrClipPlaysNothingAndSaysSo)
     EXPECT_EQ(backend->PlayCount(), 0u);
     EXPECT_TRUE(log.Contains("without a clip"));
     EXPECT_TRUE(log.Contains("SoundManager: no audio source"));
+}
+
+TEST(SoundManagerInMainScene, TheMainSceneBringsOneWiredManagerThatOutlivesReloads)
+{
+    auto backend = std::make_shared<Platform::NullAudioBackend>();
+    const auto previous = Platform::AudioBackend::Install(backend);
+    {
+        GameTestWorld game;
+        game.world->LoadScene("main");
+        game.Frames(2);
+        SoundManager* sound = SoundManager::control.Get();
+        ASSERT_NE(sound, nullptr);
+        PlayDataSP::control->soundOn = true;
+        for (const Effect& e : kEffects)
+        {
+            backend->Clear();
+            e.play(*sound);
+            ASSERT_EQ(backend->Plays().size(), 1u) << e.name;
+            EXPECT_EQ(backend->Plays()[0].clipName, e.clip) << e.name;
+            EXPECT_FLOAT_EQ(backend->Plays()[0].volume, e.volume) << e.name;
+        }
+        backend->Clear();
+        Platform::AssetRegistry::Get<BoolEvent>(GameContent::kEventCrossLine)->EventGeneral.Invoke(true);
+        EXPECT_EQ(backend->PlayCount(), 1u);
+
+        game.world->LoadScene("main");
+        game.Frames(2);
+        EXPECT_EQ(SoundManager::control.Get(), sound);
+        EXPECT_EQ(game.world->FindObjectsOfType<SoundManager>().size(), 1u);
+    }
+    Platform::AudioBackend::Install(previous);
 }

@@ -1,6 +1,12 @@
+#include "Assets/QuenloPackages/Localization/Translator.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Race/UIManager.h"
+#include "Platform/Animation/AnimationSystem.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Storage/AtomicFile.h"
+#include "Platform/UI/Text.h"
 #include "RaceTestScene.h"
 
 #include <gtest/gtest.h>
@@ -318,4 +324,240 @@ TEST(UIManager, PicksTheImprovedLayoutWhenEitherFlagIsSet)
         EXPECT_EQ(improved.ActiveSelf(), c[2]);
         EXPECT_EQ(classic.ActiveSelf(), !c[2]);
     }
+}
+
+namespace
+{
+std::shared_ptr<GameObjectBank> MakeBank(int32_t id, std::vector<std::string> elements = {})
+{
+    auto bank = std::make_shared<GameObjectBank>();
+    bank->Id = id;
+    bank->Elements = std::move(elements);
+    return bank;
+}
+
+const Platform::TemplateRegistrar kPlainFloor("Test/MasterFloor/Plain",
+                                              []() -> Platform::GameObject& { return Platform::GameObject::Create("Plain"); });
+const Platform::TemplateRegistrar kRoundedFloor("Test/MasterFloor/Rounded", []() -> Platform::GameObject& {
+    return Platform::GameObject::Create("Rounded");
+});
+
+size_t CopiesOf(const RaceTestScene& scene, const std::string& templateName)
+{
+    size_t n = 0;
+    for (Platform::GameObject* root : scene.world->RootObjects())
+        n += root->TemplateName() == templateName ? 1 : 0;
+    return n;
+}
+} // namespace
+
+TEST(Master, FirstFrameTakesTheCohortsVisualSetsAndLaysTheStartingFloorsForTheWholeRun)
+{
+    RaceTestScene scene(2);
+    RemoteConfigLoader::ABTestingConfig.improveVisual = true;
+    RemoteConfigLoader::ABTestingConfig.curves = true;
+    RemoteConfigLoader::VisualConfig.RoundedTrack = true;
+    RemoteConfigLoader::VisualConfig.IdMiddleWall = 22;
+    Master& m = *scene.master;
+    m.m_playerObstacleBank = {MakeBank(0, {"P0"}), MakeBank(12, {"P12a", "P12b"})};
+    m.m_opponentObstacleBank = {MakeBank(0, {"O0"}), MakeBank(12, {"O12"})};
+    m.m_middleWallBank = {MakeBank(0, {"M0"}), MakeBank(22, {"M22"})};
+    m.m_trackBank = {"Test/MasterFloor/Plain", "Test/MasterFloor/Rounded"};
+    m.m_finishLinePlatfornPrefab = {"Test/Finish/Plain", "Test/Finish/Rounded"};
+    scene.Frame();
+
+    EXPECT_EQ(m.obstaclesPlayerPrefab, (std::vector<std::string>{"P12a", "P12b"}));
+    EXPECT_EQ(m.obstaclesOpponentPrefab, std::vector<std::string>{"O12"});
+    EXPECT_EQ(m.middleWallPrefab, std::vector<std::string>{"M22"});
+    EXPECT_EQ(m.trackPrefab, "Test/MasterFloor/Rounded");
+    EXPECT_EQ(m.finishLinePlatform, "Test/Finish/Rounded");
+    ASSERT_TRUE(m.opponentTrackStarter);
+    EXPECT_NEAR(glm::distance(m.opponentTrackStarter->GetTransform().Position(), Platform::Vector3(-2.4f, 0.15f, -5.f)),
+                0.f, 1e-5f);
+    EXPECT_EQ(CopiesOf(scene, "Test/MasterFloor/Rounded"), 2u); // the player's and the opponent's
+
+    // Rebuilding the level keeps the starting floors and chooses nothing again.
+    m.m_playerObstacleBank = {MakeBank(0, {"other"})};
+    m.Retry();
+    scene.Frame();
+    EXPECT_TRUE(m.opponentTrackStarter);
+    EXPECT_EQ(CopiesOf(scene, "Test/MasterFloor/Rounded"), 2u);
+    EXPECT_EQ(m.obstaclesPlayerPrefab.front(), "P12a");
+}
+
+TEST(Master, BanksWithoutTemplatesAndNoFloorsChooseNothingQuietly)
+{
+    // The main scene's banks before their obstacles exist, under every way of choosing an id.
+    struct Case
+    {
+        bool improveVisual;
+        bool curves;
+        bool fixedObstacles;
+    };
+    const Case cases[] = {{true, false, false}, {true, true, false}, {true, false, true}, {false, true, false},
+                          {false, false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.improveVisual) + std::to_string(c.curves) + std::to_string(c.fixedObstacles));
+        RaceTestScene scene(1);
+        RemoteConfigLoader::ABTestingConfig.improveVisual = c.improveVisual;
+        RemoteConfigLoader::ABTestingConfig.curves = c.curves;
+        RemoteConfigLoader::ABTestingConfig.fixedObstacles = c.fixedObstacles;
+        for (VisualBanks::BankList* list :
+             {&scene.master->m_playerObstacleBank, &scene.master->m_opponentObstacleBank, &scene.master->m_middleWallBank})
+            *list = {MakeBank(0), MakeBank(10), MakeBank(11), MakeBank(12)};
+        Platform::Log::Capture log;
+        scene.Frame();
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_TRUE(scene.master->obstaclesPlayerPrefab.empty());
+        EXPECT_TRUE(scene.master->middleWallPrefab.empty());
+        EXPECT_EQ(scene.master->trackPrefab, "");
+        EXPECT_FALSE(scene.master->opponentTrackStarter);
+        EXPECT_EQ(scene.master->GameState(), GameState::GameInit);
+    }
+}
+
+TEST(Master, LevelMaterialsTakeThePlayersZAtInitAndEveryFrameFromJustAfterLaunch)
+{
+    RaceTestScene scene(1);
+    auto track = std::make_shared<Platform::Material>();
+    auto water = std::make_shared<Platform::Material>();
+    scene.master->matsToFeedWithPlayerPos = {track, nullptr, water};
+    Platform::Transform& runner = scene.player->GetTransform();
+    scene.Frame();
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f);
+    EXPECT_FLOAT_EQ(water->GetFloat("_PlayerZ"), 20.f);
+
+    runner.SetPosition({0.f, 0.f, 25.f});
+    scene.Frame();
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f); // waiting in the menu: no feed
+    scene.Launch();
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f); // enabled at the end of this frame
+    scene.Frame();
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 25.f);
+    runner.SetPosition({0.f, 0.f, 31.5f});
+    scene.Frame();
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 31.5f);
+    EXPECT_FLOAT_EQ(water->GetFloat("_PlayerZ"), 31.5f);
+
+    scene.crossLine->EventGeneral.Invoke(false);
+    runner.SetPosition({0.f, 0.f, -1.f});
+    scene.master->Retry(); // once more at Init, then no more until the next launch
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f);
+    runner.SetPosition({0.f, 0.f, 3.f});
+    scene.Frames(2);
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f);
+}
+
+namespace
+{
+// A chest whose lid opens on the "Activate" trigger.
+Platform::Animator& StandInChest()
+{
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    controller->AddTrigger("Activate");
+    Platform::AnimatorLayer& layer = controller->AddLayer("Base");
+    layer.AddState("Closed", 1.f);
+    layer.AddState("Open", 1.f);
+    layer.AddTransition({"Closed", "Open", {{Platform::AnimatorTransition::Test::Trigger, "Activate"}}});
+    return Platform::GameObject::Create("Chest").AddComponent<Platform::Animator>(controller);
+}
+} // namespace
+
+TEST(Master, TheChestOpensWithTheRewardOnlyWhenTheLastWallWasPassed)
+{
+    for (bool lastWall : {true, false})
+    {
+        SCOPED_TRACE(lastWall);
+        RaceTestScene scene(5, 3);
+        scene.world->AddSystem<Platform::AnimationSystem>();
+        Platform::Animator& chest = StandInChest();
+        scene.master->chest = &chest;
+        scene.Frame();
+        scene.Launch();
+        scene.crossLine->EventGeneral.Invoke(true);
+        if (lastWall)
+            for (int i = 0; i < 3; ++i)
+                scene.wallCross->EventGeneral.Invoke(false);
+        else
+            scene.master->OnLastWallPass(false);
+        scene.Run(1.35);
+        EXPECT_EQ(chest.CurrentStateName(0), "Closed");
+        scene.Run(0.1);
+        EXPECT_EQ(scene.master->GameState(), GameState::OffGame);
+        EXPECT_EQ(chest.CurrentStateName(0), lastWall ? "Open" : "Closed");
+        EXPECT_EQ(scene.sound->chestOpened, 1);
+    }
+}
+
+TEST(Master, ADestroyedChestIsSkipped)
+{
+    RaceTestScene scene(5, 1);
+    Platform::Animator& chest = StandInChest();
+    scene.master->chest = &chest;
+    scene.Frame();
+    scene.world->DestroyImmediate(&chest.GetGameObject());
+    scene.Launch();
+    scene.crossLine->EventGeneral.Invoke(true);
+    scene.wallCross->EventGeneral.Invoke(false);
+    scene.Run(1.45);
+    EXPECT_EQ(scene.master->GameState(), GameState::OffGame);
+    EXPECT_EQ(scene.reward->m_rewardValue, 30);
+}
+
+namespace
+{
+// The tutorial hint: an inactive "Hint" child holding a localised text, then a second text.
+struct HintTexts
+{
+    explicit HintTexts(Platform::GameObject& tuto)
+    {
+        Platform::GameObject& hint = Platform::GameObject::Create("Hint", &tuto.GetTransform());
+        hint.SetActive(false);
+        first = &hint.AddComponent<Platform::Text>();
+        first->SetText("Swipe to aim");
+        translator = &hint.AddComponent<QuenloPackages::Localization::Translator>();
+        translator->Key = "Generic.Level";
+        second = &Platform::GameObject::Create("Other", &tuto.GetTransform()).AddComponent<Platform::Text>();
+        second->SetText("other");
+    }
+    Platform::Text* first = nullptr;
+    Platform::Text* second = nullptr;
+    QuenloPackages::Localization::Translator* translator = nullptr;
+};
+} // namespace
+
+TEST(Master, TapControlPutsTapToShootInTheHintAndSilencesItsLocalisation)
+{
+    for (bool tapControl : {true, false})
+    {
+        SCOPED_TRACE(tapControl);
+        RaceTestScene scene(1);
+        RemoteConfigLoader::ABTestingConfig.tapControl = tapControl;
+        const HintTexts hint(*scene.tuto);
+        scene.Frame();
+        EXPECT_EQ(hint.first->GetText(), tapControl ? "Tap to shoot" : "Swipe to aim");
+        EXPECT_EQ(hint.second->GetText(), "other");
+        EXPECT_EQ(hint.translator->Enabled(), !tapControl);
+        EXPECT_EQ(hint.translator->AtStart, !tapControl);
+        EXPECT_EQ(hint.translator->AtEnable, !tapControl);
+
+        // Shown a second after the launch: only a live localisation rewrites it.
+        hint.first->GetGameObject().SetActive(true);
+        scene.Launch();
+        scene.Run(1.1);
+        ASSERT_TRUE(hint.first->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(hint.first->GetText(), tapControl ? "Tap to shoot" : "Level");
+    }
+}
+
+TEST(Master, TapControlWithAHintWithoutTextOrLocalisationChangesNothingElse)
+{
+    RaceTestScene scene(1);
+    RemoteConfigLoader::ABTestingConfig.tapControl = true;
+    Platform::GameObject::Create("Arrow", &scene.tuto->GetTransform());
+    Platform::Log::Capture log;
+    scene.Frame();
+    EXPECT_EQ(scene.master->GameState(), GameState::GameInit);
+    EXPECT_TRUE(log.Lines().empty());
 }

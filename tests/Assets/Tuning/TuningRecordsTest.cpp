@@ -198,7 +198,8 @@ struct Counted
 
 TEST(RecordReader, IntegersMustBeWholeAndFitIn32Bits)
 {
-    for (const char* bad : {R"({"Count": 1.5})", R"({"Count": 4294967296})", R"({"Count": "3"})"})
+    for (const char* bad : {R"({"Count": 1.5})", R"({"Count": 4294967296})", R"({"Count": "3"})",
+                            R"({"Count": 2147483648})", R"({"Count": 18446744073709551615})"})
     {
         Counted c;
         EXPECT_EQ(RecordReader::Read("Data/C.json", bad, c),
@@ -227,4 +228,41 @@ TEST(RecordReader, ListsReadEachEntryOverTheDefaultsAndNameTheEntry)
     EXPECT_EQ(RecordReader::ReadList("Data/L.json", R"({"EloAtLeast": 0})", list),
               (std::vector<std::string>{"Data/L.json: expected an array of records"}));
     EXPECT_TRUE(list.empty());
+}
+
+namespace
+{
+struct Named
+{
+    std::string Name = "none";
+    Counted Inner;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("Name", Name);
+        v.Record("Inner", Inner);
+    }
+};
+} // namespace
+
+TEST(RecordReader, NodesOfAParsedDocumentNameTheirPathAndMayIgnoreUnknownFields)
+{
+    const nlohmann::json doc = nlohmann::json::parse(R"({"List": [{"Name": 3, "Inner": {"Count": 2, "Extra": 1}, "Other": 0},
+                                                                  {"Name": "B", "Inner": {"Count": true}}]})");
+    Named first;
+    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", first),
+              (std::vector<std::string>{"Data/T.json: field \"List[0].Name\" must be a string",
+                                        "Data/T.json: field \"List[0].Inner.Extra\" is not a field of this record",
+                                        "Data/T.json: field \"List[0].Other\" is not a field of this record"}));
+    EXPECT_EQ(first.Name, "none");
+    EXPECT_EQ(first.Inner.Count, 2);
+
+    Named quiet;
+    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", quiet, RecordReader::UnknownFields::Ignore),
+              std::vector<std::string>{"Data/T.json: field \"List[0].Name\" must be a string"});
+
+    Named second;
+    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][1], "List[1]", second),
+              std::vector<std::string>{"Data/T.json: field \"List[1].Inner.Count\" must be a 32-bit integer"});
+    EXPECT_EQ(second.Name, "B");
+    EXPECT_EQ(second.Inner.Count, 7);
 }

@@ -1,0 +1,114 @@
+#include "Assets/scripts/Input/InputManager.h"
+
+#include "Assets/scripts/Input/InputAutoShootPercentPosition.h"
+#include "Assets/scripts/Input/InputDeltaSensitivity.h"
+#include "Assets/scripts/Input/InputPercentPosition.h"
+#include "Assets/scripts/Input/TapControl.h"
+#include "Assets/scripts/Input/TapControlDrag.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Input/Input.h"
+
+float InputManager::ScreenWidth()
+{
+    return static_cast<float>(Platform::Input::ScreenWidth());
+}
+
+Platform::Vector2 InputManager::ScreenResolution()
+{
+    return Platform::Vector2(ScreenWidth(), ScreenWidth());
+}
+
+Platform::Vector2 InputManager::ScreenToPercentPos(Platform::Vector2 _ScreenPos)
+{
+    return _ScreenPos / ScreenResolution() * 2.f - Platform::Vector2(1.f, 1.f);
+}
+
+Platform::Vector2 InputManager::RealScreenToPercentPos(Platform::Vector2 _ScreenPos)
+{
+    const Platform::Vector2 size(ScreenWidth(), static_cast<float>(Platform::Input::ScreenHeight()));
+    return _ScreenPos / size * 2.f - Platform::Vector2(1.f, 1.f);
+}
+
+void InputManager::Awake()
+{
+    Master* master = GetGameObject().GetComponent<Master>();
+    if (!master)
+        master = Master::Instance();
+    if (!master)
+    {
+        Platform::Log::Warning("InputManager: no game master to follow; the input mode stays unset");
+        return;
+    }
+    m_master = master;
+    master->Fsm().Subscribe(this, &InputManager::OnStateChanged);
+}
+
+void InputManager::OnDestroy()
+{
+    if (Master* master = m_master.Get())
+        master->Fsm().Unsubscribe(this, &InputManager::OnStateChanged);
+    m_master = nullptr;
+}
+
+void InputManager::Init()
+{
+    const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
+    if (ab.easyAiming || ab.aimCompensation)
+        m_InputType = std::make_shared<InputDeltaSensitivity>(kDeltaSensitivity);
+    else if (!ab.tapControl)
+        m_InputType = std::make_shared<InputPercentPosition>(
+            kPercentSensitivity, kPercentSensitivity, kPercentXMin, kPercentXMax, kPercentYMin, kPercentYMax);
+    else
+        m_InputType = std::make_shared<TapControl>(kMaxShootDistance);
+}
+
+void InputManager::OnStateChanged(GameState _NewState, GameState)
+{
+    if (_NewState == GameState::GameInit)
+        Init();
+    else if (_NewState == GameState::FinishMode)
+    {
+        if (RemoteConfigLoader::ABTestingConfig.tapControl)
+            m_InputType = std::make_shared<TapControlDrag>(kMaxShootDistance);
+        else
+            m_InputType = std::make_shared<InputAutoShootPercentPosition>(
+                kPercentSensitivity, kPercentSensitivity, kPercentXMin, kPercentXMax, kPercentYMin,
+                kPercentYMax, kAutoshootStartHeight);
+    }
+}
+
+bool InputManager::AnyTouchOverUI()
+{
+    for (const Platform::Touch& touch : Platform::Input::Touches())
+        if (Platform::Input::IsPointerOverUI(touch.fingerId))
+            return true;
+    return false;
+}
+
+void InputManager::Update()
+{
+    using Platform::Input;
+    // A listener may replace the mode; each step takes the one current then, and holds it
+    // while it runs. Before the first race there is no mode, and the notifications still go.
+    if (Input::GetMouseButtonDown(0) && !AnyTouchOverUI())
+    {
+        if (std::shared_ptr<::InputType> mode = m_InputType)
+            mode->OnFingerDown();
+        OnTouchDown.Invoke();
+    }
+    if (Input::GetMouseButton(0))
+    {
+        if (std::shared_ptr<::InputType> mode = m_InputType)
+            mode->OnFingerMove();
+        OnTouchDrag.Invoke();
+    }
+    if (Input::GetMouseButtonUp(0))
+    {
+        if (std::shared_ptr<::InputType> mode = m_InputType)
+            mode->OnFingerUp();
+        OnTouchUp.Invoke();
+    }
+}
