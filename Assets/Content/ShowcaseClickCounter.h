@@ -1,10 +1,17 @@
 #pragma once
-// Counts the clicks of a button into a label.
+// Counts the clicks of a button into a label; each click also pops a sound and a light haptic.
+// Logs when it is ready and every count, so a run driven from outside can follow it.
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Haptics/Haptics.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 
+#include <memory>
 #include <string>
 
 class ShowcaseClickCounter final : public Platform::Component
@@ -16,9 +23,11 @@ public:
 
     void Start() override
     {
+        m_sound = Platform::ClipSynth::Make("coin");
         if (button)
             button->onClick.Add(this, &ShowcaseClickCounter::OnClick);
         Show();
+        Platform::Log::Info("Showcase: ready");
     }
     void OnDestroy() override
     {
@@ -29,6 +38,10 @@ public:
     {
         ++clicks;
         Show();
+        Platform::Log::Info("Showcase: clicks " + std::to_string(clicks));
+        if (auto* source = GetGameObject().GetComponent<Platform::AudioSource>(); source && m_sound)
+            source->PlayOneShot(m_sound);
+        Platform::Haptics::Play(Platform::HapticType::LightImpact);
     }
 
 private:
@@ -37,4 +50,6 @@ private:
         if (label)
             label->SetText("Clicks: " + std::to_string(clicks));
     }
+
+    std::shared_ptr<Platform::AudioClip> m_sound;
 };

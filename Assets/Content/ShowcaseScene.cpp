@@ -1,9 +1,16 @@
 // The showcase scene and its templates: racers on their start floors, an obstacle with a target,
-// a conveyor, a fading glass block, sparkles, a 3D title and a UI panel with a counting button.
+// a conveyor, a fading glass block that a drag turns, sparkles, a 3D title and a UI panel with a
+// counting button. The racers run through their animator's "Legs_Run" state.
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/ShowcaseClickCounter.h"
 #include "Assets/Content/ShowcaseConveyor.h"
+#include "Assets/Content/ShowcaseDrag.h"
 #include "Assets/Content/ShowcaseFade.h"
+#include "Platform/Animation/AnimationClip.h"
+#include "Platform/Animation/AnimationSystem.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/Templates.h"
@@ -14,6 +21,7 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/TextMesh.h"
+#include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -34,19 +42,52 @@ MeshRenderer& AddMesh(GameObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr
     return r;
 }
 
-GameObject& Racer(const std::string& name, const HumanoidLook& look)
+// One stride of a run: the legs swing in opposition, each knee bends as its leg comes forward,
+// the arms swing against the legs and the hips bob twice a stride.
+std::shared_ptr<const AnimatorController> RunController()
+{
+    static const std::shared_ptr<const AnimatorController> controller = []
+    {
+        constexpr float T = 0.7f;
+        const auto swing = [](float from)
+        { return AnimationCurve{{0.f, from}, {T * 0.5f, -from}, {T, from}}; };
+        auto run = std::make_shared<AnimationClip>("Legs_Run");
+        run->Add("Hips/LeftUpperLeg", AnimatedProperty::LocalEulerX, swing(-30.f));
+        run->Add("Hips/RightUpperLeg", AnimatedProperty::LocalEulerX, swing(30.f));
+        run->Add("Hips/LeftUpperLeg/LeftLowerLeg", AnimatedProperty::LocalEulerX,
+                 AnimationCurve{{0.f, 5.f}, {T * 0.5f, 5.f}, {T * 0.75f, 65.f}, {T, 5.f}});
+        run->Add("Hips/RightUpperLeg/RightLowerLeg", AnimatedProperty::LocalEulerX,
+                 AnimationCurve{{0.f, 5.f}, {T * 0.25f, 65.f}, {T * 0.5f, 5.f}, {T, 5.f}});
+        run->Add("Hips/Spine/Chest/LeftUpperArm", AnimatedProperty::LocalEulerX, swing(35.f));
+        run->Add("Hips/Spine/Chest/RightUpperArm", AnimatedProperty::LocalEulerX, swing(-35.f));
+        run->Add("Hips", AnimatedProperty::LocalPositionY,
+                 AnimationCurve{
+                     {0.f, 0.95f}, {T * 0.25f, 0.99f}, {T * 0.5f, 0.95f}, {T * 0.75f, 0.99f}, {T, 0.95f}});
+        auto c = std::make_shared<AnimatorController>();
+        AnimatorLayer& legs = c->AddLayer("Legs");
+        legs.AddState("Empty", 0.f);
+        legs.AddState("Legs_Run", run, true);
+        legs.SetDefaultState("Empty");
+        return c;
+    }();
+    return controller;
+}
+
+GameObject& Racer(const std::string& name, const HumanoidLook& look, float stridePhase = 0.f)
 {
     GameObject& root = HumanoidRig::Build(name, look);
-    // A running pose: arms out and swinging, one leg forward.
+    // Arms out a little, elbows bent; the animator swings the rest.
     Transform& t = root.GetTransform();
     if (Transform* a = t.Find("Hips/Spine/Chest/LeftUpperArm"))
-        a->SetLocalEulerAngles(Vector3(-30.f, 0.f, -12.f));
+        a->SetLocalEulerAngles(Vector3(0.f, 0.f, -12.f));
     if (Transform* a = t.Find("Hips/Spine/Chest/RightUpperArm"))
-        a->SetLocalEulerAngles(Vector3(30.f, 0.f, 12.f));
-    if (Transform* l = t.Find("Hips/LeftUpperLeg"))
-        l->SetLocalEulerAngles(Vector3(-25.f, 0.f, 0.f));
-    if (Transform* l = t.Find("Hips/RightUpperLeg"))
-        l->SetLocalEulerAngles(Vector3(20.f, 0.f, 0.f));
+        a->SetLocalEulerAngles(Vector3(0.f, 0.f, 12.f));
+    for (const char* arm :
+         {"Hips/Spine/Chest/LeftUpperArm/LeftLowerArm", "Hips/Spine/Chest/RightUpperArm/RightLowerArm"})
+        if (Transform* a = t.Find(arm))
+            a->SetLocalEulerAngles(Vector3(-55.f, 0.f, 0.f));
+    auto& animator = root.AddComponent<Animator>(RunController());
+    animator.Play("Legs_Run", 0, stridePhase);
     return root;
 }
 
@@ -103,6 +144,7 @@ GameObject& Glass()
     material->SetFloat("_Alpha", 0.6f);
     AddMesh(glass, Mesh::Box(Vector3(1.2f, 1.2f, 1.2f)), material);
     glass.AddComponent<ShowcaseFade>();
+    glass.AddComponent<ShowcaseDrag>();
     return glass;
 }
 
@@ -199,10 +241,20 @@ GameObject& Panel()
     radial.SetFillAmount(0.7f);
     radial.SetRaycastTarget(false);
 
+    canvasObject.AddComponent<AudioSource>();
     auto& clicks = canvasObject.AddComponent<ShowcaseClickCounter>();
     clicks.button = &b;
     clicks.label = &counterText;
     return canvasObject;
+}
+
+// The scene's tweens and animators need these systems; a World that has them keeps its own.
+void EnsureSystems(World& world)
+{
+    if (!world.GetSystem<TweenSystem>())
+        world.AddSystem<TweenSystem>();
+    if (!world.GetSystem<AnimationSystem>())
+        world.AddSystem<AnimationSystem>();
 }
 
 void Stage(bool sandbox)
@@ -242,7 +294,8 @@ struct Registrar
         Templates::Register("ShowcaseTitle", []() -> GameObject& { return Title(); });
         Templates::Register("ShowcasePanel", []() -> GameObject& { return Panel(); });
 
-        Scenes::Register("showcase", [](World&) {
+        Scenes::Register("showcase", [](World& world) {
+            EnsureSystems(world);
             Stage(false);
             const Quaternion none(1.f, 0.f, 0.f, 0.f);
             Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), none);
@@ -251,7 +304,7 @@ struct Registrar
             (void)player;
             HumanoidLook red;
             red.body = Color{0.9f, 0.2f, 0.2f, 1.f};
-            GameObject& opponent = Racer("Opponent", red);
+            GameObject& opponent = Racer("Opponent", red, 0.5f);
             opponent.GetTransform().SetPosition(Vector3(-2.4f, 0.f, 0.f));
             Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
             Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
@@ -261,7 +314,8 @@ struct Registrar
             Templates::Instantiate("ShowcasePanel");
         });
 
-        Scenes::Register("sandbox", [](World&) {
+        Scenes::Register("sandbox", [](World& world) {
+            EnsureSystems(world);
             Stage(true);
             Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f), Quaternion(1.f, 0.f, 0.f, 0.f));
         });

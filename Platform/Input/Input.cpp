@@ -232,6 +232,8 @@ void Input::FrameBegin(World&)
                 touch.phase = TouchPhase::Began;
                 m_live.push_back({touch, e.position});
                 beganNow.push_back(e.fingerId);
+                // Began reports where the finger went down; its moves show from the next frame.
+                blocked.push_back(e.fingerId);
             }
             break;
         case EventKind::Move:
@@ -242,13 +244,8 @@ void Input::FrameBegin(World&)
             if (!live)
                 break; // a release of a finger that is not down
             blocked.push_back(e.fingerId);
-            if (Contains(beganNow, e.fingerId))
-                deferred.push_back(e);
-            else
-            {
-                live->touch.position = e.position;
-                live->touch.phase = TouchPhase::Ended;
-            }
+            live->touch.position = e.position;
+            live->touch.phase = TouchPhase::Ended;
             break;
         }
     }

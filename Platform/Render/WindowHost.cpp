@@ -1,7 +1,9 @@
 #include "Platform/Render/WindowHost.h"
 
+#include "Platform/Audio/SdlAudioBackend.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
+#include "Platform/Haptics/SdlHapticsBackend.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Gles3Backend.h"
 #include "Platform/Render/RenderSystem.h"
@@ -15,6 +17,7 @@ WindowHost::WindowHost(WindowHostSettings settings) : m_settings(std::move(setti
 
 WindowHost::~WindowHost()
 {
+    CloseDevices();
     if (m_context)
         SDL_GL_DeleteContext(m_context);
     if (m_window)
@@ -59,7 +62,58 @@ bool WindowHost::Open()
         SDL_GL_SetSwapInterval(0);
     if (!m_settings.vsync)
         SDL_GL_SetSwapInterval(0);
+    OpenDevices();
     return true;
+}
+
+void WindowHost::OpenDevices()
+{
+    if (m_settings.audio && !m_audio)
+    {
+        m_audio = SdlAudioBackend::Open();
+        if (m_audio)
+            m_previousAudio = AudioBackend::Install(m_audio);
+    }
+    if (m_settings.haptics && !m_haptics)
+    {
+        m_haptics = SdlHapticsBackend::Open();
+        SyncHaptics();
+    }
+}
+
+void WindowHost::SyncHaptics()
+{
+    const bool wanted = m_haptics && m_haptics->HasDevice();
+    if (wanted && !m_hapticsInstalled)
+        m_previousHaptics = HapticsBackend::Install(m_haptics);
+    else if (!wanted && m_hapticsInstalled)
+    {
+        // Only when still ours: whoever installed another backend since keeps it.
+        if (&HapticsBackend::Current() == m_haptics.get())
+            HapticsBackend::Install(std::move(m_previousHaptics));
+        m_previousHaptics.reset();
+    }
+    m_hapticsInstalled = wanted;
+}
+
+void WindowHost::CloseDevices()
+{
+    // Uninstalled first, so nothing plays on a device that is closing.
+    if (m_audio)
+    {
+        if (&AudioBackend::Current() == m_audio.get())
+            AudioBackend::Install(std::move(m_previousAudio));
+        m_previousAudio.reset();
+        m_audio.reset();
+    }
+    if (m_haptics)
+    {
+        if (m_hapticsInstalled && &HapticsBackend::Current() == m_haptics.get())
+            HapticsBackend::Install(std::move(m_previousHaptics));
+        m_previousHaptics.reset();
+        m_hapticsInstalled = false;
+        m_haptics.reset();
+    }
 }
 
 void WindowHost::Attach(World& world)
@@ -148,6 +202,16 @@ bool WindowHost::Pump(World& world)
                 m_mouseDown = false;
                 Pointer(0, EventSystem::Phase::Up,
                         Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_JOYDEVICEADDED:
+        case SDL_JOYDEVICEREMOVED:
+            if (m_haptics)
+            {
+                m_haptics->Rescan();
+                SyncHaptics();
             }
             break;
         case SDL_FINGERDOWN:
