@@ -1,33 +1,11 @@
+#include "App/RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
-namespace
-{
-struct Outcome
-{
-    int code;
-    std::string output;
-};
-
-Outcome Racer(const std::string& args)
-{
-    const std::string command = std::string(RACER_BIN_DIR) + "/App/racer " + args + " 2>&1";
-    Outcome run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-} // namespace
+using AppTesting::Outcome;
+using AppTesting::Racer;
 
 TEST(RacerCommandLine, HeadlessRunsTheFramesAndExitsZero)
 {

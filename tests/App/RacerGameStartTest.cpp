@@ -1,39 +1,19 @@
 // The racer started headless from a fresh data directory: preload, cohort, main, GameInit.
+#include "App/RunCommand.h"
 #include "Assets/scripts/Race/PlayerDataFile.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
-struct Outcome
-{
-    int code;
-    std::string output;
-};
-
-Outcome Racer(const std::string& args)
-{
-    const std::string command = std::string(RACER_BIN_DIR) + "/App/racer " + args + " 2>&1";
-    Outcome run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using AppTesting::Outcome;
+using AppTesting::Racer;
 
 class FreshDataDir : public ::testing::Test
 {

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include "App/RunCommand.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -109,14 +111,9 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
     if (!HaveXvfb())
         GTEST_SKIP() << "xvfb-run is not installed";
     const std::string list = std::string(RACER_BIN_DIR) + "/App/racer --sandbox list";
-    FILE* pipe = popen(list.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string names;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe))
-        names += buffer;
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_NE(names.find("ShowcaseObstacle\n"), std::string::npos);
+    const AppTesting::Outcome listed = AppTesting::Run(list);
+    EXPECT_EQ(listed.code, 0);
+    EXPECT_NE(listed.output.find("ShowcaseObstacle\n"), std::string::npos);
 
     const std::string path = ::testing::TempDir() + "/racer-sandbox.png";
     const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
