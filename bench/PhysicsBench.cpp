@@ -48,7 +48,8 @@ std::vector<StaticBox> Level()
     for (int t = 0; t < 2; ++t)
     {
         for (int i = 0; i < 60; ++i)
-            boxes.push_back({t, -1, Vector3(TrackX[t], -0.15f, 2.5f + 5.f * i), Vector3(2.f, 0.3f, 5.f), false});
+            boxes.push_back(
+                {t, -1, Vector3(TrackX[t], -0.15f, 2.5f + 5.f * i), Vector3(2.f, 0.3f, 5.f), false});
         for (int o = 0; o < 20; ++o)
         {
             const float z = 12.f + 14.f * o + (t ? 3.f : 0.f);
@@ -78,7 +79,10 @@ Vector3 ArcPoint(const Vector3& racer, int k)
     return racer + Vector3(0.f, 1.6f, 0.4f) + Vector3(0.3f * t, 5.f * t - 4.905f * t * t, 14.f * t);
 }
 
-Vector3 RacerStart(int r) { return Vector3(TrackX[r], 0.f, 1.f + 3.f * static_cast<float>(r)); }
+Vector3 RacerStart(int r)
+{
+    return Vector3(TrackX[r], 0.f, 1.f + 3.f * static_cast<float>(r));
+}
 
 // ---- Through our layer -------------------------------------------------------------------
 
@@ -130,7 +134,8 @@ struct Aimer : Platform::Component
             {
                 const Vector3 a = ArcPoint(base, k - 1), b = ArcPoint(base, k);
                 Platform::RaycastHit hit;
-                if (Platform::Physics::SphereCast(a, SweepRadius, b - a, hit, glm::length(b - a), Platform::Layers::DefaultMask,
+                if (Platform::Physics::SphereCast(a, SweepRadius, b - a, hit, glm::length(b - a),
+                                                  Platform::Layers::DefaultMask,
                                                   Platform::QueryTriggerInteraction::Ignore))
                 {
                     ++hits;
@@ -223,7 +228,8 @@ public:
             shape->setMargin(std::min(0.04f, 0.25f * std::min({half.x(), half.y(), half.z()})));
             auto object = std::make_unique<btCollisionObject>();
             object->setCollisionShape(shape.get());
-            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | (s.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+            object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                      (s.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
             object->setFriction(0.6f);
             btTransform pose;
             pose.setIdentity();
@@ -232,9 +238,11 @@ public:
             // Racers (kinematic) meet trigger zones, not solid statics; balls meet both.
             if (s.trigger)
                 m_world.addCollisionObject(object.get(), btBroadphaseProxy::SensorTrigger,
-                                           btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::KinematicFilter);
+                                           btBroadphaseProxy::DefaultFilter |
+                                               btBroadphaseProxy::KinematicFilter);
             else
-                m_world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
+                m_world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
+                                           btBroadphaseProxy::DefaultFilter);
             object->forceActivationState(ISLAND_SLEEPING);
             m_shapes.push_back(std::move(shape));
             m_objects.push_back(std::move(object));
@@ -253,7 +261,8 @@ public:
             info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y, p.z));
             m_racers[r] = std::make_unique<btRigidBody>(info);
             btRigidBody& body = *m_racers[r];
-            body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                   btCollisionObject::CF_KINEMATIC_OBJECT);
             m_world.addRigidBody(&body, btBroadphaseProxy::KinematicFilter,
                                  btBroadphaseProxy::DefaultFilter | btBroadphaseProxy::SensorTrigger);
             body.forceActivationState(DISABLE_DEACTIVATION);
@@ -319,7 +328,14 @@ public:
             }
         m_world.stepSimulation(Step, 0, Step);
         for (size_t i = 0; i < m_balls.size(); ++i)
-            m_poses[i] = m_balls[i]->getWorldTransform();
+        {
+            // The same spin limit as the layer's bodies (7 rad/s), so both simulate alike.
+            btRigidBody& ball = *m_balls[i];
+            const btVector3 w = ball.getAngularVelocity();
+            if (w.length2() > 49.f)
+                ball.setAngularVelocity(w * (7.f / w.length()));
+            m_poses[i] = ball.getWorldTransform();
+        }
         Contacts();
         Aim();
     }
@@ -346,7 +362,8 @@ private:
             }
             if (!touching)
                 continue;
-            const auto a = reinterpret_cast<uintptr_t>(m->getBody0()), b = reinterpret_cast<uintptr_t>(m->getBody1());
+            const auto a = reinterpret_cast<uintptr_t>(m->getBody0()),
+                       b = reinterpret_cast<uintptr_t>(m->getBody1());
             m_now.push_back({std::min(a, b), std::max(a, b), impulse});
         }
         std::sort(m_now.begin(), m_now.end());
@@ -470,7 +487,11 @@ void BM_RaceFrameRatio(benchmark::State& state)
     state.counters["bullet_us"] = bulletSeconds / frames * 1e6;
     state.counters["ratio"] = layerSeconds / bulletSeconds;
 }
-BENCHMARK(BM_RaceFrameRatio)->Name("RaceFrame/Ratio")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RaceFrameRatio)
+    ->Name("RaceFrame/Ratio")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -16,13 +16,17 @@ constexpr float MinimumSize = 0.001f;
 // Bullet keeps its margin inside a box; the margin must stay below the smallest half-size.
 constexpr float DefaultMargin = 0.04f;
 
-Vector3 EffectiveSize(const Vector3& size) { return glm::max(glm::abs(size), Vector3(MinimumSize)); }
+Vector3 EffectiveSize(const Vector3& size)
+{
+    return glm::max(glm::abs(size), Vector3(MinimumSize));
+}
 } // namespace
 
 void BoxCollider::SetSize(const Vector3& size)
 {
     if (!(size.x > 0.f && size.y > 0.f && size.z > 0.f))
-        Log::Warning("box collider on " + GetGameObject().Name() + " has a zero or negative size; using its absolute value");
+        Log::Warning("box collider on " + GetGameObject().Name() +
+                     " has a zero or negative size; using its absolute value");
     if (m_size == size)
         return;
     m_size = size;
@@ -44,7 +48,8 @@ float BoxCollider::InnerRadius(const Vector3& scale) const
     return std::max(std::min({half.x, half.y, half.z}), MinimumSize * 0.5f);
 }
 
-Platform::Bounds BoxCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const
+Platform::Bounds BoxCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation,
+                                          const Vector3& scale) const
 {
     const Vector3 half = EffectiveSize(m_size) * scale * 0.5f;
     const glm::mat3 r = glm::mat3_cast(rotation);

@@ -16,7 +16,8 @@ public:
     float InnerRadius(const Vector3& scale) const override;
 
 protected:
-    Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
+    Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation,
+                                 const Vector3& scale) const override;
 
 private:
     Vector3 m_size{1.f};

@@ -18,7 +18,8 @@ constexpr float MinimumRadius = 0.001f;
 void CapsuleCollider::SetRadius(float radius)
 {
     if (!(radius > 0.f))
-        Log::Warning("capsule collider on " + GetGameObject().Name() + " has a zero or negative radius; using its absolute value");
+        Log::Warning("capsule collider on " + GetGameObject().Name() +
+                     " has a zero or negative radius; using its absolute value");
     if (m_radius == radius)
         return;
     m_radius = radius;
@@ -28,7 +29,8 @@ void CapsuleCollider::SetRadius(float radius)
 void CapsuleCollider::SetHeight(float height)
 {
     if (height < 0.f)
-        Log::Warning("capsule collider on " + GetGameObject().Name() + " has a negative height; using its absolute value");
+        Log::Warning("capsule collider on " + GetGameObject().Name() +
+                     " has a negative height; using its absolute value");
     if (m_height == height)
         return;
     m_height = height;
@@ -39,7 +41,8 @@ void CapsuleCollider::SetDirection(int axis)
 {
     if (axis < 0 || axis > 2)
     {
-        Log::Warning("capsule collider on " + GetGameObject().Name() + " has direction " + std::to_string(axis) + "; using Y");
+        Log::Warning("capsule collider on " + GetGameObject().Name() + " has direction " +
+                     std::to_string(axis) + "; using Y");
         axis = 1;
     }
     if (m_direction == axis)
@@ -81,7 +84,8 @@ float CapsuleCollider::InnerRadius(const Vector3& scale) const
     return radius;
 }
 
-Platform::Bounds CapsuleCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const
+Platform::Bounds CapsuleCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation,
+                                              const Vector3& scale) const
 {
     float radius, halfSegment;
     Scaled(scale, radius, halfSegment);

@@ -23,7 +23,8 @@ public:
     float InnerRadius(const Vector3& scale) const override;
 
 protected:
-    Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const override;
+    Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation,
+                                 const Vector3& scale) const override;
 
 private:
     /// Scaled radius and half length of the straight part.

@@ -48,9 +48,15 @@ Rigidbody* Collider::AttachedRigidbody() const
     return nullptr;
 }
 
-const std::string& Collider::Tag() const { return GetGameObject().Tag(); }
+const std::string& Collider::Tag() const
+{
+    return GetGameObject().Tag();
+}
 
-bool Collider::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
+bool Collider::CompareTag(std::string_view tag) const
+{
+    return GetGameObject().CompareTag(tag);
+}
 
 void Collider::OnEnable()
 {

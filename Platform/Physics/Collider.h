@@ -58,7 +58,8 @@ public:
 protected:
     Collider() = default;
     /// Box around the shape, centred at `worldCenter` with the given rotation and absolute scale.
-    virtual Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation, const Vector3& scale) const = 0;
+    virtual Platform::Bounds ShapeBounds(const Vector3& worldCenter, const Quaternion& rotation,
+                                         const Vector3& scale) const = 0;
     /// Tells the physics world that the shape must be rebuilt.
     void ShapeChanged();
 

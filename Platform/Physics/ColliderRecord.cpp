@@ -6,6 +6,9 @@
 
 namespace Platform
 {
-ColliderRecord::ColliderRecord() { local.setIdentity(); }
+ColliderRecord::ColliderRecord()
+{
+    local.setIdentity();
+}
 ColliderRecord::~ColliderRecord() = default;
 } // namespace Platform

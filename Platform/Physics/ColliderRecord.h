@@ -42,11 +42,11 @@ struct ColliderRecord
     std::unique_ptr<btCollisionObject> own; // own Bullet object: static or trigger
     bool inWorld = false;
     PhysicsOwner owner;
-    int childIndex = -1;   // in the body's compound shape
-    btTransform local;     // placement relative to its body
+    int childIndex = -1;                             // in the body's compound shape
+    btTransform local;                               // placement relative to its body
     TransformWatch::Id watch = TransformWatch::None; // its transform
-    bool dirty = false;         // own object waits to be (re)built
-    size_t staticSlot = static_cast<size_t>(-1); // in the world's packed list of static colliders
+    bool dirty = false;                              // own object waits to be (re)built
+    size_t staticSlot = static_cast<size_t>(-1);     // in the world's packed list of static colliders
     uint32_t queryStamp = 0;
 };
 } // namespace Platform

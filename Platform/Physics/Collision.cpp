@@ -5,13 +5,28 @@
 
 namespace Platform
 {
-GameObject& Collision::GetGameObject() const { return m_collider->GetGameObject(); }
+GameObject& Collision::GetGameObject() const
+{
+    return m_collider->GetGameObject();
+}
 
-Transform& Collision::GetTransform() const { return m_collider->GetTransform(); }
+Transform& Collision::GetTransform() const
+{
+    return m_collider->GetTransform();
+}
 
-const std::string& Collision::Tag() const { return m_collider->GetGameObject().Tag(); }
+const std::string& Collision::Tag() const
+{
+    return m_collider->GetGameObject().Tag();
+}
 
-bool Collision::CompareTag(std::string_view tag) const { return m_collider->GetGameObject().CompareTag(tag); }
+bool Collision::CompareTag(std::string_view tag) const
+{
+    return m_collider->GetGameObject().CompareTag(tag);
+}
 
-Rigidbody* Collision::GetRigidbody() const { return m_collider->AttachedRigidbody(); }
+Rigidbody* Collision::GetRigidbody() const
+{
+    return m_collider->AttachedRigidbody();
+}
 } // namespace Platform

@@ -17,16 +17,18 @@ class Transform;
 
 struct ContactPoint
 {
-    Vector3 point{0.f};  // world position, midway between the two surfaces
-    Vector3 normal{0.f}; // unit normal pointing from the other collider towards the receiver
+    Vector3 point{0.f};     // world position, midway between the two surfaces
+    Vector3 normal{0.f};    // unit normal pointing from the other collider towards the receiver
     float separation = 0.f; // distance between the surfaces there; negative while they overlap
 };
 
 class Collision
 {
 public:
-    Collision(Collider& other, std::vector<ContactPoint> contacts, const Vector3& impulse, const Vector3& relativeVelocity)
-        : m_collider(&other), m_contacts(std::move(contacts)), m_impulse(impulse), m_relativeVelocity(relativeVelocity)
+    Collision(Collider& other, std::vector<ContactPoint> contacts, const Vector3& impulse,
+              const Vector3& relativeVelocity)
+        : m_collider(&other), m_contacts(std::move(contacts)), m_impulse(impulse),
+          m_relativeVelocity(relativeVelocity)
     {
     }
 
@@ -43,7 +45,10 @@ public:
     const std::vector<ContactPoint>& Contacts() const { return m_contacts; }
     size_t ContactCount() const { return m_contacts.size(); }
     /// Index past the end gives a zero contact.
-    ContactPoint GetContact(size_t index) const { return index < m_contacts.size() ? m_contacts[index] : ContactPoint{}; }
+    ContactPoint GetContact(size_t index) const
+    {
+        return index < m_contacts.size() ? m_contacts[index] : ContactPoint{};
+    }
 
     /// Total impulse (normal and friction, N·s) that this step's contact gave the OTHER side;
     /// the receiver got its opposite. So `-Impulse()` is the push the receiver took.

@@ -32,7 +32,10 @@ LayerTable& Table()
     return table;
 }
 
-bool InRange(int layer) { return layer >= 0 && layer < Layers::Count; }
+bool InRange(int layer)
+{
+    return layer >= 0 && layer < Layers::Count;
+}
 } // namespace
 
 int Layers::NameToLayer(std::string_view name)
@@ -46,7 +49,10 @@ int Layers::NameToLayer(std::string_view name)
     return -1;
 }
 
-std::string Layers::LayerToName(int layer) { return InRange(layer) ? Table().names[static_cast<size_t>(layer)] : std::string(); }
+std::string Layers::LayerToName(int layer)
+{
+    return InRange(layer) ? Table().names[static_cast<size_t>(layer)] : std::string();
+}
 
 int Layers::Register(std::string_view name, int layer)
 {
@@ -120,11 +126,23 @@ void Layers::IgnoreLayerCollision(int a, int b, bool ignore)
         ++t.version;
 }
 
-bool Layers::GetIgnoreLayerCollision(int a, int b) { return !Collide(a, b); }
+bool Layers::GetIgnoreLayerCollision(int a, int b)
+{
+    return !Collide(a, b);
+}
 
-void Layers::Reset() { Table().Clear(); }
+void Layers::Reset()
+{
+    Table().Clear();
+}
 
-uint32_t Layers::MatrixVersion() { return Table().version; }
+uint32_t Layers::MatrixVersion()
+{
+    return Table().version;
+}
 
-const uint32_t* Layers::Matrix() { return Table().matrix.data(); }
+const uint32_t* Layers::Matrix()
+{
+    return Table().matrix.data();
+}
 } // namespace Platform

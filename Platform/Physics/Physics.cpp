@@ -23,26 +23,28 @@ PhysicsWorld* Physics::Current()
     return physics;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
-                      QueryTriggerInteraction triggers)
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      LayerMask mask, QueryTriggerInteraction triggers)
 {
     return Raycast(Ray(origin, direction), hit, maxDistance, mask, triggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      QueryTriggerInteraction triggers)
 {
     PhysicsWorld* physics = Current();
     return physics && physics->Raycast(ray, hit, maxDistance, mask, triggers);
 }
 
-bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                         LayerMask mask, QueryTriggerInteraction triggers)
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
 {
     PhysicsWorld* physics = Current();
     return physics && physics->SphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers)
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                              QueryTriggerInteraction triggers)
 {
     PhysicsWorld* physics = Current();
     return physics ? physics->OverlapSphere(center, radius, mask, triggers) : std::vector<Collider*>();

@@ -12,7 +12,6 @@
 #include "Platform/Physics/SpringJoint.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <glm/common.hpp>
@@ -26,7 +25,10 @@ constexpr float DefaultFriction = 0.6f;
 // that and a resting contact would flicker between steps.
 constexpr float TouchDistance = 0.02f;
 constexpr float LinearSlop = 0.005f;
+// Fraction of the inscribed radius used for the swept sphere, so it stays inside the shape.
+constexpr float SweptSphereFraction = 0.9f;
 constexpr size_t NoSlot = static_cast<size_t>(-1);
+// How far ahead the per-step loops ask for memory they will read.
 constexpr size_t PrefetchAhead = 8;
 constexpr size_t BodyPrefetchAhead = 3;
 
@@ -41,12 +43,19 @@ void Prefetch(const void* object, size_t size)
     (void)size;
 #endif
 }
-// Fraction of the inscribed radius used for the swept sphere, so it stays inside the shape.
-constexpr float SweptSphereFraction = 0.9f;
 
-btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-Vector3 ToGlm(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-btQuaternion ToBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+btVector3 ToBt(const Vector3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+Vector3 ToGlm(const btVector3& v)
+{
+    return Vector3(v.x(), v.y(), v.z());
+}
+btQuaternion ToBt(const Quaternion& q)
+{
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
 Quaternion ToGlm(const btQuaternion& q)
 {
     Quaternion r;
@@ -56,7 +65,10 @@ Quaternion ToGlm(const btQuaternion& q)
     r.w = q.w();
     return r;
 }
-btTransform Pose(const Vector3& position, const Quaternion& rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
+btTransform Pose(const Vector3& position, const Quaternion& rotation)
+{
+    return btTransform(ToBt(rotation), ToBt(position));
+}
 
 /// A transform's world pose with a local offset (the collider's centre) applied.
 btTransform PoseOf(const Transform& t, const Vector3& center)
@@ -104,8 +116,8 @@ constexpr int GroupOurs = 1 << 9;
 
 int FilterGroup(const PhysicsOwner& o)
 {
-    return GroupOurs | (o.layer & GroupLayerBits) | (o.hasBody ? GroupHasBody : 0) | (o.dynamic ? GroupDynamic : 0) |
-           (o.trigger ? GroupTrigger : 0) | (o.meets ? GroupMeets : 0);
+    return GroupOurs | (o.layer & GroupLayerBits) | (o.hasBody ? GroupHasBody : 0) |
+           (o.dynamic ? GroupDynamic : 0) | (o.trigger ? GroupTrigger : 0) | (o.meets ? GroupMeets : 0);
 }
 
 struct PairFilter final : btOverlapFilterCallback
@@ -178,11 +190,17 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
         : ClosestRayResultCallback(from, to), mask(m), triggers(t)
     {
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayMatch(proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return ObjectMayMatch(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
     {
         const PhysicsOwner* owner = OwnerOf(result.m_collisionObject);
-        ColliderRecord* r = owner ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
+        ColliderRecord* r =
+            owner
+                ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1)
+                : nullptr;
         if (!r || !Accepts(*r, mask, triggers))
             return m_closestHitFraction;
         hit = r;
@@ -199,14 +217,20 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback
         : ClosestConvexResultCallback(from, to), mask(m), triggers(t)
     {
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayMatch(proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return ObjectMayMatch(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
     {
         // A hit at the very start means the sphere already overlaps that collider.
         if (result.m_hitFraction <= 0.f)
             return m_closestHitFraction;
         const PhysicsOwner* owner = OwnerOf(result.m_hitCollisionObject);
-        ColliderRecord* r = owner ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1) : nullptr;
+        ColliderRecord* r =
+            owner
+                ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1)
+                : nullptr;
         if (!r || !Accepts(*r, mask, triggers))
             return m_closestHitFraction;
         hit = r;
@@ -219,11 +243,15 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback
 {
-    OverlapCallback(const btCollisionObject& q, std::vector<Collider*>& out, uint32_t s, LayerMask m, QueryTriggerInteraction t)
+    OverlapCallback(const btCollisionObject& q, std::vector<Collider*>& out, uint32_t s, LayerMask m,
+                    QueryTriggerInteraction t)
         : query(q), results(out), stamp(s), mask(m), triggers(t)
     {
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayMatch(proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return ObjectMayMatch(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override
     {
@@ -305,16 +333,16 @@ struct PhysicsWorld::Impl
     uint32_t queryStamp = 0;
     bool adopted = false;
 
-    // Contacts: one touch per manifold point, grouped into collider pairs (first = lower id).
+    // Contacts, by pair of colliders (the first is the one with the lower id).
     struct Pair
     {
         uint64_t key = 0;
         Handle<Collider> first, second;
         uint32_t firstId = 0, secondId = 0;
         bool trigger = false;
-        size_t begin = 0, end = 0; // contact points, in `contacts`
-        Vector3 impulse{0.f};           // on the first
-        Vector3 relativeVelocity{0.f};  // second's minus first's
+        size_t begin = 0, end = 0;     // contact points, in `contacts`
+        Vector3 impulse{0.f};          // on the first
+        Vector3 relativeVelocity{0.f}; // second's minus first's
     };
     enum class Phase
     {
@@ -360,11 +388,17 @@ struct PhysicsWorld::Impl
 
     void Add(btCollisionObject& object)
     {
-        const int group = FilterGroup(*OwnerOf(&object));
+        const PhysicsOwner& owner = *OwnerOf(&object);
+        const int group = FilterGroup(owner);
         if (btRigidBody* body = btRigidBody::upcast(&object))
+        {
             world.addRigidBody(body, group, -1);
-        else
-            world.addCollisionObject(&object, group, -1);
+            return;
+        }
+        world.addCollisionObject(&object, group, -1);
+        // Static colliders sleep (nothing integrates them; a move updates their box by hand);
+        // triggers riding a body stay awake to follow it.
+        object.forceActivationState(owner.hasBody ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     }
 
     /// Out and in again, so that its pairs are filtered anew.
@@ -443,7 +477,8 @@ struct PhysicsWorld::Impl
             r.own = std::make_unique<btCollisionObject>();
         btCollisionObject& o = *r.own;
         o.setCollisionShape(r.shape.get());
-        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         r.owner = PhysicsOwner{};
         r.owner.body = &b;
         r.owner.collider = &r;
@@ -454,7 +489,6 @@ struct PhysicsWorld::Impl
         o.setUserPointer(&r.owner);
         o.setWorldTransform(bodyPose * r.local);
         Add(o);
-        o.forceActivationState(DISABLE_DEACTIVATION);
         r.inWorld = true;
     }
 
@@ -497,7 +531,8 @@ struct PhysicsWorld::Impl
         // The old compound goes only once the body holds its new shape.
         std::unique_ptr<btCompoundShape> oldCompound = std::move(b.compound);
         btCollisionShape* shape = nullptr;
-        if (b.solids.size() == 1 && b.solids[0]->onBodyObject && b.solids[0]->collider->Center() == Vector3(0.f))
+        if (b.solids.size() == 1 && b.solids[0]->onBodyObject &&
+            b.solids[0]->collider->Center() == Vector3(0.f))
         {
             shape = b.solids[0]->shape.get();
             b.owner.collider = b.solids[0];
@@ -510,13 +545,15 @@ struct PhysicsWorld::Impl
             b.owner.meets = false;
             if (!b.emptyLogged)
             {
-                Log::Warning("Rigidbody on " + rb.GetGameObject().Name() + " has no collider; it touches nothing");
+                Log::Warning("Rigidbody on " + rb.GetGameObject().Name() +
+                             " has no collider; it touches nothing");
                 b.emptyLogged = true;
             }
         }
         else
         {
-            b.compound = std::make_unique<btCompoundShape>(b.solids.size() > 4, static_cast<int>(b.solids.size()));
+            b.compound =
+                std::make_unique<btCompoundShape>(b.solids.size() > 4, static_cast<int>(b.solids.size()));
             for (size_t i = 0; i < b.solids.size(); ++i)
             {
                 b.compound->addChildShape(b.solids[i]->local, b.solids[i]->shape.get());
@@ -552,7 +589,8 @@ struct PhysicsWorld::Impl
         oldCompound.reset();
         btRigidBody& body = *b.body;
         body.setUserPointer(&b.owner);
-        int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+        int flags = body.getCollisionFlags() &
+                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (kinematic)
             flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body.setCollisionFlags(flags);
@@ -585,7 +623,8 @@ struct PhysicsWorld::Impl
             r.own = std::make_unique<btCollisionObject>();
         btCollisionObject& o = *r.own;
         o.setCollisionShape(r.shape.get());
-        o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | (r.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+        o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                            (r.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         o.setFriction(DefaultFriction);
         o.setRestitution(0.f);
         r.owner = PhysicsOwner{};
@@ -595,7 +634,6 @@ struct PhysicsWorld::Impl
         o.setUserPointer(&r.owner);
         o.setWorldTransform(PoseOf(t, c.Center()));
         Add(o);
-        o.forceActivationState(ISLAND_SLEEPING);
         r.inWorld = true;
         r.staticSlot = statics.size();
         statics.push_back({&r, r.object, r.transform, r.watch, r.owner.layer});
@@ -772,7 +810,8 @@ struct PhysicsWorld::Impl
         Purge(r->id);
         Detach(*r);
         if (r->dirty)
-            dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), r), dirtyColliders.end());
+            dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), r),
+                                 dirtyColliders.end());
         rehome.erase(std::remove(rehome.begin(), rehome.end(), r), rehome.end());
         rebuild.erase(std::remove(rebuild.begin(), rebuild.end(), r), rebuild.end());
         watch.Unwatch(r->watch);
@@ -979,8 +1018,7 @@ struct PhysicsWorld::Impl
                     if (r->trigger && r->inWorld)
                         r->own->setWorldTransform(body.getWorldTransform() * r->local);
         }
-        static const bool skipStatics = getenv("NOSTATIC") != nullptr;
-        for (size_t i = 0; i < (skipStatics ? 0 : statics.size()); ++i)
+        for (size_t i = 0; i < statics.size(); ++i)
         {
             // Transforms and objects lie all over memory: ask for a few ahead.
             if (PrefetchAhead && i + PrefetchAhead < statics.size())
@@ -990,8 +1028,7 @@ struct PhysicsWorld::Impl
                 Prefetch(ahead.object, sizeof(GameObject));
             }
             StaticEntry& e = statics[i];
-            static const bool skipLayer = getenv("NOLAYER") != nullptr;
-            const int layer = skipLayer ? e.layer : Layers::Clamp(e.object->Layer());
+            const int layer = Layers::Clamp(e.object->Layer());
             const bool moved = watch.Moved(e.watch);
             if (!moved && layer == e.layer)
                 continue;
@@ -1044,7 +1081,8 @@ struct PhysicsWorld::Impl
             BodyRecord* a = own && own->m_physics == self ? own->m_record : nullptr;
             if (!own && !j->m_missingBodyLogged)
             {
-                Log::Warning("SpringJoint on " + j->GetGameObject().Name() + " has no Rigidbody on its object");
+                Log::Warning("SpringJoint on " + j->GetGameObject().Name() +
+                             " has no Rigidbody on its object");
                 j->m_missingBodyLogged = true;
             }
             if (!a || !a->inWorld)
@@ -1055,17 +1093,20 @@ struct PhysicsWorld::Impl
                 continue; // the connected body is out of the world: the spring rests
             const btTransform& pa = a->body->getWorldTransform();
             const btVector3 anchor = pa * ToBt(a->scale * j->m_anchor);
-            const btVector3 target = b ? b->body->getWorldTransform() * ToBt(b->scale * j->m_connectedAnchor) : ToBt(j->m_connectedAnchor);
+            const btVector3 target = b ? b->body->getWorldTransform() * ToBt(b->scale * j->m_connectedAnchor)
+                                       : ToBt(j->m_connectedAnchor);
             const btVector3 d = target - anchor;
             const float distance = d.length();
             if (distance < 1e-6f)
                 continue;
             const btVector3 direction = d / distance;
-            const float lo = std::min(j->m_minDistance, j->m_maxDistance), hi = std::max(j->m_minDistance, j->m_maxDistance);
+            const float lo = std::min(j->m_minDistance, j->m_maxDistance),
+                        hi = std::max(j->m_minDistance, j->m_maxDistance);
             const float stretch = distance > hi ? distance - hi : (distance < lo ? distance - lo : 0.f);
             const bool active = distance >= hi || distance <= lo;
             const btVector3 ra = anchor - pa.getOrigin();
-            const btVector3 rb = b ? target - b->body->getWorldTransform().getOrigin() : btVector3(0.f, 0.f, 0.f);
+            const btVector3 rb =
+                b ? target - b->body->getWorldTransform().getOrigin() : btVector3(0.f, 0.f, 0.f);
             const btVector3 va = a->body->getVelocityInLocalPoint(ra);
             const btVector3 vb = b ? b->body->getVelocityInLocalPoint(rb) : btVector3(0.f, 0.f, 0.f);
             const float closing = (vb - va).dot(direction);
@@ -1122,7 +1163,10 @@ struct PhysicsWorld::Impl
 
     // ---- Contacts -------------------------------------------------------------------------
 
-    static Vector3 VelocityOf(const ColliderRecord& r) { return r.body ? r.body->velocityBeforeStep : Vector3(0.f); }
+    static Vector3 VelocityOf(const ColliderRecord& r)
+    {
+        return r.body ? r.body->velocityBeforeStep : Vector3(0.f);
+    }
 
     /// Adds a touching point to the pair of the two colliders being gathered.
     void AddPoint(Pair& p, const btManifoldPoint& point, bool swap)
@@ -1209,8 +1253,8 @@ struct PhysicsWorld::Impl
                 for (int n = k; n < count && n < 4; ++n)
                 {
                     const btManifoldPoint& point = m->getContactPoint(n);
-                    if (done[n] || point.getDistance() > TouchDistance || ColliderOf(*o0, point.m_index0) != c0 ||
-                        ColliderOf(*o1, point.m_index1) != c1)
+                    if (done[n] || point.getDistance() > TouchDistance ||
+                        ColliderOf(*o0, point.m_index0) != c0 || ColliderOf(*o1, point.m_index1) != c1)
                         continue;
                     done[n] = true;
                     AddPoint(p, point, swap);
@@ -1248,7 +1292,9 @@ struct PhysicsWorld::Impl
         now.resize(kept);
         // Entries, stays and exits against the last step; the old set drops its dead pairs.
         std::vector<Pair>& before = pairs;
-        before.erase(std::remove_if(before.begin(), before.end(), [](const Pair& p) { return p.firstId == 0; }), before.end());
+        before.erase(
+            std::remove_if(before.begin(), before.end(), [](const Pair& p) { return p.firstId == 0; }),
+            before.end());
         enters.clear();
         stays.clear();
         exits.clear();
@@ -1357,15 +1403,18 @@ struct PhysicsWorld::Impl
             if (phase == Phase::Stay)
                 return; // components have no trigger-stay reaction
             const bool enter = phase == Phase::Enter;
-            DeliverToReceiver(*a, [b, enter](Component& c) { enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b); });
+            DeliverToReceiver(*a, [b, enter](Component& c)
+                              { enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b); });
             a = Live(p.first, p.firstId);
             b = Live(p.second, p.secondId);
             if (!a || !b)
                 return;
-            DeliverToReceiver(*b, [a, enter](Component& c) { enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a); });
+            DeliverToReceiver(*b, [a, enter](Component& c)
+                              { enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a); });
             return;
         }
-        auto react = [this, phase](Component& c) {
+        auto react = [this, phase](Component& c)
+        {
             switch (phase)
             {
             case Phase::Enter:
@@ -1424,7 +1473,10 @@ PhysicsWorld::~PhysicsWorld()
         j->m_physics = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Of(const World& world)
+{
+    return world.GetSystem<PhysicsWorld>();
+}
 
 void PhysicsWorld::PhysicsStep(World& world, float step)
 {
@@ -1439,7 +1491,10 @@ void PhysicsWorld::PhysicsStep(World& world, float step)
     m.Dispatch();
 }
 
-Vector3 PhysicsWorld::Gravity() const { return ToGlm(m_impl->world.getGravity()); }
+Vector3 PhysicsWorld::Gravity() const
+{
+    return ToGlm(m_impl->world.getGravity());
+}
 
 void PhysicsWorld::SetGravity(const Vector3& gravity)
 {
@@ -1449,7 +1504,8 @@ void PhysicsWorld::SetGravity(const Vector3& gravity)
             b->body->activate();
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                           QueryTriggerInteraction triggers)
 {
     const Vector3 direction = Ray::Normalised(ray.direction);
     if (!(maxDistance > 0.f) || direction == Vector3(0.f))
@@ -1469,8 +1525,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
     return true;
 }
 
-bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                              LayerMask mask, QueryTriggerInteraction triggers)
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
 {
     if (!(radius > 0.f))
         return Raycast(Ray(origin, direction), hit, maxDistance, mask, triggers);
@@ -1497,15 +1553,16 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers)
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                                   QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> results;
     OverlapSphere(center, radius, results, mask, triggers);
     return results;
 }
 
-size_t PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results, LayerMask mask,
-                                   QueryTriggerInteraction triggers)
+size_t PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
+                                   LayerMask mask, QueryTriggerInteraction triggers)
 {
     if (!(radius > 0.f))
         return 0;
@@ -1529,21 +1586,45 @@ size_t PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::vec
     return cb.found;
 }
 
-void PhysicsWorld::SyncTransforms() { m_impl->Sync(TimeState::FixedStep); }
+void PhysicsWorld::SyncTransforms()
+{
+    m_impl->Sync(TimeState::FixedStep);
+}
 
-void PhysicsWorld::Adopt(World& world) { m_impl->Adopt(world); }
+void PhysicsWorld::Adopt(World& world)
+{
+    m_impl->Adopt(world);
+}
 
-size_t PhysicsWorld::BodyCount() const { return m_impl->bodies.size(); }
+size_t PhysicsWorld::BodyCount() const
+{
+    return m_impl->bodies.size();
+}
 
-size_t PhysicsWorld::ColliderCount() const { return m_impl->colliders.size(); }
+size_t PhysicsWorld::ColliderCount() const
+{
+    return m_impl->colliders.size();
+}
 
-btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld() { return m_impl->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::BulletWorld()
+{
+    return m_impl->world;
+}
 
-void PhysicsWorld::AddCollider(Collider& collider) { m_impl->AddCollider(collider); }
+void PhysicsWorld::AddCollider(Collider& collider)
+{
+    m_impl->AddCollider(collider);
+}
 
-void PhysicsWorld::RemoveCollider(Collider& collider) { m_impl->RemoveCollider(collider); }
+void PhysicsWorld::RemoveCollider(Collider& collider)
+{
+    m_impl->RemoveCollider(collider);
+}
 
-void PhysicsWorld::ColliderChanged(Collider& collider) { m_impl->ColliderChanged(collider); }
+void PhysicsWorld::ColliderChanged(Collider& collider)
+{
+    m_impl->ColliderChanged(collider);
+}
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const
 {
@@ -1551,9 +1632,15 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const
     return r && r->body ? r->body->rigidbody : nullptr;
 }
 
-void PhysicsWorld::AddBody(Rigidbody& body) { m_impl->AddBody(body); }
+void PhysicsWorld::AddBody(Rigidbody& body)
+{
+    m_impl->AddBody(body);
+}
 
-void PhysicsWorld::RemoveBody(Rigidbody& body) { m_impl->RemoveBody(body); }
+void PhysicsWorld::RemoveBody(Rigidbody& body)
+{
+    m_impl->RemoveBody(body);
+}
 
 void PhysicsWorld::BodyChanged(Rigidbody& body)
 {

@@ -59,7 +59,8 @@ public:
 
     /// The first collider a ray meets within `maxDistance`. Colliders that contain the origin
     /// are not hit. A zero direction or a distance of zero or less hits nothing.
-    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, LayerMask mask = Layers::AllLayers,
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                 LayerMask mask = Layers::AllLayers,
                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     /// The first collider a sphere of `radius` meets moving from `origin` along `direction`
     /// over `maxDistance`; `hit.distance` is how far its centre went. Colliders the sphere
@@ -70,11 +71,13 @@ public:
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     /// Every collider touching or inside the sphere, each once, in the order the broadphase
     /// finds them. A radius of zero or less finds nothing.
-    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = Layers::AllLayers,
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                         LayerMask mask = Layers::AllLayers,
                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     /// The same, appended to `results` (no allocation once it has room); returns how many.
     size_t OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& results,
-                         LayerMask mask = Layers::AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+                         LayerMask mask = Layers::AllLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
     /// Applies pending additions and transform changes now instead of before the next step.
     void SyncTransforms();

@@ -12,8 +12,14 @@ namespace Platform
 {
 namespace
 {
-btVector3 ToBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-Vector3 ToGlm(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
+btVector3 ToBt(const Vector3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+Vector3 ToGlm(const btVector3& v)
+{
+    return Vector3(v.x(), v.y(), v.z());
+}
 } // namespace
 
 Rigidbody::~Rigidbody()
@@ -22,7 +28,10 @@ Rigidbody::~Rigidbody()
         m_physics->RemoveBody(*this);
 }
 
-btRigidBody* Rigidbody::Live() const { return m_physics ? m_physics->LiveBody(*this) : nullptr; }
+btRigidBody* Rigidbody::Live() const
+{
+    return m_physics ? m_physics->LiveBody(*this) : nullptr;
+}
 
 void Rigidbody::SetMass(float mass)
 {
@@ -70,7 +79,10 @@ void Rigidbody::SetAngularDrag(float drag)
         m_physics->BodySettingsChanged(*this);
 }
 
-void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond) { m_maxAngularVelocity = radiansPerSecond > 0.f ? radiansPerSecond : 0.f; }
+void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond)
+{
+    m_maxAngularVelocity = radiansPerSecond > 0.f ? radiansPerSecond : 0.f;
+}
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode)
 {

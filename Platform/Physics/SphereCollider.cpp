@@ -23,7 +23,8 @@ float ScaledRadius(float radius, const Vector3& scale)
 void SphereCollider::SetRadius(float radius)
 {
     if (!(radius > 0.f))
-        Log::Warning("sphere collider on " + GetGameObject().Name() + " has a zero or negative radius; using its absolute value");
+        Log::Warning("sphere collider on " + GetGameObject().Name() +
+                     " has a zero or negative radius; using its absolute value");
     if (m_radius == radius)
         return;
     m_radius = radius;
@@ -35,9 +36,13 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& sca
     return std::make_unique<btSphereShape>(ScaledRadius(m_radius, scale));
 }
 
-float SphereCollider::InnerRadius(const Vector3& scale) const { return ScaledRadius(m_radius, scale); }
+float SphereCollider::InnerRadius(const Vector3& scale) const
+{
+    return ScaledRadius(m_radius, scale);
+}
 
-Platform::Bounds SphereCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& /*rotation*/, const Vector3& scale) const
+Platform::Bounds SphereCollider::ShapeBounds(const Vector3& worldCenter, const Quaternion& /*rotation*/,
+                                             const Vector3& scale) const
 {
     Platform::Bounds b;
     b.center = worldCenter;

@@ -37,10 +37,22 @@ void SpringJoint::SetAutoConfigureConnectedAnchor(bool automatic)
     Configure();
 }
 
-void SpringJoint::SetSpring(float spring) { m_spring = spring > 0.f ? spring : 0.f; }
-void SpringJoint::SetDamper(float damper) { m_damper = damper > 0.f ? damper : 0.f; }
-void SpringJoint::SetMinDistance(float distance) { m_minDistance = distance > 0.f ? distance : 0.f; }
-void SpringJoint::SetMaxDistance(float distance) { m_maxDistance = distance > 0.f ? distance : 0.f; }
+void SpringJoint::SetSpring(float spring)
+{
+    m_spring = spring > 0.f ? spring : 0.f;
+}
+void SpringJoint::SetDamper(float damper)
+{
+    m_damper = damper > 0.f ? damper : 0.f;
+}
+void SpringJoint::SetMinDistance(float distance)
+{
+    m_minDistance = distance > 0.f ? distance : 0.f;
+}
+void SpringJoint::SetMaxDistance(float distance)
+{
+    m_maxDistance = distance > 0.f ? distance : 0.f;
+}
 
 void SpringJoint::SetRestDistance(float distance)
 {

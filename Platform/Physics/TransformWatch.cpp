@@ -4,7 +4,10 @@
 
 namespace Platform
 {
-TransformWatch::Id TransformWatch::Watch(const Transform& transform) { return Acquire(&transform); }
+TransformWatch::Id TransformWatch::Watch(const Transform& transform)
+{
+    return Acquire(&transform);
+}
 
 void TransformWatch::Unwatch(Id id)
 {

@@ -70,8 +70,8 @@ TEST_F(ContactTest, BallThrownAtAWallReportsImpulseAgainstItsMotion)
     Steps(60);
     ASSERT_EQ(wallLog.Count("enter"), 1u);
     const auto& hit = *wallLog.First("enter");
-    EXPECT_NEAR(hit.relativeVelocity.z, 8.f, 1e-3f); // the wall sees the ball coming at 8 m/s
-    EXPECT_LT(hit.impulse.z, -7.f);                  // it pushed the ball back
+    EXPECT_NEAR(hit.relativeVelocity.z, 8.f, 1e-3f);   // the wall sees the ball coming at 8 m/s
+    EXPECT_LT(hit.impulse.z, -7.f);                    // it pushed the ball back
     EXPECT_NEAR(hit.contacts[0].normal.z, 1.f, 1e-3f); // from the ball towards the wall
     EXPECT_NEAR(hit.contacts[0].point.z, 4.75f, 0.05f);
     EXPECT_LT(body.Velocity().z, 0.1f); // stopped, no bounce
@@ -84,7 +84,8 @@ TEST_F(ContactTest, ThinWallStopsAFastBallOnlyWithContinuousDetection)
         CollisionDetectionMode mode;
         bool stops;
     };
-    for (const Case c : {Case{CollisionDetectionMode::Discrete, false}, Case{CollisionDetectionMode::ContinuousDynamic, true},
+    for (const Case c : {Case{CollisionDetectionMode::Discrete, false},
+                         Case{CollisionDetectionMode::ContinuousDynamic, true},
                          Case{CollisionDetectionMode::Continuous, true}})
     {
         World w(std::make_unique<VirtualClock>(0.02));
@@ -272,7 +273,8 @@ TEST_F(ContactTest, ReactionsMayDestroyOrDeactivateDuringTheDispatch)
         auto& log = b.AddComponent<ContactLog>();
         GameObject* self = &b;
         // Odd balls destroy themselves, even balls deactivate the next ball.
-        log.onReaction = [this, self, i, &balls](const std::string& what, Collider&) {
+        log.onReaction = [this, self, i, &balls](const std::string& what, Collider&)
+        {
             if (what != "enter")
                 return;
             if (i % 2)
@@ -309,7 +311,8 @@ TEST_F(ContactTest, TriggerOnADynamicBodyMovesWithIt)
 TEST_F(ContactTest, SettingUpASceneLaterStillLandsEverythingAndDeterministically)
 {
     // Two identical runs give identical positions.
-    auto run = [](std::vector<Vector3>& out) {
+    auto run = [](std::vector<Vector3>& out)
+    {
         World w(std::make_unique<VirtualClock>(0.02));
         w.AddSystem<PhysicsWorld>();
         GameObject& floor = GameObject::Create("floor");
@@ -319,7 +322,8 @@ TEST_F(ContactTest, SettingUpASceneLaterStillLandsEverythingAndDeterministically
         for (int i = 0; i < 10; ++i)
         {
             GameObject& c = GameObject::Create("crate");
-            c.GetTransform().SetPosition(Vector3(0.3f * static_cast<float>(i % 3), 0.5f + 1.1f * static_cast<float>(i), 0.f));
+            c.GetTransform().SetPosition(
+                Vector3(0.3f * static_cast<float>(i % 3), 0.5f + 1.1f * static_cast<float>(i), 0.f));
             c.GetTransform().SetEulerAngles(Vector3(0.f, 10.f * static_cast<float>(i), 0.f));
             c.AddComponent<BoxCollider>();
             c.AddComponent<Rigidbody>();
@@ -338,5 +342,48 @@ TEST_F(ContactTest, SettingUpASceneLaterStillLandsEverythingAndDeterministically
     {
         EXPECT_EQ(a[i], b[i]);
         EXPECT_GT(a[i].y, 0.f); // nothing fell through the floor
+    }
+}
+
+TEST_F(ContactTest, DisabledComponentsStillHearContacts)
+{
+    // As in the usual engines, so that a reaction may enable its component.
+    Box("floor", Vector3(0.f, -0.5f, 0.f), Vector3(10.f, 1.f, 10.f));
+    GameObject& ball = Ball("ball", Vector3(0.f, 0.6f, 0.f));
+    auto& log = ball.AddComponent<ContactLog>();
+    log.SetEnabled(false);
+    Steps(10);
+    EXPECT_EQ(log.Count("enter"), 1u);
+}
+
+TEST_F(ContactTest, TriggerMeetingsNeedABodyOnOneSide)
+{
+    struct Case
+    {
+        bool body;
+        bool kinematic;
+        size_t entries;
+    };
+    for (const Case c : {Case{false, false, 0u}, Case{true, true, 1u}, Case{true, false, 1u}})
+    {
+        World w(std::make_unique<VirtualClock>(0.02));
+        w.AddSystem<PhysicsWorld>();
+        GameObject& zone = GameObject::Create("zone");
+        auto& box = zone.AddComponent<BoxCollider>();
+        box.SetSize(Vector3(4.f));
+        box.SetIsTrigger(true);
+        auto& log = zone.AddComponent<ContactLog>();
+        GameObject& visitor = GameObject::Create("visitor");
+        visitor.GetTransform().SetPosition(Vector3(0.f, 0.f, 1.f));
+        visitor.AddComponent<SphereCollider>();
+        if (c.body)
+        {
+            auto& body = visitor.AddComponent<Rigidbody>();
+            body.SetIsKinematic(c.kinematic);
+            body.SetUseGravity(false);
+        }
+        for (int i = 0; i < 5; ++i)
+            w.Tick();
+        EXPECT_EQ(log.Count("trigger-enter"), c.entries) << c.body << c.kinematic;
     }
 }

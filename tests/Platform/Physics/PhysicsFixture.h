@@ -65,8 +65,14 @@ private:
     }
     void AddTrigger(const char* what, Collider& other)
     {
-        entries.push_back({what, other.GetGameObject().Name(), other.Tag(), Vector3(0.f), Vector3(0.f), {},
-                           other.AttachedRigidbody(), World::Current().GetTime().fixedTime});
+        entries.push_back({what,
+                           other.GetGameObject().Name(),
+                           other.Tag(),
+                           Vector3(0.f),
+                           Vector3(0.f),
+                           {},
+                           other.AttachedRigidbody(),
+                           World::Current().GetTime().fixedTime});
         if (onReaction)
             onReaction(what, other);
     }
@@ -78,7 +84,8 @@ protected:
     PhysicsFixture() : physics(world.AddSystem<PhysicsWorld>()) { Layers::Reset(); }
     ~PhysicsFixture() override { Layers::Reset(); }
 
-    GameObject& Box(const std::string& name, const Vector3& position, const Vector3& size, bool trigger = false)
+    GameObject& Box(const std::string& name, const Vector3& position, const Vector3& size,
+                    bool trigger = false)
     {
         GameObject& o = GameObject::Create(name);
         o.GetTransform().SetPosition(position);

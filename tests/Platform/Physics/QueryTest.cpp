@@ -15,7 +15,8 @@ class QueryTest : public PhysicsFixture
 protected:
     static bool Has(const std::vector<Collider*>& found, const GameObject& o)
     {
-        return std::any_of(found.begin(), found.end(), [&](Collider* c) { return &c->GetGameObject() == &o; });
+        return std::any_of(found.begin(), found.end(),
+                           [&](Collider* c) { return &c->GetGameObject() == &o; });
     }
 };
 } // namespace
@@ -125,7 +126,7 @@ TEST_F(QueryTest, OverlapSphereFindsTouchingAndInsideCollidersOnce)
 {
     GameObject& inside = Box("inside", Vector3(0.f), Vector3(0.5f));
     GameObject& touching = Box("touching", Vector3(2.4f, 0.f, 0.f), Vector3(1.f)); // near face at 1.9
-    GameObject& outside = Box("outside", Vector3(0.f, 3.f, 0.f), Vector3(1.f));   // near face at 2.5
+    GameObject& outside = Box("outside", Vector3(0.f, 3.f, 0.f), Vector3(1.f));    // near face at 2.5
     GameObject& zone = Box("zone", Vector3(0.f, 0.f, -2.f), Vector3(1.f), true);
     GameObject& ball = Ball("ball", Vector3(-2.f, 0.f, 0.f), 0.5f);
     ball.GetComponent<Rigidbody>()->SetIsKinematic(true);
@@ -153,7 +154,8 @@ TEST_F(QueryTest, OverlapSphereFindsTouchingAndInsideCollidersOnce)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
-    const auto solid = Physics::OverlapSphere(Vector3(0.f), 2.f, Layers::AllLayers, QueryTriggerInteraction::Ignore);
+    const auto solid =
+        Physics::OverlapSphere(Vector3(0.f), 2.f, Layers::AllLayers, QueryTriggerInteraction::Ignore);
     EXPECT_EQ(solid.size(), 5u);
     EXPECT_FALSE(Has(solid, zone));
     // The same query again finds the same (the once-only marks are per query).

@@ -254,3 +254,66 @@ TEST(RigidbodyLateSystem, BodiesEnabledBeforeThePhysicsWorldJoinAtTheFirstStep)
     EXPECT_NEAR(o.GetTransform().Position().x, 0.04f, 1e-4f);
     EXPECT_LT(o.GetTransform().Position().y, 10.f);
 }
+
+TEST_F(RigidbodyTest, KinematicChildFollowsAParentMovedByMovePosition)
+{
+    // A held ball (kinematic) in the hand of a racer moved with MovePosition.
+    GameObject& racer = Box("racer", Vector3(0.f, 1.f, 0.f), Vector3(0.6f, 2.f, 0.6f));
+    Rigidbody& racerBody = racer.AddComponent<Rigidbody>();
+    racerBody.SetIsKinematic(true);
+    GameObject& ball = Ball("ball", Vector3(0.f), 0.1f);
+    ball.GetTransform().SetParent(&racer.GetTransform(), false);
+    ball.GetTransform().SetLocalPosition(Vector3(0.5f, 0.5f, 0.f));
+    Rigidbody& ballBody = *ball.GetComponent<Rigidbody>();
+    ballBody.SetIsKinematic(true);
+    world.Tick();
+    for (int i = 1; i <= 10; ++i)
+    {
+        racerBody.MovePosition(Vector3(0.f, 1.f, 0.1f * static_cast<float>(i)));
+        world.Tick();
+    }
+    EXPECT_NEAR(racer.GetTransform().Position().z, 1.f, 1e-5f);
+    // The ball's body follows one step behind its transform, which moved with the racer.
+    EXPECT_NEAR(ball.GetTransform().Position().z, 1.f, 1e-5f);
+    world.Tick();
+    EXPECT_NEAR(ballBody.Position().z, 1.f, 1e-5f);
+    EXPECT_NEAR(ballBody.Position().x, 0.5f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, AddingOrRemovingABodyMovesCollidersBetweenStaticAndBody)
+{
+    Box("floor", Vector3(0.f, -0.5f, 0.f), Vector3(20.f, 1.f, 20.f));
+    GameObject& crate = GameObject::Create("crate");
+    crate.GetTransform().SetPosition(Vector3(0.f, 3.f, 0.f));
+    GameObject& part = GameObject::Create("part", &crate.GetTransform());
+    auto& box = part.AddComponent<BoxCollider>();
+    Steps(10);
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(crate.GetTransform().Position().y, 3.f); // static: nothing moves it
+
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    EXPECT_EQ(box.AttachedRigidbody(), &body);
+    Steps(80);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f); // the part carries it to the floor
+
+    world.DestroyImmediate(&body);
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    EXPECT_EQ(physics.BodyCount(), 0u);
+    crate.GetTransform().SetPosition(Vector3(0.f, 3.f, 0.f));
+    Steps(10);
+    EXPECT_EQ(crate.GetTransform().Position().y, 3.f);
+    // A ball dropped on the part lands on it where it now stands.
+    GameObject& ball = Ball("ball", Vector3(0.f, 5.f, 0.f), 0.25f);
+    Steps(80);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 3.75f, 0.02f);
+}
+
+TEST_F(RigidbodyTest, GravityCanBeChanged)
+{
+    EXPECT_EQ(physics.Gravity(), Vector3(0.f, -9.81f, 0.f));
+    GameObject& ball = Ball("ball", Vector3(0.f));
+    physics.SetGravity(Vector3(1.f, 0.f, 0.f));
+    world.Tick();
+    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->Velocity().x, Dt, 1e-5f);
+    EXPECT_NEAR(ball.GetComponent<Rigidbody>()->Velocity().y, 0.f, 1e-6f);
+}
