@@ -54,6 +54,8 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    /// Each physics step after the entry while the two still overlap.
+    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     /// Which per-frame reactions a component type overrides; the World only walks those.

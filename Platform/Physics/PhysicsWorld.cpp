@@ -1400,17 +1400,27 @@ struct PhysicsWorld::Impl
             return;
         if (p.trigger)
         {
-            if (phase == Phase::Stay)
-                return; // components have no trigger-stay reaction
-            const bool enter = phase == Phase::Enter;
-            DeliverToReceiver(*a, [b, enter](Component& c)
-                              { enter ? c.OnTriggerEnter(*b) : c.OnTriggerExit(*b); });
+            auto trigger = [phase](Component& c, Collider& other)
+            {
+                switch (phase)
+                {
+                case Phase::Enter:
+                    c.OnTriggerEnter(other);
+                    break;
+                case Phase::Stay:
+                    c.OnTriggerStay(other);
+                    break;
+                case Phase::Exit:
+                    c.OnTriggerExit(other);
+                    break;
+                }
+            };
+            DeliverToReceiver(*a, [&trigger, b](Component& c) { trigger(c, *b); });
             a = Live(p.first, p.firstId);
             b = Live(p.second, p.secondId);
             if (!a || !b)
                 return;
-            DeliverToReceiver(*b, [a, enter](Component& c)
-                              { enter ? c.OnTriggerEnter(*a) : c.OnTriggerExit(*a); });
+            DeliverToReceiver(*b, [&trigger, a](Component& c) { trigger(c, *a); });
             return;
         }
         auto react = [this, phase](Component& c)

@@ -145,6 +145,17 @@ TEST_F(ContactTest, KinematicBodyMovedIntoATriggerReportsOneEntryWithItsTag)
     // It entered when the capsule reached the gate's near face at z = 9.5.
     const double enteredAt = gateLog.First("trigger-enter")->time;
     EXPECT_NEAR(enteredAt, (9.5 - 0.3) / 8.0, 0.05);
+    // While inside, every step between the entry and the exit reports a stay.
+    const double exitedAt = gateLog.First("trigger-exit")->time;
+    EXPECT_GT(gateLog.Count("trigger-stay"), 3u);
+    EXPECT_EQ(gateLog.Count("trigger-stay"), racerLog.Count("trigger-stay"));
+    for (const auto& e : gateLog.entries)
+        if (e.what == "trigger-stay")
+        {
+            EXPECT_GT(e.time, enteredAt);
+            EXPECT_LT(e.time, exitedAt);
+            EXPECT_EQ(e.tag, "player");
+        }
 }
 
 TEST_F(ContactTest, PairsWithoutABodyOrWithoutADynamicBodyReportNothing)

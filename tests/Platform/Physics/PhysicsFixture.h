@@ -22,7 +22,7 @@ struct ContactLog : Component
 {
     struct Entry
     {
-        std::string what;  // "enter", "stay", "exit", "trigger-enter", "trigger-exit"
+        std::string what;  // "enter", "stay", "exit", "trigger-enter", "trigger-stay", "trigger-exit"
         std::string other; // the other object's name
         std::string tag;
         Vector3 impulse{0.f};
@@ -38,6 +38,7 @@ struct ContactLog : Component
     void OnCollisionStay(const Collision& c) override { Add("stay", c); }
     void OnCollisionExit(const Collision& c) override { Add("exit", c); }
     void OnTriggerEnter(Collider& other) override { AddTrigger("trigger-enter", other); }
+    void OnTriggerStay(Collider& other) override { AddTrigger("trigger-stay", other); }
     void OnTriggerExit(Collider& other) override { AddTrigger("trigger-exit", other); }
 
     size_t Count(const std::string& what) const
