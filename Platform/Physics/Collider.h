@@ -64,6 +64,7 @@ protected:
     void ShapeChanged();
 
 private:
+    friend class ContactTracker;
     friend class PhysicsWorld;
     bool m_isTrigger = false;
     Vector3 m_center{0.f};

@@ -59,6 +59,7 @@ public:
     Vector3 RelativeVelocity() const { return m_relativeVelocity; }
 
 private:
+    friend class ContactTracker;
     friend class PhysicsWorld;
     Collision() = default;
 

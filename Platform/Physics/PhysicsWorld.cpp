@@ -7,7 +7,9 @@
 #include "Platform/Physics/BodyRecord.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/ColliderRecord.h"
-#include "Platform/Physics/Collision.h"
+#include "Platform/Physics/ContactTracker.h"
+#include "Platform/Physics/PhysicsBullet.h"
+#include "Platform/Physics/PhysicsQueryCallbacks.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SpringJoint.h"
 
@@ -18,12 +20,14 @@
 
 namespace Platform
 {
+using PhysicsBullet::OwnerOf;
+using PhysicsBullet::Pose;
+using PhysicsBullet::ToBt;
+using PhysicsBullet::ToGlm;
+
 namespace
 {
 constexpr float DefaultFriction = 0.6f;
-// Manifold points within Bullet's contact breaking distance count as touching; closer than
-// that and a resting contact would flicker between steps.
-constexpr float TouchDistance = 0.02f;
 constexpr float LinearSlop = 0.005f;
 // Fraction of the inscribed radius used for the swept sphere, so it stays inside the shape.
 constexpr float SweptSphereFraction = 0.9f;
@@ -44,32 +48,6 @@ void Prefetch(const void* object, size_t size)
 #endif
 }
 
-btVector3 ToBt(const Vector3& v)
-{
-    return btVector3(v.x, v.y, v.z);
-}
-Vector3 ToGlm(const btVector3& v)
-{
-    return Vector3(v.x(), v.y(), v.z());
-}
-btQuaternion ToBt(const Quaternion& q)
-{
-    return btQuaternion(q.x, q.y, q.z, q.w);
-}
-Quaternion ToGlm(const btQuaternion& q)
-{
-    Quaternion r;
-    r.x = q.x();
-    r.y = q.y();
-    r.z = q.z();
-    r.w = q.w();
-    return r;
-}
-btTransform Pose(const Vector3& position, const Quaternion& rotation)
-{
-    return btTransform(ToBt(rotation), ToBt(position));
-}
-
 /// A transform's world pose with a local offset (the collider's centre) applied.
 btTransform PoseOf(const Transform& t, const Vector3& center)
 {
@@ -84,75 +62,6 @@ btTransform RelativePose(const Transform& body, const Transform& collider, const
     return Pose(offset, glm::normalize(inverse * collider.Rotation()));
 }
 
-PhysicsOwner* OwnerOf(const btCollisionObject* object)
-{
-    return object ? static_cast<PhysicsOwner*>(object->getUserPointer()) : nullptr;
-}
-
-bool Meet(const PhysicsOwner& a, const PhysicsOwner& b)
-{
-    if (!a.meets || !b.meets)
-        return false;
-    if (a.body && a.body == b.body)
-        return false; // parts of one body
-    if (!a.hasBody && !b.hasBody)
-        return false;
-    if (!Layers::Collide(a.layer, b.layer))
-        return false;
-    if (a.trigger || b.trigger)
-        return true;
-    return a.dynamic || b.dynamic;
-}
-
-// What the pair filter needs is packed into each proxy's filter group, so that it reads no
-// other memory; the masks stay all-ones so Bullet's own group tests (its continuous sweeps)
-// pass and leave the decision to the filter.
-constexpr int GroupLayerBits = 31;
-constexpr int GroupHasBody = 1 << 5;
-constexpr int GroupDynamic = 1 << 6;
-constexpr int GroupTrigger = 1 << 7;
-constexpr int GroupMeets = 1 << 8;
-constexpr int GroupOurs = 1 << 9;
-
-int FilterGroup(const PhysicsOwner& o)
-{
-    return GroupOurs | (o.layer & GroupLayerBits) | (o.hasBody ? GroupHasBody : 0) |
-           (o.dynamic ? GroupDynamic : 0) | (o.trigger ? GroupTrigger : 0) | (o.meets ? GroupMeets : 0);
-}
-
-struct PairFilter final : btOverlapFilterCallback
-{
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override
-    {
-        const int g0 = p0->m_collisionFilterGroup, g1 = p1->m_collisionFilterGroup;
-        if (!(g0 & GroupOurs) || !(g1 & GroupOurs))
-            return (g0 & p1->m_collisionFilterMask) && (g1 & p0->m_collisionFilterMask);
-        if (!(g0 & g1 & GroupMeets) || !((g0 | g1) & GroupHasBody))
-            return false;
-        if (!Layers::Collide(g0 & GroupLayerBits, g1 & GroupLayerBits))
-            return false;
-        if ((g0 | g1) & GroupTrigger)
-        {
-            if (!(g0 & g1 & GroupHasBody))
-                return true;
-            // Rare: a trigger on a body against a body; not against its own.
-            const PhysicsOwner* a = OwnerOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-            const PhysicsOwner* b = OwnerOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-            return a && b && Meet(*a, *b);
-        }
-        return ((g0 | g1) & GroupDynamic) != 0;
-    }
-};
-
-ColliderRecord* ColliderOf(const PhysicsOwner& owner, int childIndex)
-{
-    if (owner.collider)
-        return owner.collider;
-    if (owner.body && childIndex >= 0 && static_cast<size_t>(childIndex) < owner.body->solids.size())
-        return owner.body->solids[static_cast<size_t>(childIndex)];
-    return nullptr;
-}
-
 /// Bullet scales velocity by (1 - d)^dt each step; drag as game engines define it by
 /// 1 / (1 + drag × dt). The d that matches at the fixed step.
 float BulletDamping(float drag)
@@ -162,130 +71,6 @@ float BulletDamping(float drag)
         return 0.f;
     return std::clamp(1.f - std::pow(1.f / (1.f + drag * dt), 1.f / dt), 0.f, 1.f);
 }
-
-/// Whether a query accepts a collider: its layer is in the mask, and triggers are wanted.
-bool Accepts(const ColliderRecord& r, LayerMask mask, QueryTriggerInteraction triggers)
-{
-    if (triggers == QueryTriggerInteraction::Ignore && r.trigger)
-        return false;
-    return (mask & Layers::MaskOf(r.object->Layer())) != 0;
-}
-
-/// Fast rejection of whole Bullet objects made of one collider.
-bool ObjectMayMatch(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggerInteraction triggers)
-{
-    const PhysicsOwner* owner = OwnerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!owner)
-        return false;
-    if (!owner->meets && !owner->collider)
-        return false;
-    if (owner->collider)
-        return Accepts(*owner->collider, mask, triggers);
-    return true; // a compound body: decided per child
-}
-
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback
-{
-    RayCallback(const btVector3& from, const btVector3& to, LayerMask m, QueryTriggerInteraction t)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return ObjectMayMatch(proxy, mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
-    {
-        const PhysicsOwner* owner = OwnerOf(result.m_collisionObject);
-        ColliderRecord* r =
-            owner
-                ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1)
-                : nullptr;
-        if (!r || !Accepts(*r, mask, triggers))
-            return m_closestHitFraction;
-        hit = r;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    LayerMask mask;
-    QueryTriggerInteraction triggers;
-    ColliderRecord* hit = nullptr;
-};
-
-struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback
-{
-    SweepCallback(const btVector3& from, const btVector3& to, LayerMask m, QueryTriggerInteraction t)
-        : ClosestConvexResultCallback(from, to), mask(m), triggers(t)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return ObjectMayMatch(proxy, mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override
-    {
-        // A hit at the very start means the sphere already overlaps that collider.
-        if (result.m_hitFraction <= 0.f)
-            return m_closestHitFraction;
-        const PhysicsOwner* owner = OwnerOf(result.m_hitCollisionObject);
-        ColliderRecord* r =
-            owner
-                ? ColliderOf(*owner, result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1)
-                : nullptr;
-        if (!r || !Accepts(*r, mask, triggers))
-            return m_closestHitFraction;
-        hit = r;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    LayerMask mask;
-    QueryTriggerInteraction triggers;
-    ColliderRecord* hit = nullptr;
-};
-
-struct OverlapCallback final : btCollisionWorld::ContactResultCallback
-{
-    OverlapCallback(const btCollisionObject& q, std::vector<Collider*>& out, uint32_t s, LayerMask m,
-                    QueryTriggerInteraction t)
-        : query(q), results(out), stamp(s), mask(m), triggers(t)
-    {
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return ObjectMayMatch(proxy, mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override
-    {
-        if (point.getDistance() > 0.f)
-            return 0.f;
-        const bool firstIsQuery = w0->getCollisionObject() == &query;
-        const btCollisionObjectWrapper* other = firstIsQuery ? w1 : w0;
-        const PhysicsOwner* owner = OwnerOf(other->getCollisionObject());
-        ColliderRecord* r = owner ? ColliderOf(*owner, firstIsQuery ? index1 : index0) : nullptr;
-        if (!r || r->queryStamp == stamp || !Accepts(*r, mask, triggers))
-            return 0.f;
-        r->queryStamp = stamp;
-        results.push_back(r->collider);
-        ++found;
-        return 0.f;
-    }
-    const btCollisionObject& query;
-    std::vector<Collider*>& results;
-    uint32_t stamp;
-    LayerMask mask;
-    QueryTriggerInteraction triggers;
-    size_t found = 0;
-};
-
-struct WakeCallback final : btBroadphaseAabbCallback
-{
-    bool process(const btBroadphaseProxy* proxy) override
-    {
-        if (btRigidBody* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject)))
-            if (!body->isStaticOrKinematicObject())
-                body->activate();
-        return true;
-    }
-};
 } // namespace
 
 struct PhysicsWorld::Impl
@@ -333,29 +118,7 @@ struct PhysicsWorld::Impl
     uint32_t queryStamp = 0;
     bool adopted = false;
 
-    // Contacts, by pair of colliders (the first is the one with the lower id).
-    struct Pair
-    {
-        uint64_t key = 0;
-        Handle<Collider> first, second;
-        uint32_t firstId = 0, secondId = 0;
-        bool trigger = false;
-        size_t begin = 0, end = 0;     // contact points, in `contacts`
-        Vector3 impulse{0.f};          // on the first
-        Vector3 relativeVelocity{0.f}; // second's minus first's
-    };
-    enum class Phase
-    {
-        Enter,
-        Stay,
-        Exit
-    };
-    std::vector<ContactPoint> contacts; // this step's, normals towards each pair's first
-    // `pairs` is the set touching at the last step; a pair of a removed collider stays in it
-    // with zero ids until the next step. `ended` holds the set before, for the exits.
-    std::vector<Pair> pairs, ended;
-    std::vector<uint32_t> enters, stays, exits; // indices: into `pairs`, and into `ended` for exits
-    Collision scratch;
+    ContactTracker tracker; // the pairs touching, and their reactions
 
     // ---- Bullet objects -------------------------------------------------------------------
 
@@ -762,13 +525,6 @@ struct PhysicsWorld::Impl
         r.childIndex = -1;
     }
 
-    void Purge(uint32_t id)
-    {
-        for (Pair& p : pairs)
-            if (p.firstId == id || p.secondId == id)
-                p.firstId = p.secondId = 0;
-    }
-
     template <class T> static void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& record)
     {
         const size_t i = record.index;
@@ -807,7 +563,7 @@ struct PhysicsWorld::Impl
         c.m_physics = nullptr;
         if (!r)
             return;
-        Purge(r->id);
+        tracker.Purge(r->id);
         Detach(*r);
         if (r->dirty)
             dirtyColliders.erase(std::remove(dirtyColliders.begin(), dirtyColliders.end(), r),
@@ -825,7 +581,7 @@ struct PhysicsWorld::Impl
             return;
         if (r->trigger != c.IsTrigger())
         {
-            Purge(r->id); // the contacts it had change kind; none of them is reported as left
+            tracker.Purge(r->id); // the contacts it had change kind; none of them is reported as left
             r->trigger = c.IsTrigger();
         }
         r->shapeScale = Vector3(-1.f);
@@ -1160,306 +916,6 @@ struct PhysicsWorld::Impl
                 b.velocityBeforeStep = ToGlm(body.getLinearVelocity());
         }
     }
-
-    // ---- Contacts -------------------------------------------------------------------------
-
-    static Vector3 VelocityOf(const ColliderRecord& r)
-    {
-        return r.body ? r.body->velocityBeforeStep : Vector3(0.f);
-    }
-
-    /// Adds a touching point to the pair of the two colliders being gathered.
-    void AddPoint(Pair& p, const btManifoldPoint& point, bool swap)
-    {
-        // Bullet's normal points from body 1 towards body 0; its impulses act on body 0.
-        const Vector3 normal = ToGlm(point.m_normalWorldOnB);
-        ContactPoint cp;
-        cp.point = (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
-        cp.normal = swap ? -normal : normal;
-        cp.separation = point.getDistance();
-        contacts.push_back(cp);
-        if (p.trigger)
-            return;
-        Vector3 impulse = normal * point.m_appliedImpulse;
-        if (point.m_appliedImpulseLateral1 != 0.f)
-            impulse += ToGlm(point.m_lateralFrictionDir1) * point.m_appliedImpulseLateral1;
-        if (point.m_appliedImpulseLateral2 != 0.f)
-            impulse += ToGlm(point.m_lateralFrictionDir2) * point.m_appliedImpulseLateral2;
-        p.impulse += swap ? -impulse : impulse;
-    }
-
-    static Pair Open(ColliderRecord& a, ColliderRecord& b, bool trigger, size_t begin)
-    {
-        ColliderRecord& first = a.id < b.id ? a : b;
-        ColliderRecord& second = a.id < b.id ? b : a;
-        Pair p;
-        p.key = (static_cast<uint64_t>(first.id) << 32) | second.id;
-        p.first = first.handle;
-        p.second = second.handle;
-        p.firstId = first.id;
-        p.secondId = second.id;
-        p.trigger = trigger;
-        p.begin = p.end = begin;
-        p.relativeVelocity = VelocityOf(second) - VelocityOf(first);
-        return p;
-    }
-
-    void Scan()
-    {
-        // The new set is built in `ended`, then the two swap.
-        std::vector<Pair>& now = ended;
-        now.clear();
-        contacts.clear();
-        const int manifolds = dispatcher.getNumManifolds();
-        for (int i = 0; i < manifolds; ++i)
-        {
-            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const int count = m->getNumContacts();
-            if (count == 0)
-                continue;
-            const PhysicsOwner* o0 = OwnerOf(m->getBody0());
-            const PhysicsOwner* o1 = OwnerOf(m->getBody1());
-            if (!o0 || !o1)
-                continue;
-            const bool trigger = o0->trigger || o1->trigger;
-            if (trigger ? !(o0->hasBody || o1->hasBody) : !(o0->dynamic || o1->dynamic))
-                continue;
-            if (o0->collider && o1->collider)
-            {
-                // One collider on each side: the whole manifold is one pair.
-                ColliderRecord& c0 = *o0->collider;
-                ColliderRecord& c1 = *o1->collider;
-                const bool swap = c0.id > c1.id;
-                Pair p = Open(c0, c1, trigger, contacts.size());
-                for (int k = 0; k < count; ++k)
-                    if (m->getContactPoint(k).getDistance() <= TouchDistance)
-                        AddPoint(p, m->getContactPoint(k), swap);
-                p.end = contacts.size();
-                if (p.end > p.begin)
-                    now.push_back(p);
-                continue;
-            }
-            // A compound body: its points may belong to several of its colliders.
-            bool done[4] = {false, false, false, false}; // a manifold holds at most 4 points
-            for (int k = 0; k < count && k < 4; ++k)
-            {
-                const btManifoldPoint& head = m->getContactPoint(k);
-                ColliderRecord* c0 = ColliderOf(*o0, head.m_index0);
-                ColliderRecord* c1 = ColliderOf(*o1, head.m_index1);
-                if (done[k] || head.getDistance() > TouchDistance || !c0 || !c1 || c0 == c1)
-                    continue;
-                const bool swap = c0->id > c1->id;
-                Pair p = Open(*c0, *c1, trigger, contacts.size());
-                for (int n = k; n < count && n < 4; ++n)
-                {
-                    const btManifoldPoint& point = m->getContactPoint(n);
-                    if (done[n] || point.getDistance() > TouchDistance ||
-                        ColliderOf(*o0, point.m_index0) != c0 || ColliderOf(*o1, point.m_index1) != c1)
-                        continue;
-                    done[n] = true;
-                    AddPoint(p, point, swap);
-                }
-                p.end = contacts.size();
-                now.push_back(p);
-            }
-        }
-        std::sort(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
-        // The same pair from two manifolds (a predictive one, say): one pair, its points together.
-        size_t kept = 0;
-        for (size_t i = 0; i < now.size(); ++i)
-        {
-            if (kept > 0 && now[kept - 1].key == now[i].key)
-            {
-                Pair& into = now[kept - 1];
-                const Pair& from = now[i];
-                if (into.end == from.begin)
-                    into.end = from.end;
-                else
-                {
-                    const size_t begin = contacts.size();
-                    for (size_t k = into.begin; k < into.end; ++k)
-                        contacts.push_back(contacts[k]);
-                    for (size_t k = from.begin; k < from.end; ++k)
-                        contacts.push_back(contacts[k]);
-                    into.begin = begin;
-                    into.end = contacts.size();
-                }
-                into.impulse += from.impulse;
-                continue;
-            }
-            now[kept++] = now[i];
-        }
-        now.resize(kept);
-        // Entries, stays and exits against the last step; the old set drops its dead pairs.
-        std::vector<Pair>& before = pairs;
-        before.erase(
-            std::remove_if(before.begin(), before.end(), [](const Pair& p) { return p.firstId == 0; }),
-            before.end());
-        enters.clear();
-        stays.clear();
-        exits.clear();
-        size_t c = 0, q = 0;
-        while (c < now.size() || q < before.size())
-        {
-            if (q == before.size() || (c < now.size() && now[c].key < before[q].key))
-                enters.push_back(static_cast<uint32_t>(c++));
-            else if (c == now.size() || before[q].key < now[c].key)
-                exits.push_back(static_cast<uint32_t>(q++));
-            else
-            {
-                if (now[c].trigger == before[q].trigger)
-                    stays.push_back(static_cast<uint32_t>(c));
-                else
-                {
-                    exits.push_back(static_cast<uint32_t>(q));
-                    enters.push_back(static_cast<uint32_t>(c));
-                }
-                ++c;
-                ++q;
-            }
-        }
-        for (uint32_t e : exits)
-            Leave(before[e]);
-        pairs.swap(ended);
-    }
-
-    /// A pair that stopped touching: no contacts, no impulse, the velocities as they are.
-    void Leave(Pair& p) const
-    {
-        p.begin = p.end = 0;
-        p.impulse = Vector3(0.f);
-        p.relativeVelocity = Vector3(0.f);
-        const Collider* a = p.first.Get();
-        const Collider* b = p.second.Get();
-        if (a && b && a->m_record && b->m_record)
-            p.relativeVelocity = VelocityOf(*b->m_record) - VelocityOf(*a->m_record);
-    }
-
-    /// The collider behind a handle, if it is still the registration the pair was made with.
-    static Collider* Live(const Handle<Collider>& h, uint32_t id)
-    {
-        Collider* c = h.Get();
-        return c && c->m_record && c->m_record->id == id ? c : nullptr;
-    }
-
-    template <class F> void DeliverToObject(GameObject& object, F&& reaction)
-    {
-        if (!object.ActiveInHierarchy() || object.IsBeingDestroyed())
-            return;
-        // By position, re-reading the list: reactions may add components (removing them at
-        // once is not allowed during contact reactions).
-        const auto& components = object.Components();
-        const size_t count = components.size();
-        for (size_t i = 0; i < count && i < components.size(); ++i)
-        {
-            if (!object.ActiveInHierarchy())
-                return;
-            Component& c = *components[i];
-            if (!c.IsBeingDestroyed())
-                reaction(c);
-        }
-    }
-
-    /// The collider's object, then its body's object when that is another one.
-    template <class F> void DeliverToReceiver(Collider& receiver, F&& reaction)
-    {
-        GameObject& own = receiver.GetGameObject();
-        Handle<GameObject> bodyObject;
-        if (receiver.m_record && receiver.m_record->body)
-        {
-            GameObject& o = *receiver.m_record->body->object;
-            if (&o != &own)
-                bodyObject = Handle<GameObject>(&o);
-        }
-        DeliverToObject(own, reaction);
-        if (GameObject* o = bodyObject.Get())
-            DeliverToObject(*o, reaction);
-    }
-
-    void FillCollision(Collider& other, const Pair& p, bool receiverIsFirst)
-    {
-        const float sign = receiverIsFirst ? 1.f : -1.f;
-        scratch.m_collider = &other;
-        scratch.m_contacts.clear();
-        for (size_t i = p.begin; i < p.end; ++i)
-        {
-            ContactPoint cp = contacts[i];
-            cp.normal *= sign;
-            scratch.m_contacts.push_back(cp);
-        }
-        // The impulse the other side got: minus the first's when the receiver is the first.
-        scratch.m_impulse = -sign * p.impulse;
-        scratch.m_relativeVelocity = sign * p.relativeVelocity;
-    }
-
-    void Deliver(const Pair& p, Phase phase)
-    {
-        Collider* a = Live(p.first, p.firstId);
-        Collider* b = Live(p.second, p.secondId);
-        if (!a || !b)
-            return;
-        if (p.trigger)
-        {
-            auto trigger = [phase](Component& c, Collider& other)
-            {
-                switch (phase)
-                {
-                case Phase::Enter:
-                    c.OnTriggerEnter(other);
-                    break;
-                case Phase::Stay:
-                    c.OnTriggerStay(other);
-                    break;
-                case Phase::Exit:
-                    c.OnTriggerExit(other);
-                    break;
-                }
-            };
-            DeliverToReceiver(*a, [&trigger, b](Component& c) { trigger(c, *b); });
-            a = Live(p.first, p.firstId);
-            b = Live(p.second, p.secondId);
-            if (!a || !b)
-                return;
-            DeliverToReceiver(*b, [&trigger, a](Component& c) { trigger(c, *a); });
-            return;
-        }
-        auto react = [this, phase](Component& c)
-        {
-            switch (phase)
-            {
-            case Phase::Enter:
-                c.OnCollisionEnter(scratch);
-                break;
-            case Phase::Stay:
-                c.OnCollisionStay(scratch);
-                break;
-            case Phase::Exit:
-                c.OnCollisionExit(scratch);
-                break;
-            }
-        };
-        FillCollision(*b, p, true);
-        DeliverToReceiver(*a, react);
-        a = Live(p.first, p.firstId);
-        b = Live(p.second, p.secondId);
-        if (!a || !b)
-            return;
-        FillCollision(*a, p, false);
-        DeliverToReceiver(*b, react);
-    }
-
-    void Dispatch()
-    {
-        // A reaction that removes a collider zeroes the ids of its pairs: Deliver then stops.
-        for (uint32_t i : enters)
-            Deliver(pairs[i], Phase::Enter);
-        for (uint32_t i : stays)
-            Deliver(pairs[i], Phase::Stay);
-        for (uint32_t i : exits)
-            Deliver(ended[i], Phase::Exit);
-        scratch.m_collider = nullptr;
-        scratch.m_contacts.clear();
-    }
 };
 
 PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>(*this)) {}
@@ -1497,8 +953,8 @@ void PhysicsWorld::PhysicsStep(World& world, float step)
     // Exactly one Bullet step of the engine's fixed step.
     m.world.stepSimulation(step, 0, step);
     m.AfterStep();
-    m.Scan();
-    m.Dispatch();
+    m.tracker.Scan(m.dispatcher);
+    m.tracker.Dispatch();
 }
 
 Vector3 PhysicsWorld::Gravity() const
