@@ -1,7 +1,8 @@
 // The showcase scene and its templates: racers on their start floors, an obstacle with a target,
-// a conveyor, a fading glass block that a drag turns, sparkles, a 3D title and a UI panel with a
+// a conveyor, a fading glass block that a drag turns, a thrown ball, sparkles, a 3D title and a UI panel with a
 // counting button. The racers run through their animator's "Legs_Run" state.
 #include "Assets/Content/Showcase.h"
+#include "Assets/Content/ShowcaseBall.h"
 #include "Assets/Content/ShowcaseClickCounter.h"
 #include "Assets/Content/ShowcaseConveyor.h"
 #include "Assets/Content/ShowcaseDrag.h"
@@ -15,6 +16,10 @@
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/HumanoidRig.h"
 #include "Platform/Render/Light.h"
@@ -102,6 +107,7 @@ GameObject& StartFloor()
     GameObject& slab = GameObject::Create("Slab", &floor.GetTransform());
     slab.GetTransform().SetLocalPosition(Vector3(0.f, -0.2f, 8.f));
     AddMesh(slab, Mesh::Box(Vector3(2.f, 0.4f, 24.f)), material);
+    slab.AddComponent<BoxCollider>().SetSize(Vector3(2.f, 0.4f, 24.f));
     return floor;
 }
 
@@ -248,13 +254,15 @@ GameObject& Panel()
     return canvasObject;
 }
 
-// The scene's tweens and animators need these systems; a World that has them keeps its own.
+// The scene's tweens, animators and ball need these systems; a World that has them keeps its own.
 void EnsureSystems(World& world)
 {
     if (!world.GetSystem<TweenSystem>())
         world.AddSystem<TweenSystem>();
     if (!world.GetSystem<AnimationSystem>())
         world.AddSystem<AnimationSystem>();
+    if (!world.GetSystem<PhysicsWorld>())
+        world.AddSystem<PhysicsWorld>();
 }
 
 void Stage(bool sandbox)
@@ -290,6 +298,7 @@ struct Registrar
         Templates::Register("ShowcaseObstacle", []() -> GameObject& { return Obstacle(); });
         Templates::Register("ShowcaseConveyor", []() -> GameObject& { return Conveyor(); });
         Templates::Register("ShowcaseGlass", []() -> GameObject& { return Glass(); });
+        Templates::Register("ShowcaseBall", []() -> GameObject& { return Showcase::Ball(); });
         Templates::Register("ShowcaseSparkles", []() -> GameObject& { return Sparkles(); });
         Templates::Register("ShowcaseTitle", []() -> GameObject& { return Title(); });
         Templates::Register("ShowcasePanel", []() -> GameObject& { return Panel(); });
@@ -309,6 +318,7 @@ struct Registrar
             Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
             Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
             Templates::Instantiate("ShowcaseGlass", Vector3(1.1f, 0.6f, 5.f), none);
+            Showcase::Ball();
             Templates::Instantiate("ShowcaseSparkles", Vector3(0.f, 2.3f, 8.8f), none);
             Templates::Instantiate("ShowcaseTitle", Vector3(-1.2f, 5.6f, 12.f), none);
             Templates::Instantiate("ShowcasePanel");
@@ -328,6 +338,24 @@ std::string& SandboxName()
     return name;
 }
 } // namespace
+
+GameObject& Showcase::Ball(const Vector3& launchPosition, const Vector3& launchVelocity, float period)
+{
+    GameObject& ball = GameObject::Create("Ball");
+    ball.GetTransform().SetPosition(launchPosition);
+    AddMesh(ball, Mesh::Sphere(BallRadius), Material::Create(ShaderKind::Lit, Rgb(Palette::Ball)));
+    ball.AddComponent<SphereCollider>().SetRadius(BallRadius);
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.SetMass(0.4f);
+    body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    // Rolling at the throw's speed spins a small ball faster than the default limit allows.
+    body.SetMaxAngularVelocity(60.f);
+    auto& thrower = ball.AddComponent<ShowcaseBall>();
+    thrower.launchPosition = launchPosition;
+    thrower.launchVelocity = launchVelocity;
+    thrower.period = period;
+    return ball;
+}
 
 void Showcase::SetSandboxTemplate(std::string name) { SandboxName() = std::move(name); }
 const std::string& Showcase::SandboxTemplate() { return SandboxName(); }
