@@ -23,6 +23,7 @@ struct Palette
 };
 
 inline constexpr float BallRadius = 0.25f;
+inline constexpr float BallBounciness = 0.8f;
 /// Where and how the showcase throws its ball: from beside the player's racer, up and ahead.
 inline const Platform::Vector3 BallLaunchPosition{0.25f, 1.2f, 0.45f};
 inline const Platform::Vector3 BallLaunchVelocity{0.f, 3.f, 3.f};

@@ -107,7 +107,9 @@ GameObject& StartFloor()
     GameObject& slab = GameObject::Create("Slab", &floor.GetTransform());
     slab.GetTransform().SetLocalPosition(Vector3(0.f, -0.2f, 8.f));
     AddMesh(slab, Mesh::Box(Vector3(2.f, 0.4f, 24.f)), material);
-    slab.AddComponent<BoxCollider>().SetSize(Vector3(2.f, 0.4f, 24.f));
+    auto& slabCollider = slab.AddComponent<BoxCollider>();
+    slabCollider.SetSize(Vector3(2.f, 0.4f, 24.f));
+    slabCollider.SetBounciness(Showcase::BallBounciness); // a bounce needs both sides bouncy
     return floor;
 }
 
@@ -344,7 +346,9 @@ GameObject& Showcase::Ball(const Vector3& launchPosition, const Vector3& launchV
     GameObject& ball = GameObject::Create("Ball");
     ball.GetTransform().SetPosition(launchPosition);
     AddMesh(ball, Mesh::Sphere(BallRadius), Material::Create(ShaderKind::Lit, Rgb(Palette::Ball)));
-    ball.AddComponent<SphereCollider>().SetRadius(BallRadius);
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.SetRadius(BallRadius);
+    sphere.SetBounciness(BallBounciness);
     auto& body = ball.AddComponent<Rigidbody>();
     body.SetMass(0.4f);
     body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);

@@ -5,6 +5,8 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Physics/Rigidbody.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace Platform
@@ -20,6 +22,15 @@ void Collider::SetIsTrigger(bool trigger)
     if (m_isTrigger == trigger)
         return;
     m_isTrigger = trigger;
+    ShapeChanged();
+}
+
+void Collider::SetBounciness(float bounciness)
+{
+    const float clamped = std::isfinite(bounciness) ? std::clamp(bounciness, 0.f, 1.f) : 0.f;
+    if (m_bounciness == clamped)
+        return;
+    m_bounciness = clamped;
     ShapeChanged();
 }
 

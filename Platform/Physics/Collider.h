@@ -32,6 +32,13 @@ public:
     /// A trigger reports entries and exits but does not push anything.
     void SetIsTrigger(bool trigger);
 
+    /// How much of the speed into a contact comes back out of it, 0 (none) to 1 (all); Bullet
+    /// multiplies the two sides', so both must be bouncy for a bounce. A body takes the highest of
+    /// its solid colliders'.
+    float Bounciness() const { return m_bounciness; }
+    /// Clamped to [0, 1].
+    void SetBounciness(float bounciness);
+
     Vector3 Center() const { return m_center; }
     void SetCenter(const Vector3& center);
 
@@ -67,6 +74,7 @@ private:
     friend class ContactTracker;
     friend class PhysicsWorld;
     bool m_isTrigger = false;
+    float m_bounciness = 0.f;
     Vector3 m_center{0.f};
     PhysicsWorld* m_physics = nullptr;
     ColliderRecord* m_record = nullptr; // the physics world's entry while registered

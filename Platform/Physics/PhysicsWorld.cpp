@@ -339,7 +339,6 @@ struct PhysicsWorld::Impl
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
             info.m_startWorldTransform = pose;
             info.m_friction = DefaultFriction;
-            info.m_restitution = 0.f;
             b.body = std::make_unique<btRigidBody>(info);
             b.body->setLinearVelocity(ToBt(rb.m_velocity));
             b.body->setAngularVelocity(ToBt(rb.m_angularVelocity));
@@ -352,6 +351,10 @@ struct PhysicsWorld::Impl
         oldCompound.reset();
         btRigidBody& body = *b.body;
         body.setUserPointer(&b.owner);
+        float bounciness = 0.f;
+        for (const ColliderRecord* solid : b.solids)
+            bounciness = std::max(bounciness, solid->collider->Bounciness());
+        body.setRestitution(bounciness);
         int flags = body.getCollisionFlags() &
                     ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (kinematic)
@@ -389,7 +392,7 @@ struct PhysicsWorld::Impl
         o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                             (r.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
         o.setFriction(DefaultFriction);
-        o.setRestitution(0.f);
+        o.setRestitution(c.Bounciness());
         r.owner = PhysicsOwner{};
         r.owner.collider = &r;
         r.owner.layer = Layers::Clamp(c.GetGameObject().Layer());

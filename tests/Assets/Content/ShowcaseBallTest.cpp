@@ -54,7 +54,7 @@ struct BallOnFloor : ::testing::Test
 constexpr float R = Showcase::BallRadius;
 } // namespace
 
-TEST_F(BallOnFloor, ArcsOntoTheFloorThenRollsAheadWithoutSinking)
+TEST_F(BallOnFloor, ArcsOntoTheFloorBouncesThenRollsAheadWithoutSinking)
 {
     const Rigidbody& body = *ball->GetComponent<Rigidbody>();
     EXPECT_FALSE(body.IsKinematic());
@@ -81,6 +81,11 @@ TEST_F(BallOnFloor, ArcsOntoTheFloorThenRollsAheadWithoutSinking)
     // The floor holds it: the landing step may sink it by part of one step's fall (the swept
     // test only acts on faster motion), never through, and it settles on the top face.
     EXPECT_GT(lowest, R * 0.5f);
+    // It bounces off the floor at least once, then settles on the top face.
+    float highestAfterLanding = 0.f;
+    for (size_t i = landed; i < s.size(); ++i)
+        highestAfterLanding = std::max(highestAfterLanding, s[i].position.y);
+    EXPECT_GT(highestAfterLanding, R + 0.15f);
     EXPECT_NEAR(s.back().position.y, R, 0.01f);
 
     // After landing it keeps going ahead, rolling (spin about +X matching its speed) rather

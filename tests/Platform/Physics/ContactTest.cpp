@@ -398,3 +398,35 @@ TEST_F(ContactTest, TriggerMeetingsNeedABodyOnOneSide)
         EXPECT_EQ(log.Count("trigger-enter"), c.entries) << c.body << c.kinematic;
     }
 }
+
+TEST_F(ContactTest, BouncinessOnBothSidesMakesABallBounceBack)
+{
+    struct Case
+    {
+        float ball, floor;
+        float minRebound, maxRebound; // highest point after the first contact, metres above the floor
+    };
+    // Bullet multiplies the two sides': 0.8 x 0.8 keeps at most 0.64 of the speed (0.41 of the
+    // 1.5 m drop in height; the solver loses some more); one dead side stops the bounce.
+    const Case cases[] = {{0.8f, 0.8f, 0.2f, 0.65f}, {0.8f, 0.f, 0.f, 0.05f}, {0.f, 0.f, 0.f, 0.05f}};
+    for (const Case& c : cases)
+    {
+        World caseWorld(std::make_unique<VirtualClock>(0.02));
+        caseWorld.AddSystem<PhysicsWorld>();
+        GameObject& floor = Box("floor", Vector3(0.f, -0.5f, 0.f), Vector3(10.f, 1.f, 10.f));
+        floor.GetComponent<BoxCollider>()->SetBounciness(c.floor);
+        GameObject& ball = Ball("ball", Vector3(0.f, 2.f, 0.f));
+        ball.GetComponent<SphereCollider>()->SetBounciness(c.ball);
+        auto& log = ball.AddComponent<ContactLog>();
+        float highestAfterContact = 0.f;
+        for (int i = 0; i < 150; ++i)
+        {
+            caseWorld.Tick();
+            if (log.Count("enter") > 0)
+                highestAfterContact = std::max(highestAfterContact, ball.GetTransform().Position().y - 0.5f);
+        }
+        EXPECT_GE(highestAfterContact, c.minRebound) << c.ball << " on " << c.floor;
+        EXPECT_LE(highestAfterContact, c.maxRebound) << c.ball << " on " << c.floor;
+        EXPECT_GT(ball.GetTransform().Position().y, 0.4f); // never through the floor
+    }
+}
