@@ -66,7 +66,11 @@ public:
         for (size_t i = 0; i < root.size(); ++i)
         {
             R record;
-            RecordReader reader(file, root[i], "[" + std::to_string(i) + "]", errors, UnknownFields::Report);
+            // Built piece by piece: "[" + std::string&& trips a false -Wrestrict in GCC 12 at -O3.
+            std::string path = "[";
+            path += std::to_string(i);
+            path += ']';
+            RecordReader reader(file, root[i], path, errors, UnknownFields::Report);
             reader.ReadObject(record);
             records.push_back(record);
         }
