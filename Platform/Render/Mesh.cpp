@@ -1,42 +1,27 @@
 #include "Platform/Render/Mesh.h"
 
+#include "Platform/Render/ResourceIds.h"
+
 #include <cmath>
-#include <mutex>
 
 namespace Platform
 {
 namespace
 {
-uint32_t g_nextMeshId = 1;
-// Never destroyed: meshes and textures held by statics are released during static destruction.
-std::mutex& ReleasedMutex()
+// Never destroyed: meshes held by statics are released during static destruction.
+ResourceIds& Ids()
 {
-    static std::mutex* m = new std::mutex;
-    return *m;
-}
-std::vector<uint32_t>& Released()
-{
-    static std::vector<uint32_t>* released = new std::vector<uint32_t>;
-    return *released;
+    static ResourceIds* ids = new ResourceIds;
+    return *ids;
 }
 constexpr float Pi = 3.14159265358979f;
 } // namespace
 
-Mesh::Mesh() : m_id(g_nextMeshId++) {}
+Mesh::Mesh() : m_id(Ids().Next()) {}
 
-Mesh::~Mesh()
-{
-    std::lock_guard<std::mutex> lock(ReleasedMutex());
-    Released().push_back(m_id);
-}
+Mesh::~Mesh() { Ids().Release(m_id); }
 
-std::vector<uint32_t> Mesh::TakeReleased()
-{
-    std::lock_guard<std::mutex> lock(ReleasedMutex());
-    std::vector<uint32_t> out;
-    out.swap(Released());
-    return out;
-}
+std::vector<uint32_t> Mesh::TakeReleased() { return Ids().TakeReleased(); }
 
 void Mesh::MarkChanged()
 {

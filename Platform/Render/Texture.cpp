@@ -1,47 +1,32 @@
 #include "Platform/Render/Texture.h"
 
+#include "Platform/Render/ResourceIds.h"
+
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace Platform
 {
 namespace
 {
-uint32_t g_nextTextureId = 1;
-// Never destroyed: meshes and textures held by statics are released during static destruction.
-std::mutex& ReleasedMutex()
+// Never destroyed: textures held by statics are released during static destruction.
+ResourceIds& Ids()
 {
-    static std::mutex* m = new std::mutex;
-    return *m;
-}
-std::vector<uint32_t>& Released()
-{
-    static std::vector<uint32_t>* released = new std::vector<uint32_t>;
-    return *released;
+    static ResourceIds* ids = new ResourceIds;
+    return *ids;
 }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 } // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)), m_id(g_nextTextureId++),
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)), m_id(Ids().Next()),
       m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255)
 {
 }
 
-Texture::~Texture()
-{
-    std::lock_guard<std::mutex> lock(ReleasedMutex());
-    Released().push_back(m_id);
-}
+Texture::~Texture() { Ids().Release(m_id); }
 
-std::vector<uint32_t> Texture::TakeReleased()
-{
-    std::lock_guard<std::mutex> lock(ReleasedMutex());
-    std::vector<uint32_t> out;
-    out.swap(Released());
-    return out;
-}
+std::vector<uint32_t> Texture::TakeReleased() { return Ids().TakeReleased(); }
 
 void Texture::SetPixel(int x, int y, const Color& c)
 {

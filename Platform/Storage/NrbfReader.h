@@ -20,4 +20,17 @@ inline constexpr int kMaxDepth = 64;
 
 /// The root value of the stream (for a saved record, a class object).
 Result<Value> Read(std::span<const uint8_t> bytes);
+
+/// Reads a stream whose root is a class object and hands that object to `fromObject`
+/// (returning Result<T>); a stream with another root is an error.
+template <class T, class FromObject> Result<T> ReadRecord(std::span<const uint8_t> bytes, FromObject&& fromObject)
+{
+    auto root = Read(bytes);
+    if (!root)
+        return Result<T>::Fail(root.Error());
+    const ClassObject* object = root.Value().AsObject();
+    if (!object)
+        return Result<T>::Fail("the file holds no class object");
+    return fromObject(*object);
+}
 } // namespace Platform::Nrbf

@@ -65,14 +65,7 @@ Result<PlayerData> PlayerDataFile::FromObject(const Nrbf::ClassObject& object)
 
 Result<PlayerData> PlayerDataFile::FromBytes(std::span<const uint8_t> bytes)
 {
-    using R = Result<PlayerData>;
-    auto root = Nrbf::Read(bytes);
-    if (!root)
-        return R::Fail(root.Error());
-    const Nrbf::ClassObject* object = root.Value().AsObject();
-    if (!object)
-        return R::Fail("the file holds no class object");
-    return FromObject(*object);
+    return Nrbf::ReadRecord<PlayerData>(bytes, &FromObject);
 }
 
 std::vector<uint8_t> PlayerDataFile::ToBytes(const PlayerData& data)

@@ -78,14 +78,7 @@ Result<EloData> EloDataFile::FromObject(const Nrbf::ClassObject& object)
 
 Result<EloData> EloDataFile::FromBytes(std::span<const uint8_t> bytes)
 {
-    using R = Result<EloData>;
-    auto root = Nrbf::Read(bytes);
-    if (!root)
-        return R::Fail(root.Error());
-    const Nrbf::ClassObject* object = root.Value().AsObject();
-    if (!object)
-        return R::Fail("the file holds no class object");
-    return FromObject(*object);
+    return Nrbf::ReadRecord<EloData>(bytes, &FromObject);
 }
 
 std::vector<uint8_t> EloDataFile::ToBytes(const EloData& data)
