@@ -8,6 +8,7 @@
 // PLATFORM_CHECK_DATA(cond, message, safe...): bad data (a corrupt file, a missing asset, a value
 // out of range). Logs the message as an error every time and returns the safe value. Never
 // asserts: bad data is expected and must not crash.
+#include "Platform/Core/Log.h"
 
 #include <cassert>
 #include <string_view>
