@@ -4,10 +4,9 @@
 // unsubscribes during a call does not disturb that call. Entries compare equal when they name
 // the same object and member function (or the same free function, or the same explicit key).
 //
-// The list itself is immutable and replaced by compare-and-swap, so Add/Remove are safe from any
-// thread; invocation happens on the main thread.
+// Main thread only. The list is copied on change, so an invocation keeps walking the list it
+// started with.
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -63,12 +62,6 @@ public:
     }
 
     Delegate() = default;
-    Delegate(const Delegate& other) : m_list(std::atomic_load(&other.m_list)) {}
-    Delegate& operator=(const Delegate& other)
-    {
-        std::atomic_store(&m_list, std::atomic_load(&other.m_list));
-        return *this;
-    }
 
     void Add(Entry entry)
     {
@@ -94,19 +87,18 @@ public:
     }
     template <class C, class M> bool Remove(C* object, M method) { return Remove(Bind(object, method)); }
 
-    void Clear() { std::atomic_store(&m_list, std::shared_ptr<const std::vector<Entry>>()); }
+    void Clear() { m_list.reset(); }
 
     bool Empty() const { return Count() == 0; }
     size_t Count() const
     {
-        auto list = std::atomic_load(&m_list);
-        return list ? list->size() : 0;
+        return m_list ? m_list->size() : 0;
     }
 
     /// Calls every entry of the list as it stands now, in subscription order.
     void Invoke(Args... args) const
     {
-        auto list = std::atomic_load(&m_list);
+        const auto list = m_list; // the snapshot
         if (!list)
             return;
         for (const Entry& e : *list)
@@ -123,16 +115,11 @@ private:
 
     template <class F> bool Update(F&& change)
     {
-        auto current = std::atomic_load(&m_list);
-        for (;;)
-        {
-            auto next = current ? std::make_shared<std::vector<Entry>>(*current) : std::make_shared<std::vector<Entry>>();
-            if (!change(*next))
-                return false;
-            std::shared_ptr<const std::vector<Entry>> replacement = std::move(next);
-            if (std::atomic_compare_exchange_weak(&m_list, &current, replacement))
-                return true;
-        }
+        auto next = m_list ? std::make_shared<std::vector<Entry>>(*m_list) : std::make_shared<std::vector<Entry>>();
+        if (!change(*next))
+            return false;
+        m_list = std::move(next);
+        return true;
     }
 
     std::shared_ptr<const std::vector<Entry>> m_list;

@@ -17,7 +17,7 @@ public:
 
     uint32_t SlotIndex() const { return m_slot; }
     uint32_t SlotGeneration() const { return m_generation; }
-    /// False while the object is being destroyed (its disable and destruction reactions run).
+    /// True from the moment its destruction starts (while its disable and destruction reactions run).
     bool IsBeingDestroyed() const { return m_destroyRequested; }
 
     /// Resolves a slot; nullptr when the slot was freed or reused since.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace Platform;
@@ -71,23 +70,4 @@ TEST(Delegate, EmptyInvokeAndKeyedCallables)
     d.Remove(Delegate<>::Entry(&key, {}));
     d.Invoke();
     EXPECT_EQ(calls, 12);
-}
-
-TEST(Delegate, ConcurrentSubscriptionsAreNotLost)
-{
-    Delegate<int> d;
-    std::vector<Listener> listeners;
-    std::vector<std::string> log;
-    for (int i = 0; i < 400; ++i)
-        listeners.push_back({&log, "x"});
-    auto worker = [&](int from) {
-        for (int i = from; i < from + 100; ++i)
-            d.Add(&listeners[i], &Listener::On);
-    };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back(worker, t * 100);
-    for (auto& t : threads)
-        t.join();
-    EXPECT_EQ(d.Count(), 400u);
 }
