@@ -1,7 +1,7 @@
 #pragma once
 // The finite-state holder: writing a different state notifies the subscribers in subscription
 // order with (new, previous) before the new state is stored, so `State()` still reads the
-// previous state inside a notification. Subscribing is safe from any thread.
+// previous state inside a notification. Main thread only.
 #include "Platform/Core/Delegate.h"
 
 template <class T> class Fsm

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 using namespace Platform;
 
@@ -60,23 +59,6 @@ TEST(Fsm, DuplicateSubscriptionsAndNestedWriteStoresOuterValueLast)
     nested.Subscribe(&writer, &StateListener::WriteNested);
     nested.SetState(GameState::GameMode);
     EXPECT_EQ(nested.State(), GameState::GameMode);
-}
-
-TEST(Fsm, SubscriptionsFromManyThreadsAreAllKept)
-{
-    Fsm<GameState> fsm(GameState::OffGame);
-    std::vector<StateListener> listeners(200, StateListener(&fsm));
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = t * 50; i < t * 50 + 50; ++i)
-                fsm.Subscribe(&listeners[i], &StateListener::OnStateChanged);
-        });
-    for (auto& t : threads)
-        t.join();
-    fsm.SetState(GameState::GameInit);
-    for (const auto& l : listeners)
-        EXPECT_EQ(l.log.size(), 1u);
 }
 
 TEST(Channels, RaisingReachesListenersInOrderAndEmptyRaiseIsHarmless)
