@@ -1,6 +1,6 @@
 // Frames per second of the showcase scene with about 500 objects, drawn with the GLES3 backend
 // into a 540 x 960 window (software GL under Xvfb). Skipped without a display.
-#include "Assets/Content/Showcase.h"
+#include "Assets/Content/GameContent.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/World.h"
@@ -27,8 +27,7 @@ static void BM_ShowcaseFrame(benchmark::State& state)
         state.SkipWithError("no OpenGL ES 3.0 context");
         return;
     }
-    // Naming the showcase's own function links its file, which registers the scene.
-    (void)Showcase::SandboxTemplate();
+    GameContent::Register();
     const SceneRecipe* showcase = Scenes::Find("showcase");
     if (!showcase)
     {
@@ -54,7 +53,8 @@ static void BM_ShowcaseFrame(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
     for (auto _ : state)
         host.Step(world);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -130,6 +130,7 @@ int main(int argc, char** argv)
         Platform::AppFiles::SetDirectory(options.dataDir);
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
+    GameContent::Register();
     if (options.sandbox == "list")
     {
         for (const std::string& name : Platform::Templates::Names())

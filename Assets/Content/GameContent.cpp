@@ -1,9 +1,12 @@
 #include "Assets/Content/GameContent.h"
 
+#include "Assets/Content/EmbeddedData.h"
+#include "Assets/Content/GameScenes.h"
+#include "Assets/Content/Showcase.h"
+#include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
-#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
@@ -20,12 +23,25 @@ template <class T> void AddOnce(Platform::World& world)
 }
 } // namespace
 
+void Register()
+{
+    // Once only: a later call must not undo what a caller replaced since (a test's data file).
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterEmbeddedData();
+    RegisterScenes();
+    Showcase::Register();
+}
+
 std::vector<std::string> Install(Platform::World& world)
 {
+    Register();
     AddOnce<Platform::PhysicsWorld>(world);
     AddOnce<Platform::TweenSystem>(world);
     AddOnce<Platform::AnimationSystem>(world);
-    Platform::ClipSynth::RegisterAll("Audio");
+    SoundRecipes::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
     world.LoadScene("preload");
     return errors;

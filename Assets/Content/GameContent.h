@@ -19,8 +19,13 @@ inline constexpr const char* kEventCrashOnWall = "Events/CrashedOnFinishModeWall
 /// Multiplier walls of the bonus stretch.
 inline constexpr int32_t kWallCounter = 10;
 
-/// Adds the engine systems the game needs (tweens, animation, physics; those the World already
-/// has are kept), registers the synthesised sound clips, loads the tuning assets and loads the
+/// Registers the game's content with the engine: the built-in data files, the scenes and the
+/// templates (the showcase's among them). Needs no World; only the first call registers.
+void Register();
+
+/// Registers the content (Register), adds the engine systems the game needs (tweens,
+/// animation, physics; those the World already has are kept), registers the synthesised sound
+/// clips, loads the tuning assets and loads the
 /// "preload" scene (built at the end of the first frame). A publisher SDK must be installed
 /// (Platform::Sdk::SdkLocator) before. Returns the errors of the authored data, each naming the
 /// file and field (also logged as errors; the records concerned keep their defaults there).

@@ -1,6 +1,9 @@
 // The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
 // once configuration is ready; "main" holds the game master and what it talks to.
+#include "Assets/Content/GameScenes.h"
+
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -20,7 +23,6 @@
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
@@ -43,7 +45,7 @@ void BuildSoundManager()
     using Platform::AssetRegistry;
     using Platform::AudioClip;
     if (!AssetRegistry::Has("Audio/shoot"))
-        Platform::ClipSynth::RegisterAll("Audio");
+        GameContent::SoundRecipes::RegisterAll("Audio");
     GameObject& object = GameObject::Create("SoundManager");
     Platform::AudioSource& source = object.AddComponent<Platform::AudioSource>();
     SoundManager& sound = object.AddComponent<SoundManager>();
@@ -100,7 +102,8 @@ void BuildMain(Platform::World& world)
     botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
+        &botRunner.GetTransform();
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -119,8 +122,10 @@ void BuildMain(Platform::World& world)
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
-    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
-    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.m_eventOnLastWallCross =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;
@@ -131,13 +136,10 @@ void BuildMain(Platform::World& world)
     // templates; until then the lists stay empty and the master lays none of them.
     master.GetGameObject().AddComponent<InputManager>();
 }
-
-struct SceneRegistrar
-{
-    SceneRegistrar()
-    {
-        Platform::Scenes::Register("preload", &BuildPreload);
-        Platform::Scenes::Register("main", &BuildMain);
-    }
-} registrar;
 } // namespace
+
+void GameContent::RegisterScenes()
+{
+    Platform::Scenes::Register("preload", &BuildPreload);
+    Platform::Scenes::Register("main", &BuildMain);
+}

@@ -36,6 +36,9 @@ Platform::GameObject& Ball(const Platform::Vector3& launchPosition = BallLaunchP
                            const Platform::Vector3& launchVelocity = BallLaunchVelocity,
                            float period = BallPeriod);
 
+/// Registers the showcase's templates (named "Showcase...") and its two scenes.
+void Register();
+
 /// The template the "sandbox" scene shows.
 void SetSandboxTemplate(std::string name);
 const std::string& SandboxTemplate();

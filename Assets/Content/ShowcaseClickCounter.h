@@ -1,8 +1,8 @@
 #pragma once
 // Counts the clicks of a button into a label; each click also pops a sound and a light haptic.
 // Logs when it is ready and every count, so a run driven from outside can follow it.
+#include "Assets/Content/SoundRecipes.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -23,7 +23,7 @@ public:
 
     void Start() override
     {
-        m_sound = Platform::ClipSynth::Make("coin");
+        m_sound = GameContent::SoundRecipes::Make("coin");
         if (button)
             button->onClick.Add(this, &ShowcaseClickCounter::OnClick);
         Show();

@@ -1,7 +1,9 @@
 // The showcase scene and its templates: racers on their start floors, an obstacle with a target,
-// a conveyor, a fading glass block that a drag turns, a thrown ball, sparkles, a 3D title and a UI panel with a
-// counting button. The racers run through their animator's "Legs_Run" state.
+// a conveyor, a fading glass block that a drag turns, a thrown ball, sparkles, a 3D title and a UI panel with
+// a counting button. The racers run through their animator's "Legs_Run" state.
 #include "Assets/Content/Showcase.h"
+
+#include "Assets/Content/HumanoidRig.h"
 #include "Assets/Content/ShowcaseBall.h"
 #include "Assets/Content/ShowcaseClickCounter.h"
 #include "Assets/Content/ShowcaseConveyor.h"
@@ -21,7 +23,6 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/HumanoidRig.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
@@ -34,10 +35,15 @@
 #include "Platform/UI/Text.h"
 
 using namespace Platform;
+using GameContent::HumanoidLook;
+namespace HumanoidRig = GameContent::HumanoidRig;
 
 namespace
 {
-Color Rgb(const float (&c)[3]) { return Color{c[0], c[1], c[2], 1.f}; }
+Color Rgb(const float (&c)[3])
+{
+    return Color{c[0], c[1], c[2], 1.f};
+}
 
 MeshRenderer& AddMesh(GameObject& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
 {
@@ -54,8 +60,9 @@ std::shared_ptr<const AnimatorController> RunController()
     static const std::shared_ptr<const AnimatorController> controller = []
     {
         constexpr float T = 0.7f;
-        const auto swing = [](float from)
-        { return AnimationCurve{{0.f, from}, {T * 0.5f, -from}, {T, from}}; };
+        const auto swing = [](float from) {
+            return AnimationCurve{{0.f, from}, {T * 0.5f, -from}, {T, from}};
+        };
         auto run = std::make_shared<AnimationClip>("Legs_Run");
         run->Add("Hips/LeftUpperLeg", AnimatedProperty::LocalEulerX, swing(-30.f));
         run->Add("Hips/RightUpperLeg", AnimatedProperty::LocalEulerX, swing(30.f));
@@ -118,7 +125,8 @@ GameObject& Obstacle()
     GameObject& root = GameObject::Create("Obstacle");
     GameObject& wall = GameObject::Create("Wall", &root.GetTransform());
     wall.GetTransform().SetLocalPosition(Vector3(0.f, 1.f, 0.f));
-    AddMesh(wall, Mesh::Box(Vector3(1.8f, 2.f, 0.3f)), Material::Create(ShaderKind::Lit, Color{0.85f, 0.25f, 0.3f, 1.f}));
+    AddMesh(wall, Mesh::Box(Vector3(1.8f, 2.f, 0.3f)),
+            Material::Create(ShaderKind::Lit, Color{0.85f, 0.25f, 0.3f, 1.f}));
     // Bull's-eye rings stacked a little apart towards the camera so they never share a depth.
     GameObject& target = GameObject::Create("Target", &root.GetTransform());
     target.GetTransform().SetLocalPosition(Vector3(0.f, 1.2f, -0.16f));
@@ -138,7 +146,8 @@ GameObject& Conveyor()
 {
     GameObject& belt = GameObject::Create("Conveyor");
     auto material = Material::Create(ShaderKind::Lit, Color{}, "Conveyor");
-    material->SetMainTexture(Texture::Stripes(64, 4, Color{0.2f, 0.2f, 0.24f, 1.f}, Color{0.95f, 0.8f, 0.2f, 1.f}));
+    material->SetMainTexture(
+        Texture::Stripes(64, 4, Color{0.2f, 0.2f, 0.24f, 1.f}, Color{0.95f, 0.8f, 0.2f, 1.f}));
     AddMesh(belt, Mesh::Plane(1.6f, 4.f, Vector2(1.f, 4.f)), material);
     belt.AddComponent<ShowcaseConveyor>();
     return belt;
@@ -185,7 +194,8 @@ GameObject& Title()
     return title;
 }
 
-RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size)
+RectTransform& Rect(GameObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
+                    Vector2 size)
 {
     auto& r = o.AddComponent<RectTransform>();
     r.SetAnchors(anchorMin, anchorMax);
@@ -214,12 +224,14 @@ GameObject& Panel()
     Transform& canvas = canvasObject.GetTransform();
 
     GameObject& panel = GameObject::Create("Panel", &canvas);
-    Rect(panel, Vector2(0.f, 0.f), Vector2(1.f, 0.f), Vector2(0.5f, 0.f), Vector2(0.f, 40.f), Vector2(-80.f, 360.f));
+    Rect(panel, Vector2(0.f, 0.f), Vector2(1.f, 0.f), Vector2(0.5f, 0.f), Vector2(0.f, 40.f),
+         Vector2(-80.f, 360.f));
     panel.AddComponent<Image>().SetColor(Rgb(Showcase::Palette::Panel));
 
     GameObject& counter = GameObject::Create("Counter", &panel.GetTransform());
     Rect(counter, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, 50.f), Vector2(420.f, 110.f));
-    Text& counterText = Label(counter, "Clicks: 0", 64.f, TextAnchor::MiddleCenter, Color{1.f, 1.f, 1.f, 1.f});
+    Text& counterText =
+        Label(counter, "Clicks: 0", 64.f, TextAnchor::MiddleCenter, Color{1.f, 1.f, 1.f, 1.f});
 
     GameObject& barBack = GameObject::Create("BarBack", &panel.GetTransform());
     Rect(barBack, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, -80.f), Vector2(400.f, 44.f));
@@ -291,49 +303,6 @@ void Stage(bool sandbox)
     light.GetTransform().SetEulerAngles(Vector3(50.f, -30.f, 0.f));
 }
 
-struct Registrar
-{
-    Registrar()
-    {
-        Templates::Register("ShowcaseRacer", []() -> GameObject& { return Racer("Racer", HumanoidLook{}); });
-        Templates::Register("ShowcaseStartFloor", []() -> GameObject& { return StartFloor(); });
-        Templates::Register("ShowcaseObstacle", []() -> GameObject& { return Obstacle(); });
-        Templates::Register("ShowcaseConveyor", []() -> GameObject& { return Conveyor(); });
-        Templates::Register("ShowcaseGlass", []() -> GameObject& { return Glass(); });
-        Templates::Register("ShowcaseBall", []() -> GameObject& { return Showcase::Ball(); });
-        Templates::Register("ShowcaseSparkles", []() -> GameObject& { return Sparkles(); });
-        Templates::Register("ShowcaseTitle", []() -> GameObject& { return Title(); });
-        Templates::Register("ShowcasePanel", []() -> GameObject& { return Panel(); });
-
-        Scenes::Register("showcase", [](World& world) {
-            EnsureSystems(world);
-            Stage(false);
-            const Quaternion none(1.f, 0.f, 0.f, 0.f);
-            Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), none);
-            Templates::Instantiate("ShowcaseStartFloor", Vector3(-2.4f, 0.f, 0.f), none);
-            GameObject& player = Racer("Player", HumanoidLook{});
-            (void)player;
-            HumanoidLook red;
-            red.body = Color{0.9f, 0.2f, 0.2f, 1.f};
-            GameObject& opponent = Racer("Opponent", red, 0.5f);
-            opponent.GetTransform().SetPosition(Vector3(-2.4f, 0.f, 0.f));
-            Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
-            Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
-            Templates::Instantiate("ShowcaseGlass", Vector3(1.1f, 0.6f, 5.f), none);
-            Showcase::Ball();
-            Templates::Instantiate("ShowcaseSparkles", Vector3(0.f, 2.3f, 8.8f), none);
-            Templates::Instantiate("ShowcaseTitle", Vector3(-1.2f, 5.6f, 12.f), none);
-            Templates::Instantiate("ShowcasePanel");
-        });
-
-        Scenes::Register("sandbox", [](World& world) {
-            EnsureSystems(world);
-            Stage(true);
-            Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f), Quaternion(1.f, 0.f, 0.f, 0.f));
-        });
-    }
-} registrar;
-
 std::string& SandboxName()
 {
     static std::string name;
@@ -361,5 +330,56 @@ GameObject& Showcase::Ball(const Vector3& launchPosition, const Vector3& launchV
     return ball;
 }
 
-void Showcase::SetSandboxTemplate(std::string name) { SandboxName() = std::move(name); }
-const std::string& Showcase::SandboxTemplate() { return SandboxName(); }
+void Showcase::SetSandboxTemplate(std::string name)
+{
+    SandboxName() = std::move(name);
+}
+const std::string& Showcase::SandboxTemplate()
+{
+    return SandboxName();
+}
+
+void Showcase::Register()
+{
+    Templates::Register("ShowcaseRacer", []() -> GameObject& { return Racer("Racer", HumanoidLook{}); });
+    Templates::Register("ShowcaseStartFloor", []() -> GameObject& { return StartFloor(); });
+    Templates::Register("ShowcaseObstacle", []() -> GameObject& { return Obstacle(); });
+    Templates::Register("ShowcaseConveyor", []() -> GameObject& { return Conveyor(); });
+    Templates::Register("ShowcaseGlass", []() -> GameObject& { return Glass(); });
+    Templates::Register("ShowcaseBall", []() -> GameObject& { return Showcase::Ball(); });
+    Templates::Register("ShowcaseSparkles", []() -> GameObject& { return Sparkles(); });
+    Templates::Register("ShowcaseTitle", []() -> GameObject& { return Title(); });
+    Templates::Register("ShowcasePanel", []() -> GameObject& { return Panel(); });
+
+    Scenes::Register("showcase",
+                     [](World& world)
+                     {
+                         EnsureSystems(world);
+                         Stage(false);
+                         const Quaternion none(1.f, 0.f, 0.f, 0.f);
+                         Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), none);
+                         Templates::Instantiate("ShowcaseStartFloor", Vector3(-2.4f, 0.f, 0.f), none);
+                         GameObject& player = Racer("Player", HumanoidLook{});
+                         (void)player;
+                         HumanoidLook red;
+                         red.body = Color{0.9f, 0.2f, 0.2f, 1.f};
+                         GameObject& opponent = Racer("Opponent", red, 0.5f);
+                         opponent.GetTransform().SetPosition(Vector3(-2.4f, 0.f, 0.f));
+                         Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
+                         Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
+                         Templates::Instantiate("ShowcaseGlass", Vector3(1.1f, 0.6f, 5.f), none);
+                         Showcase::Ball();
+                         Templates::Instantiate("ShowcaseSparkles", Vector3(0.f, 2.3f, 8.8f), none);
+                         Templates::Instantiate("ShowcaseTitle", Vector3(-1.2f, 5.6f, 12.f), none);
+                         Templates::Instantiate("ShowcasePanel");
+                     });
+
+    Scenes::Register("sandbox",
+                     [](World& world)
+                     {
+                         EnsureSystems(world);
+                         Stage(true);
+                         Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f),
+                                                Quaternion(1.f, 0.f, 0.f, 0.f));
+                     });
+}

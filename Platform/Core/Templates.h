@@ -30,13 +30,7 @@ public:
     /// A copy placed under `parent` with the template's own local placement.
     static GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);
     /// A copy of a live instance: builds the template it came from again.
-    static GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent = nullptr);
-};
-
-/// Registers a template when the program starts: `static TemplateRegistrar r("Door", &BuildDoor);`
-struct TemplateRegistrar
-{
-    TemplateRegistrar(std::string name, TemplateRecipe recipe) { Templates::Register(std::move(name), std::move(recipe)); }
+    static GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
 };
 } // namespace Platform

@@ -1,6 +1,7 @@
 // Real mouse events (XTest, through xdotool) reach the running racer's showcase: a click on the
 // "Tap me" button counts, a drag across the scene turns the glass, and the click's sound reaches
 // the audio device the window opened (SDL's "disk" driver, which plays to a file).
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
@@ -92,6 +93,7 @@ struct Layout
 // that no UI element covers, for the drag.
 Layout ShowcaseLayout()
 {
+    GameContent::Register();
     Screen::SetSize(540, 960);
     World world;
     EventSystem& events = world.AddSystem<EventSystem>();

@@ -1,4 +1,5 @@
 // Runs the racer under a virtual X display, takes a screenshot of the showcase and checks pixels.
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
@@ -8,10 +9,10 @@
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/Screen.h"
 
+#include "App/RunCommand.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include "App/RunCommand.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,13 +37,19 @@ struct Png
     }
 };
 
-Vector3 Bytes(const float (&c)[3]) { return Vector3(c[0], c[1], c[2]) * 255.f; }
+Vector3 Bytes(const float (&c)[3])
+{
+    return Vector3(c[0], c[1], c[2]) * 255.f;
+}
 
 // The system GL driver and D-Bus keep a few allocations to the end of the process; a sanitizer
 // build must not fail the run for them (the engine's own code is leak-checked by the unit suites).
 const char* const ChildEnv = "ASAN_OPTIONS=detect_leaks=0 ";
 
-bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+bool HaveXvfb()
+{
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
 
 int CountNear(const Png& png, int x0, int y0, int x1, int y1, const Vector3& colour, float within)
 {
@@ -60,8 +67,9 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
         GTEST_SKIP() << "xvfb-run is not installed";
     const std::string path = ::testing::TempDir() + "/racer-showcase.png";
     std::remove(path.c_str());
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
-                                "/App/racer --showcase --screenshot " + path + " --at 1 > /dev/null 2>&1";
+    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
+                                RACER_BIN_DIR + "/App/racer --showcase --screenshot " + path +
+                                " --at 1 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     Png png;
@@ -83,6 +91,7 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
     // The floor beside the player's feet: where the camera projects it, lit as the
     // shader lights an upward face (the part behind "_PlayerZ" tinted by the passed colour).
     Screen::SetSize(540, 960);
+    GameContent::Register();
     World world;
     (*Scenes::Find("showcase"))(world);
     const Camera* camera = Camera::Main();
@@ -95,7 +104,8 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
     const float diffuse = std::max(0.f, glm::dot(Vector3(0, 1, 0), -light->GetTransform().Forward()));
     const Color ambient = RenderSettings::AmbientLight();
     const Vector3 passed(0.8f, 0.84f, 1.f);
-    const Vector3 lightColour = Vector3(light->GetColor().r, light->GetColor().g, light->GetColor().b) * light->Intensity();
+    const Vector3 lightColour =
+        Vector3(light->GetColor().r, light->GetColor().g, light->GetColor().b) * light->Intensity();
     const Vector3 expected = glm::min(Bytes(Showcase::Palette::Floor) * passed *
                                           (Vector3(ambient.r, ambient.g, ambient.b) + lightColour * diffuse),
                                       Vector3(255.f));
@@ -116,8 +126,9 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
     EXPECT_NE(listed.output.find("ShowcaseObstacle\n"), std::string::npos);
 
     const std::string path = ::testing::TempDir() + "/racer-sandbox.png";
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
-                                "/App/racer --sandbox ShowcaseObstacle --screenshot " + path + " > /dev/null 2>&1";
+    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
+                                RACER_BIN_DIR + "/App/racer --sandbox ShowcaseObstacle --screenshot " + path +
+                                " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png;
     int channels = 0;

@@ -1,4 +1,5 @@
 // The showcase racers run: their animators play "Legs_Run" on layer 0 and swing legs and arms.
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Animation/Animator.h"
@@ -26,6 +27,7 @@ float Pitch(const Transform& t)
 
 TEST(ShowcaseRun, RacersSwingLegsAndArmsInOpposition)
 {
+    GameContent::Register();
     World world(std::make_unique<VirtualClock>(1.0 / 60.0));
     world.LoadScene("showcase");
     world.Tick(); // builds the scene

@@ -1,7 +1,8 @@
 #pragma once
-// A World on the virtual clock with a scripted SDK, a temporary app files directory and fresh
-// configuration, for tests of the race flow. Frame() ticks the World and then gives the SDK
-// the same real time, as the app's loop does.
+// A World on the virtual clock with a scripted SDK, a temporary app files directory, fresh
+// configuration and the game's content registered, for tests of the race flow. Frame() ticks the World and
+// then gives the SDK the same real time, as the app's loop does.
+#include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Presentation/HapticManager.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Platform/Core/AssetRegistry.h"
@@ -20,6 +21,7 @@ class GameTestWorld
 public:
     explicit GameTestWorld(double frameSeconds = 1.0 / 60.0)
     {
+        GameContent::Register();
         Platform::AppFiles::SetDirectory(dir.Path());
         RemoteConfigLoader::RestoreDefaults();
         Platform::AssetRegistry::Clear();

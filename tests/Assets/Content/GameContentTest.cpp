@@ -1,12 +1,12 @@
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/SoundRecipes.h"
+#include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Tuning/BotBehaviourData.h"
 #include "Assets/scripts/Tuning/InputData.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
-#include "Assets/GameTestWorld.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Audio/AudioClip.h"
-#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Core/DataFiles.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Physics/PhysicsWorld.h"
@@ -29,7 +29,7 @@ TEST(GameContent, InstallAddsTheEngineSystemsClipsAndTuningAndTheMainSceneStarts
     EXPECT_NE(game.world->GetSystem<Platform::TweenSystem>(), nullptr);
     EXPECT_NE(game.world->GetSystem<Platform::AnimationSystem>(), nullptr);
     EXPECT_NE(Platform::PhysicsWorld::Of(*game.world), nullptr);
-    for (const std::string& clip : Platform::ClipSynth::ClipNames())
+    for (const std::string& clip : GameContent::SoundRecipes::Names())
         EXPECT_TRUE(AssetRegistry::Get<Platform::AudioClip>("Audio/" + clip)) << clip;
     EXPECT_TRUE(AssetRegistry::Get<Game::Data::InputData>(TuningAssets::PlayerInputData));
     EXPECT_FALSE(AssetRegistry::GetAll<Game::Data::BotBehaviourData>(TuningAssets::BotBehaviours).empty());
@@ -83,9 +83,8 @@ class LevelCapture
 public:
     LevelCapture()
     {
-        Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line) {
-            lines.emplace_back(level, std::string(line));
-        });
+        Platform::Log::SetSink([this](Platform::LogLevel level, std::string_view line)
+                               { lines.emplace_back(level, std::string(line)); });
     }
     ~LevelCapture() { Platform::Log::SetSink({}); }
     std::vector<std::pair<Platform::LogLevel, std::string>> lines;

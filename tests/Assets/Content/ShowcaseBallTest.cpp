@@ -1,4 +1,5 @@
 // The showcase's thrown ball on the showcase floor, stepped by a PhysicsWorld on the virtual clock.
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
@@ -33,8 +34,10 @@ struct BallOnFloor : ::testing::Test
 
     void SetUp() override
     {
+        GameContent::Register();
         world.AddSystem<PhysicsWorld>();
-        ASSERT_NE(Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), Quaternion(1.f, 0.f, 0.f, 0.f)), nullptr);
+        ASSERT_NE(Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), Quaternion(1.f, 0.f, 0.f, 0.f)),
+                  nullptr);
         ball = &Showcase::Ball();
     }
     std::vector<Sample> Run(double seconds)
@@ -115,13 +118,16 @@ TEST_F(BallOnFloor, IsThrownAgainEveryPeriodAlongTheSamePath)
             const Sample& first = s[i];
             const Sample& again = s[throwIndex * perThrow + i];
             ASSERT_NEAR(again.time - first.time, throwIndex * Showcase::BallPeriod, 1e-6);
-            EXPECT_LT(glm::distance(again.position, first.position), 0.01f) << "throw " << throwIndex << " at " << first.time;
-            EXPECT_LT(glm::distance(again.velocity, first.velocity), 0.05f) << "throw " << throwIndex << " at " << first.time;
+            EXPECT_LT(glm::distance(again.position, first.position), 0.01f)
+                << "throw " << throwIndex << " at " << first.time;
+            EXPECT_LT(glm::distance(again.velocity, first.velocity), 0.05f)
+                << "throw " << throwIndex << " at " << first.time;
         }
 }
 
 TEST(ShowcaseBallInScene, StaysInViewAboveThePanelAndBelowTheTitle)
 {
+    GameContent::Register();
     const int width = Screen::Width(), height = Screen::Height();
     Screen::SetSize(540, 960);
     {

@@ -1,11 +1,11 @@
 #include "Assets/scripts/Presentation/SoundManager.h"
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/SoundRecipes.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Platform/Audio/AudioBackend.h"
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Audio/ClipSynth.h"
 #include "Platform/Audio/NullAudioBackend.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         m_previous = Platform::AudioBackend::Install(backend);
-        Platform::ClipSynth::RegisterAll("Audio");
+        GameContent::SoundRecipes::RegisterAll("Audio");
         game.world->BeginConstruction();
         GameObject::Create("SavedData").AddComponent<PlayDataSP>();
         sound = &Make("SoundManager");

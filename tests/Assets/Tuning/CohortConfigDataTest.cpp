@@ -1,4 +1,5 @@
 #include "Assets/scripts/Tuning/CohortConfigData.h"
+#include "Assets/Content/GameContent.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/Log.h"
 
@@ -6,6 +7,7 @@
 
 TEST(CohortConfigData, TheAuthoredTableStartsWithTheDefaultsAndHasCohortsThatDiffer)
 {
+    GameContent::Register();
     Platform::AssetRegistry::Clear();
     Platform::Log::Capture log;
     const auto table = CohortConfigData::Authored();

@@ -1,3 +1,4 @@
+#include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Tuning/BotBehaviourData.h"
 #include "Assets/scripts/Tuning/InputData.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -21,16 +22,23 @@ const BotBehaviourData& Pick(const std::vector<std::shared_ptr<BotBehaviourData>
             chosen = b.get();
     return *chosen;
 }
+
+// The shipped files are the program's built-in data.
+struct ShippedTuning : ::testing::Test
+{
+    static void SetUpTestSuite() { GameContent::Register(); }
+};
 } // namespace
 
-TEST(ShippedTuning, EveryFileReadsWithoutErrorAndIsRegistered)
+TEST_F(ShippedTuning, EveryFileReadsWithoutErrorAndIsRegistered)
 {
     Platform::Log::Capture log;
     EXPECT_TRUE(TuningAssets::LoadAll().empty());
     EXPECT_TRUE(log.Lines().empty());
-    for (const char* name : {TuningAssets::PlayerFixedObstacleMoveData, TuningAssets::PlayerNewObstacleMoveData,
-                             TuningAssets::PlayerABMoveData, TuningAssets::BotFixedObstacleMoveData,
-                             TuningAssets::BotNewObstacleMoveData, TuningAssets::BotABMoveData})
+    for (const char* name :
+         {TuningAssets::PlayerFixedObstacleMoveData, TuningAssets::PlayerNewObstacleMoveData,
+          TuningAssets::PlayerABMoveData, TuningAssets::BotFixedObstacleMoveData,
+          TuningAssets::BotNewObstacleMoveData, TuningAssets::BotABMoveData})
     {
         auto m = AssetRegistry::Get<MovementData>(name);
         ASSERT_TRUE(m) << name;
@@ -41,7 +49,7 @@ TEST(ShippedTuning, EveryFileReadsWithoutErrorAndIsRegistered)
     EXPECT_TRUE(AssetRegistry::Get<InputData>(TuningAssets::PlayerInputData));
 }
 
-TEST(ShippedTuning, RacersOfOneVariantRunAlike)
+TEST_F(ShippedTuning, RacersOfOneVariantRunAlike)
 {
     ASSERT_TRUE(TuningAssets::LoadAll().empty());
     const std::pair<const char*, const char*> variants[] = {
@@ -60,7 +68,7 @@ TEST(ShippedTuning, RacersOfOneVariantRunAlike)
     }
 }
 
-TEST(ShippedTuning, BehaviourListsSpanTheRatingFromEasyToStrong)
+TEST_F(ShippedTuning, BehaviourListsSpanTheRatingFromEasyToStrong)
 {
     ASSERT_TRUE(TuningAssets::LoadAll().empty());
     for (const char* folder : {TuningAssets::BotBehaviours, TuningAssets::BotBehavioursAbReactionTime})
@@ -77,7 +85,8 @@ TEST(ShippedTuning, BehaviourListsSpanTheRatingFromEasyToStrong)
             EXPECT_GT(harder.EloAtLeast, easier.EloAtLeast) << folder << " " << i;
             EXPECT_GE(harder.PrecisionOnTargets, easier.PrecisionOnTargets) << folder << " " << i;
             EXPECT_LE(harder.ReactionTime, easier.ReactionTime) << folder << " " << i;
-            EXPECT_LE(harder.FireCoolDownDuration / harder.FireRate, easier.FireCoolDownDuration / easier.FireRate)
+            EXPECT_LE(harder.FireCoolDownDuration / harder.FireRate,
+                      easier.FireCoolDownDuration / easier.FireRate)
                 << folder << " " << i;
         }
         // Each rank of the four-step rating gets its own behaviour.

@@ -1,4 +1,5 @@
-#include "Platform/Audio/ClipSynth.h"
+#include "Assets/Content/SoundRecipes.h"
+#include "Platform/Audio/SynthBuffer.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/Log.h"
 
@@ -9,6 +10,7 @@
 #include <map>
 
 using namespace Platform;
+using GameContent::SoundRecipes;
 
 namespace
 {
@@ -32,17 +34,17 @@ float ZeroCrossingRate(const AudioClip& clip)
 }
 } // namespace
 
-TEST(ClipSynth, EveryClipIsShortAudibleBoundedAndClickFree)
+TEST(SoundRecipes, EveryClipIsShortAudibleBoundedAndClickFree)
 {
     const std::vector<std::string> expected = {"shoot", "target",     "perfect",   "finishLine",
                                                "glass", "opponentAh", "chestOpen", "coin"};
-    ASSERT_EQ(ClipSynth::ClipNames(), expected);
-    for (const std::string& name : ClipSynth::ClipNames())
+    ASSERT_EQ(SoundRecipes::Names(), expected);
+    for (const std::string& name : SoundRecipes::Names())
     {
-        const auto clip = ClipSynth::Make(name);
+        const auto clip = SoundRecipes::Make(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->Name(), name);
-        EXPECT_EQ(clip->SampleRate(), ClipSynth::SampleRate);
+        EXPECT_EQ(clip->SampleRate(), SynthBuffer::SampleRate);
         EXPECT_GE(clip->Duration(), 0.1f) << name;
         EXPECT_LE(clip->Duration(), 1.f) << name;
         const auto& s = clip->Samples();
@@ -63,13 +65,13 @@ TEST(ClipSynth, EveryClipIsShortAudibleBoundedAndClickFree)
     }
 }
 
-TEST(ClipSynth, ClipsAreDeterministicAndDistinct)
+TEST(SoundRecipes, ClipsAreDeterministicAndDistinct)
 {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
-    for (const std::string& name : ClipSynth::ClipNames())
+    for (const std::string& name : SoundRecipes::Names())
     {
-        clips[name] = ClipSynth::Make(name);
-        EXPECT_EQ(ClipSynth::Make(name)->Samples(), clips[name]->Samples()) << name;
+        clips[name] = SoundRecipes::Make(name);
+        EXPECT_EQ(SoundRecipes::Make(name)->Samples(), clips[name]->Samples()) << name;
     }
     for (const auto& [a, clipA] : clips)
         for (const auto& [b, clipB] : clips)
@@ -87,23 +89,23 @@ TEST(ClipSynth, ClipsAreDeterministicAndDistinct)
     EXPECT_GT(ZeroCrossingRate(*clips["glass"]), 3.f * ZeroCrossingRate(*clips["chestOpen"]));
 }
 
-TEST(ClipSynth, UnknownNameIsLoggedAndNone)
+TEST(SoundRecipes, UnknownNameIsLoggedAndNone)
 {
     Log::Capture log;
-    EXPECT_EQ(ClipSynth::Make("trumpet"), nullptr);
+    EXPECT_EQ(SoundRecipes::Make("trumpet"), nullptr);
     EXPECT_TRUE(log.Contains("trumpet"));
 }
 
-TEST(ClipSynth, RegistersEveryClipByName)
+TEST(SoundRecipes, RegistersEveryClipByName)
 {
-    ClipSynth::RegisterAll("TestAudio");
-    for (const std::string& name : ClipSynth::ClipNames())
+    SoundRecipes::RegisterAll("TestAudio");
+    for (const std::string& name : SoundRecipes::Names())
     {
         const auto clip = AssetRegistry::Get<AudioClip>("TestAudio/" + name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->Name(), name);
     }
-    EXPECT_EQ(AssetRegistry::GetAll<AudioClip>("TestAudio").size(), ClipSynth::ClipNames().size());
-    for (const std::string& name : ClipSynth::ClipNames())
+    EXPECT_EQ(AssetRegistry::GetAll<AudioClip>("TestAudio").size(), SoundRecipes::Names().size());
+    for (const std::string& name : SoundRecipes::Names())
         AssetRegistry::Remove("TestAudio/" + name);
 }
