@@ -454,8 +454,8 @@ private:
 constexpr int Warmup = 200; // let the first throws land and the broadphase settle
 
 // Sweep hits per frame (each racer's arc stops at its first hit, so at most 2), over the
-// measured frames: both sides must do the same queries for their times to compare. They agree
-// to about 0.1%: the two sides' balls fly alike but not bit for bit, and the arcs meet them.
+// measured frames: both sides must do the same queries with the same filtering for their times
+// to compare (the ratio run shows both over the same frames).
 template <class Race> void BM_RaceFrame(benchmark::State& state)
 {
     Race race;
