@@ -380,13 +380,22 @@ private:
         m_before.swap(m_now);
     }
 
-    struct SkipTriggers : btCollisionWorld::ClosestConvexResultCallback
+    /// The layer's sweep filtering: triggers are skipped, and so is what the sphere already
+    /// overlaps where it starts (the racer's own capsule at the first segment).
+    struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback
     {
         using ClosestConvexResultCallback::ClosestConvexResultCallback;
         bool needsCollision(btBroadphaseProxy* proxy) const override
         {
             return static_cast<btCollisionObject*>(proxy->m_clientObject)->hasContactResponse() &&
                    ClosestConvexResultCallback::needsCollision(proxy);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool normalInWorldSpace) override
+        {
+            if (result.m_hitFraction <= 0.f)
+                return m_closestHitFraction;
+            return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
         }
     };
 
@@ -405,7 +414,7 @@ private:
                 to.setIdentity();
                 from.setOrigin(btVector3(a.x, a.y, a.z));
                 to.setOrigin(btVector3(b.x, b.y, b.z));
-                SkipTriggers cb(from.getOrigin(), to.getOrigin());
+                SweepFilter cb(from.getOrigin(), to.getOrigin());
                 m_world.convexSweepTest(&sphere, from, to, cb, 0.f);
                 if (cb.hasHit())
                 {
@@ -444,14 +453,19 @@ private:
 
 constexpr int Warmup = 200; // let the first throws land and the broadphase settle
 
+// Sweep hits per frame (each racer's arc stops at its first hit, so at most 2), over the
+// measured frames: both sides must do the same queries with the same filtering for their times
+// to compare (the ratio run shows both over the same frames).
 template <class Race> void BM_RaceFrame(benchmark::State& state)
 {
     Race race;
     for (int i = 0; i < Warmup; ++i)
         race.Frame();
+    const int before = race.Hits();
     for (auto _ : state)
         race.Frame();
-    state.counters["sweep_hits"] = race.Hits();
+    state.counters["sweep_hits"] =
+        benchmark::Counter(static_cast<double>(race.Hits() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RaceFrame<LayerRace>)->Name("RaceFrame/Layer")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RaceFrame<BulletRace>)->Name("RaceFrame/Bullet")->Unit(benchmark::kMicrosecond);
@@ -468,6 +482,7 @@ void BM_RaceFrameRatio(benchmark::State& state)
         bullet.Frame();
     }
     constexpr int Block = 50;
+    const int layerHits = layer.Hits(), bulletHits = bullet.Hits();
     double layerSeconds = 0.0, bulletSeconds = 0.0;
     for (auto _ : state)
     {
@@ -486,6 +501,9 @@ void BM_RaceFrameRatio(benchmark::State& state)
     state.counters["layer_us"] = layerSeconds / frames * 1e6;
     state.counters["bullet_us"] = bulletSeconds / frames * 1e6;
     state.counters["ratio"] = layerSeconds / bulletSeconds;
+    // Over the same frames, so any difference is one of the work done, not of the frame count.
+    state.counters["layer_hits"] = (layer.Hits() - layerHits) / frames;
+    state.counters["bullet_hits"] = (bullet.Hits() - bulletHits) / frames;
 }
 BENCHMARK(BM_RaceFrameRatio)
     ->Name("RaceFrame/Ratio")

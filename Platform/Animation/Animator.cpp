@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace Platform
 {
@@ -16,65 +15,12 @@ namespace
 {
 constexpr double TimeEpsilon = 1e-6;
 
-bool IsRotation(AnimatedProperty p)
-{
-    return p == AnimatedProperty::LocalEulerX || p == AnimatedProperty::LocalEulerY ||
-           p == AnimatedProperty::LocalEulerZ;
-}
-
-bool IsScale(AnimatedProperty p)
-{
-    return p == AnimatedProperty::LocalScaleX || p == AnimatedProperty::LocalScaleY ||
-           p == AnimatedProperty::LocalScaleZ;
-}
-
-int AxisOf(AnimatedProperty p)
-{
-    switch (p)
-    {
-    case AnimatedProperty::LocalPositionY:
-    case AnimatedProperty::LocalEulerY:
-    case AnimatedProperty::LocalScaleY:
-        return 1;
-    case AnimatedProperty::LocalPositionZ:
-    case AnimatedProperty::LocalEulerZ:
-    case AnimatedProperty::LocalScaleZ:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
 const std::string& NoName()
 {
     static const std::string none;
     return none;
 }
-
-float Mix(float a, float b, float w)
-{
-    return a + (b - a) * w;
-}
-
-Quaternion Mix(const Quaternion& a, const Quaternion& b, float w)
-{
-    return glm::normalize(glm::slerp(a, b, w));
-}
 } // namespace
-
-void Animator::Pose::Reset(size_t channels, size_t rotationGroups)
-{
-    values.assign(channels, 0.f);
-    hasValue.assign(channels, 0);
-    rotations.assign(rotationGroups, Quaternion(1.f, 0.f, 0.f, 0.f));
-    hasRotation.assign(rotationGroups, 0);
-}
-
-void Animator::Pose::Clear()
-{
-    std::fill(hasValue.begin(), hasValue.end(), 0);
-    std::fill(hasRotation.begin(), hasRotation.end(), 0);
-}
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
 {
@@ -207,7 +153,7 @@ void Animator::StartFade(int layer, int state, float normalizedDuration, float n
     }
     else
     {
-        run.from = run.last;
+        m_pose.HoldForFade(layer);
         run.next = state;
         run.nextTime = start;
         run.fadeElapsed = 0.0;
@@ -397,225 +343,36 @@ void Animator::TakeTransitions(int layer)
     }
 }
 
-void Animator::Sample(int layer, int state, double time, Pose& pose) const
-{
-    const AnimatorState& s = StateOf(layer, state);
-    const StateTracks& tracks = m_layers[static_cast<size_t>(layer)].tracks[static_cast<size_t>(state)];
-    double t = 0.0;
-    if (s.length > 0.f)
-    {
-        if (s.loop)
-        {
-            t = std::fmod(time, static_cast<double>(s.length));
-            if (t < 0.0)
-                t += s.length;
-        }
-        else
-            t = std::clamp(time, 0.0, static_cast<double>(s.length));
-    }
-    const float at = static_cast<float>(t);
-    for (const ScalarTrack& track : tracks.scalars)
-    {
-        pose.values[static_cast<size_t>(track.channel)] = track.curve->Evaluate(at);
-        pose.hasValue[static_cast<size_t>(track.channel)] = 1;
-    }
-    for (const RotationTrack& track : tracks.rotations)
-    {
-        Vector3 euler = m_rotationGroups[static_cast<size_t>(track.group)].restEuler;
-        for (int a = 0; a < 3; ++a)
-            if (track.axes[a])
-                euler[a] = track.axes[a]->Evaluate(at);
-        pose.rotations[static_cast<size_t>(track.group)] = Math::Euler(euler);
-        pose.hasRotation[static_cast<size_t>(track.group)] = 1;
-    }
-}
-
-void Animator::Bind()
-{
-    m_bound = true;
-    m_channels.clear();
-    m_rotationGroups.clear();
-    Transform& root = GetTransform();
-    std::map<std::string, int> channelIndex;
-    std::map<std::string, int> groupIndex;
-
-    for (int l = 0; l < LayerCount(); ++l)
-    {
-        const AnimatorLayer& layer = m_controller->Layer(l);
-        LayerRun& run = m_layers[static_cast<size_t>(l)];
-        run.tracks.assign(layer.States().size(), StateTracks{});
-        for (size_t s = 0; s < layer.States().size(); ++s)
-        {
-            const AnimatorState& state = layer.States()[s];
-            if (!state.clip)
-                continue;
-            StateTracks& tracks = run.tracks[s];
-            for (const AnimationClip::Binding& b : state.clip->Bindings())
-            {
-                Transform* target = b.path.empty() ? &root : root.Find(b.path);
-                if (!target)
-                {
-                    ReportOnce("path:" + b.path, "no child " + b.path + " for clip " + state.clip->Name());
-                    continue;
-                }
-                const int axis = AxisOf(b.property);
-                if (IsRotation(b.property))
-                {
-                    auto [it, added] = groupIndex.emplace(b.path, static_cast<int>(m_rotationGroups.size()));
-                    if (added)
-                        m_rotationGroups.push_back(
-                            {Handle<Transform>(target), target->LocalEulerAngles(), target->LocalRotation()});
-                    auto track = std::find_if(tracks.rotations.begin(), tracks.rotations.end(),
-                                              [&](const RotationTrack& r) { return r.group == it->second; });
-                    if (track == tracks.rotations.end())
-                    {
-                        tracks.rotations.push_back({it->second, {nullptr, nullptr, nullptr}});
-                        track = tracks.rotations.end() - 1;
-                    }
-                    track->axes[axis] = &b.curve;
-                    continue;
-                }
-                const std::string key =
-                    b.path + '\n' + std::to_string(static_cast<int>(b.property)) + '\n' + b.channel;
-                auto [it, added] = channelIndex.emplace(key, static_cast<int>(m_channels.size()));
-                if (added)
-                {
-                    Channel c;
-                    c.property = b.property;
-                    c.target = Handle<Transform>(target);
-                    c.binding = &b;
-                    if (b.property == AnimatedProperty::Custom)
-                    {
-                        c.hasRest = static_cast<bool>(b.get);
-                        c.rest = c.hasRest ? b.get(*target) : 0.f;
-                    }
-                    else
-                    {
-                        c.hasRest = true;
-                        c.rest =
-                            IsScale(b.property) ? target->LocalScale()[axis] : target->LocalPosition()[axis];
-                    }
-                    m_channels.push_back(std::move(c));
-                }
-                tracks.scalars.push_back({it->second, &b.curve});
-            }
-        }
-    }
-    for (LayerRun& run : m_layers)
-    {
-        run.last.Reset(m_channels.size(), m_rotationGroups.size());
-        run.from.Reset(m_channels.size(), m_rotationGroups.size());
-    }
-    m_pose.Reset(m_channels.size(), m_rotationGroups.size());
-    m_scratch.Reset(m_channels.size(), m_rotationGroups.size());
-}
-
 void Animator::Evaluate(float deltaTime)
 {
     if (!m_controller || m_layers.empty())
         return;
     if (!m_bound)
-        Bind();
+    {
+        m_bound = true;
+        m_pose.Bind(*m_controller, GetTransform(),
+                    [this](const std::string& key, const std::string& message) { ReportOnce(key, message); });
+    }
     const double step =
         (std::isfinite(deltaTime) ? deltaTime : 0.0) * (std::isfinite(m_speed) ? m_speed : 0.f);
 
-    Pose& out = m_pose;
-    for (size_t i = 0; i < m_channels.size(); ++i)
-    {
-        out.values[i] = m_channels[i].rest;
-        out.hasValue[i] = m_channels[i].hasRest;
-    }
-    for (size_t g = 0; g < m_rotationGroups.size(); ++g)
-    {
-        out.rotations[g] = m_rotationGroups[g].rest;
-        out.hasRotation[g] = 1;
-    }
-
+    m_pose.Begin();
     for (int l = 0; l < LayerCount(); ++l)
     {
-        LayerRun& run = m_layers[static_cast<size_t>(l)];
+        const LayerRun& run = m_layers[static_cast<size_t>(l)];
         if (run.current < 0)
             continue;
         Advance(l, step);
         TakeTransitions(l);
-
-        Pose& layerPose = run.last;
-        layerPose.Clear();
         if (run.next >= 0)
         {
             const float w = static_cast<float>(std::clamp(run.fadeElapsed / run.fadeDuration, 0.0, 1.0));
-            Pose& target = m_scratch;
-            target.Clear();
-            Sample(l, run.next, run.nextTime, target);
-            const Pose& from = run.from;
-            for (size_t i = 0; i < m_channels.size(); ++i)
-            {
-                const bool f = from.hasValue[i] != 0;
-                const bool t = target.hasValue[i] != 0;
-                if (!f && !t)
-                    continue;
-                // A side that does not drive the channel shows what the layers below show.
-                const float below = out.hasValue[i] ? out.values[i] : (f ? from.values[i] : target.values[i]);
-                layerPose.values[i] = Mix(f ? from.values[i] : below, t ? target.values[i] : below, w);
-                layerPose.hasValue[i] = 1;
-            }
-            for (size_t g = 0; g < m_rotationGroups.size(); ++g)
-            {
-                const bool f = from.hasRotation[g] != 0;
-                const bool t = target.hasRotation[g] != 0;
-                if (!f && !t)
-                    continue;
-                layerPose.rotations[g] = Mix(f ? from.rotations[g] : out.rotations[g],
-                                             t ? target.rotations[g] : out.rotations[g], w);
-                layerPose.hasRotation[g] = 1;
-            }
+            m_pose.ShowFade(l, StateOf(l, run.next), run.next, run.nextTime, w);
         }
         else
-            Sample(l, run.current, run.time, layerPose);
-
-        const float weight = std::clamp(run.weight, 0.f, 1.f);
-        for (size_t i = 0; i < m_channels.size(); ++i)
-            if (layerPose.hasValue[i])
-            {
-                out.values[i] =
-                    out.hasValue[i] ? Mix(out.values[i], layerPose.values[i], weight) : layerPose.values[i];
-                out.hasValue[i] = 1;
-            }
-        for (size_t g = 0; g < m_rotationGroups.size(); ++g)
-            if (layerPose.hasRotation[g])
-                out.rotations[g] = Mix(out.rotations[g], layerPose.rotations[g], weight);
+            m_pose.ShowState(l, StateOf(l, run.current), run.current, run.time);
+        m_pose.AddLayer(l, std::clamp(run.weight, 0.f, 1.f));
     }
-    Apply(out);
-}
-
-void Animator::Apply(const Pose& pose)
-{
-    for (size_t i = 0; i < m_channels.size(); ++i)
-    {
-        if (!pose.hasValue[i])
-            continue;
-        const Channel& c = m_channels[i];
-        Transform* t = c.target.Get();
-        if (!t)
-            continue;
-        const float v = pose.values[i];
-        if (c.property == AnimatedProperty::Custom)
-            c.binding->set(*t, v);
-        else if (IsScale(c.property))
-        {
-            Vector3 s = t->LocalScale();
-            s[AxisOf(c.property)] = v;
-            t->SetLocalScale(s);
-        }
-        else
-        {
-            Vector3 p = t->LocalPosition();
-            p[AxisOf(c.property)] = v;
-            t->SetLocalPosition(p);
-        }
-    }
-    for (size_t g = 0; g < m_rotationGroups.size(); ++g)
-        if (Transform* t = m_rotationGroups[g].target.Get())
-            t->SetLocalRotation(pose.rotations[g]);
+    m_pose.Apply();
 }
 } // namespace Platform

@@ -14,6 +14,7 @@
 // NextStateName the target. A state or parameter that does not exist is logged once per animator
 // and name, and changes nothing.
 #include "Platform/Animation/AnimatorController.h"
+#include "Platform/Animation/AnimatorPose.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
@@ -28,7 +29,6 @@
 namespace Platform
 {
 class AnimationSystem;
-class Transform;
 
 class Animator final : public Component
 {
@@ -91,44 +91,6 @@ public:
 private:
     friend class AnimationSystem;
 
-    struct Pose
-    {
-        std::vector<float> values;
-        std::vector<char> hasValue;
-        std::vector<Quaternion> rotations;
-        std::vector<char> hasRotation;
-        void Reset(size_t channels, size_t rotationGroups);
-        void Clear();
-    };
-    struct Channel
-    {
-        AnimatedProperty property = AnimatedProperty::LocalPositionX;
-        Handle<Transform> target;
-        const AnimationClip::Binding* binding = nullptr; // custom setter
-        float rest = 0.f;
-        bool hasRest = false;
-    };
-    struct RotationGroup
-    {
-        Handle<Transform> target;
-        Vector3 restEuler{0.f};
-        Quaternion rest{1.f, 0.f, 0.f, 0.f};
-    };
-    struct ScalarTrack
-    {
-        int channel;
-        const AnimationCurve* curve;
-    };
-    struct RotationTrack
-    {
-        int group;
-        const AnimationCurve* axes[3];
-    };
-    struct StateTracks
-    {
-        std::vector<ScalarTrack> scalars;
-        std::vector<RotationTrack> rotations;
-    };
     struct Transition
     {
         int from; // -1: any state
@@ -149,10 +111,7 @@ private:
         double fadeElapsed = 0.0;
         double fadeDuration = 0.0;
         float weight = 1.f;
-        Pose from; // the pose the fade started from
-        Pose last; // the layer's own pose at the last evaluation
         std::vector<Transition> transitions;
-        std::vector<StateTracks> tracks; // per state, once bound
     };
 
     const AnimatorState& StateOf(int layer, int state) const;
@@ -162,18 +121,13 @@ private:
     void Advance(int layer, double deltaTime);
     void TakeTransitions(int layer);
     bool ExitReached(int layer, const Transition& transition) const;
-    void Sample(int layer, int state, double time, Pose& pose) const;
-    void Bind();
-    void Apply(const Pose& pose);
     void ReportOnce(const std::string& key, const std::string& message) const;
     int Parameter(std::string_view name, AnimatorController::ParameterType type) const;
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<LayerRun> m_layers;
     std::vector<char> m_parameters;
-    std::vector<Channel> m_channels;
-    std::vector<RotationGroup> m_rotationGroups;
-    Pose m_pose, m_scratch;
+    AnimatorPose m_pose;
     float m_speed = 1.f;
     bool m_realTime = false;
     bool m_bound = false;

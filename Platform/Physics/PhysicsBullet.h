@@ -1,7 +1,8 @@
 #pragma once
-// Conversions between glm and Bullet, and the way back from a Bullet object to the physics
-// world's records; shared by the world, its queries and its contact tracking.
+// Conversions between glm and Bullet (transforms' poses included), and the way back from a Bullet object to
+// the physics world's records; shared by the world, its queries and its contact tracking.
 #include "Platform/Core/Math.h"
+#include "Platform/Core/Transform.h"
 #include "Platform/Physics/BodyRecord.h"
 #include "Platform/Physics/ColliderRecord.h"
 #include "Platform/Physics/PhysicsOwner.h"
@@ -38,6 +39,20 @@ inline Quaternion ToGlm(const btQuaternion& q)
 inline btTransform Pose(const Vector3& position, const Quaternion& rotation)
 {
     return btTransform(ToBt(rotation), ToBt(position));
+}
+
+/// A transform's world pose with a local offset (a collider's centre) applied.
+inline btTransform PoseOf(const Transform& t, const Vector3& center)
+{
+    return Pose(center == Vector3(0.f) ? t.Position() : t.TransformPoint(center), t.Rotation());
+}
+
+/// Pose of a collider (centre included) relative to its body's transform.
+inline btTransform RelativePose(const Transform& body, const Transform& collider, const Vector3& center)
+{
+    const Quaternion inverse = glm::inverse(body.Rotation());
+    const Vector3 offset = inverse * (collider.TransformPoint(center) - body.Position());
+    return Pose(offset, glm::normalize(inverse * collider.Rotation()));
 }
 
 inline PhysicsOwner* OwnerOf(const btCollisionObject* object)

@@ -19,6 +19,7 @@ namespace Platform
 {
 class PhysicsWorld;
 class Rigidbody;
+struct BodyRecord;
 
 class SpringJoint final : public Component
 {
@@ -57,6 +58,9 @@ private:
     friend class PhysicsWorld;
     /// Sets the connected anchor to where the anchor is now, when automatic.
     void Configure();
+    /// Puts this step's spring force on its body and the connected one (or pulls towards the
+    /// world anchor when `connected` is null); both are in the world.
+    void Push(BodyRecord& own, BodyRecord* connected);
 
     Handle<Rigidbody> m_connected;
     Vector3 m_anchor{0.f};

@@ -319,6 +319,34 @@ TEST_F(ContactTest, TriggerOnADynamicBodyMovesWithIt)
     EXPECT_EQ(sense.AttachedRigidbody(), ball.GetComponent<Rigidbody>());
 }
 
+TEST_F(ContactTest, TriggerOnABodyFollowsItsOwnObjectsLayer)
+{
+    const int ghosts = Layers::Register("Ghosts");
+    ASSERT_GT(ghosts, 0);
+    Layers::IgnoreLayerCollision(ghosts, Layers::Default);
+    GameObject& racer = GameObject::Create("racer");
+    racer.GetTransform().SetPosition(Vector3(0.f, 0.f, -5.f));
+    racer.AddComponent<Rigidbody>().SetIsKinematic(true);
+    GameObject& sensor = GameObject::Create("sensor", &racer.GetTransform());
+    auto& sphere = sensor.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.5f);
+    sphere.SetIsTrigger(true);
+    auto& postLog = Box("post", Vector3(0.f), Vector3(1.f)).AddComponent<ContactLog>();
+    Steps(2);
+    // Only the sensor's object changes layer, not the body's: the sensor passes unseen.
+    sensor.SetLayer(ghosts);
+    racer.GetTransform().SetPosition(Vector3(0.f));
+    Steps(5);
+    EXPECT_EQ(postLog.Count("trigger-enter"), 0u);
+    racer.GetTransform().SetPosition(Vector3(0.f, 0.f, -5.f));
+    Steps(5);
+    sensor.SetLayer(Layers::Default);
+    racer.GetTransform().SetPosition(Vector3(0.f));
+    Steps(5);
+    EXPECT_EQ(postLog.Count("trigger-enter"), 1u);
+    EXPECT_EQ(postLog.First("trigger-enter")->other, "sensor");
+}
+
 TEST_F(ContactTest, SettingUpASceneLaterStillLandsEverythingAndDeterministically)
 {
     // Two identical runs give identical positions.
