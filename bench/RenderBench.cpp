@@ -5,7 +5,7 @@
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/World.h"
 #include "Platform/Render/MeshRenderer.h"
-#include "Platform/Render/WindowHost.h"
+#include "Platform/Host/WindowHost.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

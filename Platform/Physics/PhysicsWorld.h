@@ -20,7 +20,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/QueryTriggerInteraction.h"
-#include "Platform/Physics/Ray.h"
+#include "Platform/Core/Ray.h"
 #include "Platform/Physics/RaycastHit.h"
 
 #include <limits>
