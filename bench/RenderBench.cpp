@@ -4,8 +4,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/World.h"
-#include "Platform/Render/MeshRenderer.h"
 #include "Platform/Host/WindowHost.h"
+#include "Platform/Render/MeshRenderer.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -54,7 +54,8 @@ static void BM_ShowcaseFrame(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
     for (auto _ : state)
         host.Step(world);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -1,4 +1,5 @@
-// The racer executable: parses the flags, builds the game in a World and drives its frames.
+// The racer executable: parses the flags, builds the game in a World and lets the host they choose
+// drive its frames.
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/Options.h"
 #include "Assets/Content/GameContent.h"
@@ -93,11 +94,13 @@ int Run(const Options& options)
     InstallContent(world, options);
     host->SetFrameLimit(options.frames);
     bool checked = false;
-    host->SetAfterFrame([&](Platform::World& w) {
-        sdk->Update(w.GetTime().unscaledDeltaTime);
-        if (!options.headless)
-            ShowcaseWhileGameIsEmpty(w, options, checked);
-    });
+    host->SetAfterFrame(
+        [&](Platform::World& w)
+        {
+            sdk->Update(w.GetTime().unscaledDeltaTime);
+            if (!options.headless)
+                ShowcaseWhileGameIsEmpty(w, options, checked);
+        });
     const int code = host->Run(world);
     if (options.printState)
         std::printf("state: %s\n", GameContent::StateName().c_str());
@@ -133,7 +136,8 @@ int main(int argc, char** argv)
     }
     if (!options.sandbox.empty() && !Platform::Templates::Has(options.sandbox))
     {
-        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n", options.sandbox.c_str());
+        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n",
+                     options.sandbox.c_str());
         return 2;
     }
     if (options.headless && !options.screenshot.empty())

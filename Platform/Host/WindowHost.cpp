@@ -134,8 +134,10 @@ void WindowHost::Pointer(int id, PointerPhase phase, Vector2 p, bool normalised)
     SDL_GetWindowSize(m_window, &ww, &wh);
     // Screen points are drawable pixels from the bottom-left corner.
     const Vector2 size(static_cast<float>(w), static_cast<float>(h));
-    Vector2 px = normalised ? p * size : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1),
-                                                              static_cast<float>(wh > 0 ? wh : 1));
+    Vector2 px =
+        normalised
+            ? p * size
+            : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1), static_cast<float>(wh > 0 ? wh : 1));
     px.y = size.y - px.y;
     AttachedInput()->Inject({id, phase, px});
 }
@@ -208,9 +210,9 @@ bool WindowHost::Pump(World& world)
         {
             // Finger ids after the mouse's 0.
             const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
-                                             : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                      : PointerPhase::Move;
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
             Pointer(id, phase, Vector2(e.tfinger.x, e.tfinger.y), true);
             break;
         }
@@ -241,7 +243,8 @@ bool WindowHost::EndFrame(World& world)
         time.time + 0.5 * time.deltaTime >= m_settings.screenshotAt)
     {
         Picture picture;
-        const bool ok = m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
+        const bool ok =
+            m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
         SetExitCode(ok ? 0 : 1);
         return false;
     }

@@ -24,12 +24,14 @@ size_t CanvasRenderPass::Draw(World& world, RenderBackend& backend)
     size_t used = 0;
     size_t drawn = 0;
     const Texture* current = nullptr;
-    auto batch = [&]() -> Mesh& {
+    auto batch = [&]() -> Mesh&
+    {
         if (used == m_batches.size())
             m_batches.push_back(std::make_shared<Mesh>());
         return *m_batches[used];
     };
-    auto flush = [&] {
+    auto flush = [&]
+    {
         Mesh& mesh = batch();
         if (mesh.indices.empty())
             return;

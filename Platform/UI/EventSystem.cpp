@@ -59,7 +59,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const
     return hits;
 }
 
-bool EventSystem::IsPositionOverUI(Vector2 screen) const { return !RaycastAll(screen).empty(); }
+bool EventSystem::IsPositionOverUI(Vector2 screen) const
+{
+    return !RaycastAll(screen).empty();
+}
 
 bool EventSystem::IsPointerOverUI(int pointerId) const
 {
