@@ -4,8 +4,8 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/World.h"
+#include "Platform/Host/WindowHost.h"
 #include "Platform/Render/MeshRenderer.h"
-#include "Platform/Render/WindowHost.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

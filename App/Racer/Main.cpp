@@ -1,4 +1,5 @@
-// The racer executable: parses the flags, builds the game in a World and drives its frames.
+// The racer executable: parses the flags, builds the game in a World and lets the host they choose
+// drive its frames.
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/Options.h"
 #include "Assets/Content/GameContent.h"
@@ -7,13 +8,10 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
-#include "Platform/Input/Input.h"
+#include "Platform/Host/HeadlessHost.h"
+#include "Platform/Host/WindowHost.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
-#include "Platform/Render/NullRenderBackend.h"
-#include "Platform/Render/RenderSystem.h"
-#include "Platform/Render/WindowHost.h"
-#include "Platform/UI/EventSystem.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
 #include "Platform/Storage/SettingsStore.h"
@@ -23,6 +21,10 @@
 
 namespace
 {
+// The names of the preference path and of the window.
+constexpr const char* OrganisationName = "Quenlo";
+constexpr const char* ApplicationName = "Racer";
+
 void SaveSettings()
 {
     if (auto saved = Platform::SettingsStore::Global().Save(); !saved)
@@ -52,61 +54,56 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
         world.LoadScene("showcase");
 }
 
-int RunHeadless(const Options& options)
+// The host the flags ask for: the window, or the null backends without one; null (reported)
+// when the window cannot open.
+std::unique_ptr<Platform::Host> MakeHost(const Options& options)
+{
+    if (options.headless)
+        return std::make_unique<Platform::HeadlessHost>();
+    Platform::WindowHostSettings settings;
+    settings.title = ApplicationName;
+    settings.screenshotPath = options.screenshot;
+    settings.screenshotAt = options.at;
+    auto window = std::make_unique<Platform::WindowHost>(settings);
+    if (!window->Open())
+    {
+        std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
+        return nullptr;
+    }
+    return window;
+}
+
+// A headless run, or a screenshot, steps a fixed time: the same frames (and picture) every run.
+std::unique_ptr<Platform::Clock> MakeClock(const Options& options)
+{
+    if (options.headless || !options.screenshot.empty())
+        return std::make_unique<Platform::VirtualClock>(1.0 / 60.0);
+    return std::make_unique<Platform::RealClock>();
+}
+
+int Run(const Options& options)
 {
     // The SDK outlives the World and its scenes.
     const std::unique_ptr<Platform::Sdk::LocalSdk> sdk = MakeGameSdk(options);
     const Platform::Sdk::SdkLocator::Scope installed(*sdk);
-    Platform::World world(std::make_unique<Platform::VirtualClock>(1.0 / 60.0));
-    // The same portrait screen as the window's, so touches and the camera agree on pixels.
-    constexpr int width = 540, height = 960;
-    world.AddSystem<Platform::Input>().SetScreenSize(width, height);
-    world.AddSystem<Platform::EventSystem>();
-    world.AddSystem<Platform::RenderSystem>(std::make_unique<Platform::NullRenderBackend>(width, height));
+    Platform::World world(MakeClock(options));
+    const std::unique_ptr<Platform::Host> host = MakeHost(options);
+    if (!host)
+        return 1;
+    host->Attach(world);
     InstallContent(world, options);
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame)
-    {
-        world.Tick();
-        sdk->Update(world.GetTime().unscaledDeltaTime);
-        if (world.IsQuitting())
-            break;
-    }
+    host->SetFrameLimit(options.frames);
+    bool checked = false;
+    host->SetAfterFrame(
+        [&](Platform::World& w)
+        {
+            sdk->Update(w.GetTime().unscaledDeltaTime);
+            if (!options.headless)
+                ShowcaseWhileGameIsEmpty(w, options, checked);
+        });
+    const int code = host->Run(world);
     if (options.printState)
         std::printf("state: %s\n", GameContent::StateName().c_str());
-    world.ApplicationQuit();
-    SaveSettings();
-    return 0;
-}
-
-int RunWindow(const Options& options)
-{
-    // A screenshot is taken at a game time: a fixed step makes it the same picture every run.
-    std::unique_ptr<Platform::Clock> clock;
-    if (options.screenshot.empty())
-        clock = std::make_unique<Platform::RealClock>();
-    else
-        clock = std::make_unique<Platform::VirtualClock>(1.0 / 60.0);
-    const std::unique_ptr<Platform::Sdk::LocalSdk> sdk = MakeGameSdk(options);
-    const Platform::Sdk::SdkLocator::Scope installed(*sdk);
-    Platform::World world(std::move(clock));
-    Platform::WindowHostSettings settings;
-    settings.title = "Racer";
-    settings.frames = options.frames;
-    settings.screenshotPath = options.screenshot;
-    settings.screenshotAt = options.at;
-    Platform::WindowHost host(settings);
-    if (!host.Open())
-    {
-        std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
-        return 1;
-    }
-    host.Attach(world);
-    InstallContent(world, options);
-    bool checked = false;
-    const int code = host.Run(world, [&](Platform::World& w) {
-        sdk->Update(w.GetTime().unscaledDeltaTime);
-        ShowcaseWhileGameIsEmpty(w, options, checked);
-    });
     SaveSettings();
     return code;
 }
@@ -126,6 +123,7 @@ int main(int argc, char** argv)
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    Platform::AppFiles::SetApplication(OrganisationName, ApplicationName);
     if (!options.dataDir.empty())
         Platform::AppFiles::SetDirectory(options.dataDir);
     if (!options.font.empty())
@@ -139,17 +137,14 @@ int main(int argc, char** argv)
     }
     if (!options.sandbox.empty() && !Platform::Templates::Has(options.sandbox))
     {
-        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n", options.sandbox.c_str());
+        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n",
+                     options.sandbox.c_str());
         return 2;
     }
-    if (options.headless)
+    if (options.headless && !options.screenshot.empty())
     {
-        if (!options.screenshot.empty())
-        {
-            std::fprintf(stderr, "racer: --screenshot needs the window (drop --headless)\n");
-            return 2;
-        }
-        return RunHeadless(options);
+        std::fprintf(stderr, "racer: --screenshot needs the window (drop --headless)\n");
+        return 2;
     }
-    return RunWindow(options);
+    return Run(options);
 }

@@ -101,28 +101,28 @@ bool Input::IsPointerOverUI(int fingerId)
 
 void Input::InjectDown(int fingerId, Vector2 position)
 {
-    Enqueue(EventKind::Down, fingerId, position);
+    Inject({fingerId, PointerPhase::Down, position});
 }
 void Input::InjectMove(int fingerId, Vector2 position)
 {
-    Enqueue(EventKind::Move, fingerId, position);
+    Inject({fingerId, PointerPhase::Move, position});
 }
 void Input::InjectUp(int fingerId, Vector2 position)
 {
-    Enqueue(EventKind::Up, fingerId, position);
+    Inject({fingerId, PointerPhase::Up, position});
 }
 
-void Input::Enqueue(EventKind kind, int fingerId, Vector2 position)
+void Input::Inject(const PointerEvent& event)
 {
-    if (kind == EventKind::Move)
+    if (event.phase == PointerPhase::Move)
     {
         // Only the last position of a run of moves matters within a frame.
         for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it)
-            if (it->fingerId == fingerId)
+            if (it->pointerId == event.pointerId)
             {
-                if (it->kind == EventKind::Move)
+                if (it->phase == PointerPhase::Move)
                 {
-                    it->position = position;
+                    it->position = event.position;
                     return;
                 }
                 break;
@@ -133,7 +133,7 @@ void Input::Enqueue(EventKind kind, int fingerId, Vector2 position)
         Log::Warning("Input: too many pointer events queued in one frame; dropping the newest");
         return;
     }
-    m_queue.push_back({kind, fingerId, position});
+    m_queue.push_back(event);
 }
 
 void Input::ReleaseAll()
@@ -148,22 +148,22 @@ void Input::ReleaseAll()
     for (const Live& l : m_live)
         if (l.touch.phase != TouchPhase::Ended)
             down.push_back({l.touch.fingerId, l.touch.position});
-    for (const Event& e : m_queue)
+    for (const PointerEvent& e : m_queue)
     {
         auto it =
-            std::find_if(down.begin(), down.end(), [&](const Down& d) { return d.fingerId == e.fingerId; });
-        if (e.kind == EventKind::Up)
+            std::find_if(down.begin(), down.end(), [&](const Down& d) { return d.fingerId == e.pointerId; });
+        if (e.phase == PointerPhase::Up)
         {
             if (it != down.end())
                 down.erase(it);
         }
         else if (it != down.end())
             it->position = e.position;
-        else if (e.kind == EventKind::Down)
-            down.push_back({e.fingerId, e.position});
+        else if (e.phase == PointerPhase::Down)
+            down.push_back({e.pointerId, e.position});
     }
     for (const Down& d : down)
-        m_queue.push_back({EventKind::Up, d.fingerId, d.position});
+        m_queue.push_back({d.fingerId, PointerPhase::Up, d.position});
 }
 
 void Input::SetScreenSize(int width, int height)
@@ -210,40 +210,40 @@ void Input::FrameBegin(World&)
     // A finger that began or ended this frame keeps its later events for the next frames.
     std::vector<int> beganNow;
     std::vector<int> blocked;
-    std::vector<Event> deferred;
-    for (const Event& e : m_queue)
+    std::vector<PointerEvent> deferred;
+    for (const PointerEvent& e : m_queue)
     {
-        if (Contains(blocked, e.fingerId))
+        if (Contains(blocked, e.pointerId))
         {
             deferred.push_back(e);
             continue;
         }
-        Live* live = Find(e.fingerId);
-        switch (e.kind)
+        Live* live = Find(e.pointerId);
+        switch (e.phase)
         {
-        case EventKind::Down:
+        case PointerPhase::Down:
             if (live)
                 live->touch.position = e.position; // a second press of a held finger is a move
             else
             {
                 Touch touch;
-                touch.fingerId = e.fingerId;
+                touch.fingerId = e.pointerId;
                 touch.position = e.position;
                 touch.phase = TouchPhase::Began;
                 m_live.push_back({touch, e.position});
-                beganNow.push_back(e.fingerId);
+                beganNow.push_back(e.pointerId);
                 // Began reports where the finger went down; its moves show from the next frame.
-                blocked.push_back(e.fingerId);
+                blocked.push_back(e.pointerId);
             }
             break;
-        case EventKind::Move:
+        case PointerPhase::Move:
             if (live)
                 live->touch.position = e.position;
             break;
-        case EventKind::Up:
+        case PointerPhase::Up:
             if (!live)
                 break; // a release of a finger that is not down
-            blocked.push_back(e.fingerId);
+            blocked.push_back(e.pointerId);
             live->touch.position = e.position;
             live->touch.phase = TouchPhase::Ended;
             break;

@@ -8,6 +8,7 @@
 // in the order they went down); the mouse-button queries of button 0 describe it.
 #include "Platform/Core/EngineSystem.h"
 #include "Platform/Core/Math.h"
+#include "Platform/Input/PointerEvent.h"
 #include "Platform/Input/PointerOverUiProvider.h"
 #include "Platform/Input/Touch.h"
 
@@ -53,6 +54,8 @@ public:
     void InjectDown(int fingerId, Vector2 position);
     void InjectMove(int fingerId, Vector2 position);
     void InjectUp(int fingerId, Vector2 position);
+    /// The same for an event of any phase.
+    void Inject(const PointerEvent& event);
     /// Releases every finger that is down or about to be (focus lost, window closed).
     void ReleaseAll();
 
@@ -71,29 +74,16 @@ public:
     void FrameBegin(World& world) override;
 
 private:
-    enum class EventKind
-    {
-        Down,
-        Move,
-        Up
-    };
-    struct Event
-    {
-        EventKind kind;
-        int fingerId;
-        Vector2 position;
-    };
     struct Live
     {
         Touch touch;
         Vector2 lastFramePosition;
     };
 
-    void Enqueue(EventKind kind, int fingerId, Vector2 position);
     Live* Find(int fingerId);
     const Touch* Primary() const { return m_frame.empty() ? nullptr : &m_frame.front(); }
 
-    std::vector<Event> m_queue;
+    std::vector<PointerEvent> m_queue;
     std::vector<Live> m_live; // press order
     std::vector<Touch> m_frame;
     Vector2 m_pointerPosition{0.f, 0.f};

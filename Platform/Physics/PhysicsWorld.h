@@ -18,9 +18,9 @@
 // applies transform changes at once.
 #include "Platform/Core/EngineSystem.h"
 #include "Platform/Core/Math.h"
+#include "Platform/Core/Ray.h"
 #include "Platform/Physics/Layers.h"
 #include "Platform/Physics/QueryTriggerInteraction.h"
-#include "Platform/Physics/Ray.h"
 #include "Platform/Physics/RaycastHit.h"
 
 #include <limits>

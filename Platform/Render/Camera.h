@@ -3,7 +3,7 @@
 // bottom-left corner of the screen; their z is the depth along the camera's forward axis.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
-#include "Platform/Physics/Ray.h"
+#include "Platform/Core/Ray.h"
 
 namespace Platform
 {

@@ -1,5 +1,6 @@
 #include "Platform/Storage/AppFiles.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 
 #if __has_include(<SDL2/SDL.h>)
@@ -21,6 +22,18 @@ std::string& Override()
     return path;
 }
 
+struct Application
+{
+    std::string organisation;
+    std::string name;
+};
+
+Application& Named()
+{
+    static Application application;
+    return application;
+}
+
 std::string WithoutTrailingSeparator(std::string path)
 {
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
@@ -30,7 +43,9 @@ std::string WithoutTrailingSeparator(std::string path)
 
 std::string PreferencePath()
 {
-    char* raw = SDL_GetPrefPath("Quenlo", "Racer");
+    const Application& application = Named();
+    PLATFORM_ASSERT(!application.name.empty(), std::string("."));
+    char* raw = SDL_GetPrefPath(application.organisation.c_str(), application.name.c_str());
     if (!raw)
     {
         Log::Error(std::string("no app files directory from SDL: ") + SDL_GetError() +
@@ -54,6 +69,12 @@ std::string AppFiles::Directory()
             Log::Error("cannot create the app files directory " + dir + ": " + ec.message());
     }
     return dir;
+}
+
+void AppFiles::SetApplication(std::string organisation, std::string application)
+{
+    PLATFORM_ASSERT(!organisation.empty() && !application.empty());
+    Named() = {std::move(organisation), std::move(application)};
 }
 
 void AppFiles::SetDirectory(std::string path)

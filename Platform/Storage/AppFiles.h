@@ -1,6 +1,6 @@
 #pragma once
-// The app files directory: where saved files live (SDL's preference path for the game unless
-// overridden, e.g. by --data-dir or by tests).
+// The app files directory: where saved files live (SDL's preference path of the application the
+// executable names, unless overridden, e.g. by --data-dir or by tests).
 #include <string>
 #include <string_view>
 
@@ -12,6 +12,10 @@ public:
     /// The directory without a trailing separator, created when missing. Falls back to the
     /// current directory (with a logged error) when no directory can be had.
     static std::string Directory();
+
+    /// Names the preference path: the organisation and the application (not empty), set by the
+    /// executable before the first Directory() that has no override.
+    static void SetApplication(std::string organisation, std::string application);
 
     /// Uses `path` instead of the preference path from now on; an empty path restores it.
     static void SetDirectory(std::string path);

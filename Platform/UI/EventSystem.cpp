@@ -59,7 +59,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const
     return hits;
 }
 
-bool EventSystem::IsPositionOverUI(Vector2 screen) const { return !RaycastAll(screen).empty(); }
+bool EventSystem::IsPositionOverUI(Vector2 screen) const
+{
+    return !RaycastAll(screen).empty();
+}
 
 bool EventSystem::IsPointerOverUI(int pointerId) const
 {
@@ -115,9 +118,9 @@ void EventSystem::FrameBegin(World& world)
     events.swap(m_queue);
     for (const PointerEvent& e : events)
     {
-        if (e.phase == Phase::Down)
+        if (e.phase == PointerPhase::Down)
             PointerDown(e.pointerId, e.position);
-        else if (e.phase == Phase::Move)
+        else if (e.phase == PointerPhase::Move)
             PointerMove(e.pointerId, e.position);
         else
             PointerUp(e.pointerId, e.position);

@@ -5,8 +5,9 @@
 // Add it to the World after the Input system: at each frame's start it delivers that frame's
 // touches (and any events queued here directly) and installs itself as Input's over-UI test.
 #include "Platform/Core/EngineSystem.h"
-#include "Platform/Input/PointerOverUiProvider.h"
 #include "Platform/Core/Math.h"
+#include "Platform/Input/PointerEvent.h"
+#include "Platform/Input/PointerOverUiProvider.h"
 #include "Platform/UI/PointerEventData.h"
 
 #include <map>
@@ -20,19 +21,6 @@ class Graphic;
 class EventSystem final : public EngineSystem, public PointerOverUiProvider
 {
 public:
-    enum class Phase
-    {
-        Down,
-        Move,
-        Up
-    };
-    struct PointerEvent
-    {
-        int pointerId;
-        Phase phase;
-        Vector2 position;
-    };
-
     /// The current World's event system; nullptr when it has none.
     static EventSystem* Current();
 

@@ -30,7 +30,7 @@ TEST(AppFiles, AnOverrideIsCreatedWhenMissingAndJoinedWithFileNames)
     EXPECT_EQ(AppFiles::PathOf("settings.json"), target + "/settings.json");
 }
 
-TEST(AppFiles, TheDefaultIsTheGamesPreferencePath)
+TEST(AppFiles, TheDefaultIsThePreferencePathOfTheNamedApplication)
 {
     TempDir dir;
     RestoreAppFiles restore;
@@ -39,6 +39,7 @@ TEST(AppFiles, TheDefaultIsTheGamesPreferencePath)
     const std::string saved = old ? old : "";
     ::setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
     AppFiles::SetDirectory("");
+    AppFiles::SetApplication("Maker", "Game");
 
     const std::string path = AppFiles::Directory();
     if (old)
@@ -46,7 +47,7 @@ TEST(AppFiles, TheDefaultIsTheGamesPreferencePath)
     else
         ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(path, dir.Path() + "/Quenlo/Racer");
+    EXPECT_EQ(path, dir.Path() + "/Maker/Game");
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 

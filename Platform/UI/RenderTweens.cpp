@@ -1,4 +1,4 @@
-#include "Platform/Tween/RenderTweens.h"
+#include "Platform/UI/RenderTweens.h"
 
 #include "Platform/Core/Object.h"
 #include "Platform/Render/Material.h"

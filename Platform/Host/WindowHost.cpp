@@ -1,12 +1,12 @@
-#include "Platform/Render/WindowHost.h"
+#include "Platform/Host/WindowHost.h"
 
 #include "Platform/Audio/SdlAudioBackend.h"
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
 #include "Platform/Haptics/SdlHapticsBackend.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Gles3Backend.h"
-#include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/Screenshot.h"
 
 #include <SDL.h>
@@ -116,40 +116,30 @@ void WindowHost::CloseDevices()
     }
 }
 
-void WindowHost::Attach(World& world)
+std::unique_ptr<RenderBackend> WindowHost::CreateBackend()
 {
-    m_input = world.GetSystem<Input>();
-    if (!m_input)
-        m_input = &world.AddSystem<Input>();
-    if (!world.GetSystem<EventSystem>())
-        world.AddSystem<EventSystem>();
+    PLATFORM_ASSERT(m_window, nullptr);
     auto backend = std::make_unique<Gles3Backend>();
     m_backend = backend.get();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     m_backend->SetSize(w, h);
-    world.AddSystem<RenderSystem>(std::move(backend));
+    return backend;
 }
 
-void WindowHost::Pointer(int id, EventSystem::Phase phase, Vector2 p, bool normalised)
+void WindowHost::Pointer(int id, PointerPhase phase, Vector2 p, bool normalised)
 {
     int w = 0, h = 0, ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     SDL_GetWindowSize(m_window, &ww, &wh);
     // Screen points are drawable pixels from the bottom-left corner.
     const Vector2 size(static_cast<float>(w), static_cast<float>(h));
-    Vector2 px = normalised ? p * size : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1),
-                                                              static_cast<float>(wh > 0 ? wh : 1));
+    Vector2 px =
+        normalised
+            ? p * size
+            : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1), static_cast<float>(wh > 0 ? wh : 1));
     px.y = size.y - px.y;
-    const EventSystem::PointerEvent e{id, phase, px};
-    if (phase == EventSystem::Phase::Down)
-        m_input->InjectDown(id, px);
-    else if (phase == EventSystem::Phase::Move)
-        m_input->InjectMove(id, px);
-    else
-        m_input->InjectUp(id, px);
-    if (m_listener)
-        m_listener(e);
+    AttachedInput()->Inject({id, phase, px});
 }
 
 bool WindowHost::Pump(World& world)
@@ -174,7 +164,7 @@ bool WindowHost::Pump(World& world)
                 world.ApplicationFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             {
-                m_input->ReleaseAll();
+                AttachedInput()->ReleaseAll();
                 m_mouseDown = false;
                 world.ApplicationFocus(false);
             }
@@ -187,20 +177,20 @@ bool WindowHost::Pump(World& world)
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
             {
                 m_mouseDown = true;
-                Pointer(0, EventSystem::Phase::Down,
+                Pointer(0, PointerPhase::Down,
                         Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             }
             break;
         case SDL_MOUSEMOTION:
             if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
-                Pointer(0, EventSystem::Phase::Move,
+                Pointer(0, PointerPhase::Move,
                         Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), false);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && m_mouseDown && e.button.which != SDL_TOUCH_MOUSEID)
             {
                 m_mouseDown = false;
-                Pointer(0, EventSystem::Phase::Up,
+                Pointer(0, PointerPhase::Up,
                         Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             }
             break;
@@ -220,9 +210,9 @@ bool WindowHost::Pump(World& world)
         {
             // Finger ids after the mouse's 0.
             const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            const EventSystem::Phase phase = e.type == SDL_FINGERDOWN   ? EventSystem::Phase::Down
-                                             : e.type == SDL_FINGERUP ? EventSystem::Phase::Up
-                                                                      : EventSystem::Phase::Move;
+            const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                       : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
             Pointer(id, phase, Vector2(e.tfinger.x, e.tfinger.y), true);
             break;
         }
@@ -233,63 +223,44 @@ bool WindowHost::Pump(World& world)
     return running;
 }
 
-bool WindowHost::Step(World& world)
+bool WindowHost::BeginFrame(World& world)
 {
-    if (!m_window || !m_backend || !Pump(world))
+    m_frameStarted = SDL_GetPerformanceCounter();
+    if (!m_backend || !Pump(world))
         return false;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(m_window, &w, &h);
     m_backend->SetSize(w, h);
-    m_input->SetScreenSize(w > 0 ? w : 1, h > 0 ? h : 1);
-    world.Tick();
+    AttachedInput()->SetScreenSize(w > 0 ? w : 1, h > 0 ? h : 1);
+    return true;
+}
+
+bool WindowHost::EndFrame(World& world)
+{
+    const TimeState& time = world.GetTime();
+    // The first frame only builds the first scene: the earliest picture is the second frame's.
+    if (!m_settings.screenshotPath.empty() && time.frameCount >= 2 &&
+        time.time + 0.5 * time.deltaTime >= m_settings.screenshotAt)
+    {
+        Picture picture;
+        const bool ok =
+            m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
+        SetExitCode(ok ? 0 : 1);
+        return false;
+    }
     SDL_GL_SwapWindow(m_window);
     return true;
 }
 
-int WindowHost::Run(World& world, const std::function<void(World&)>& afterFrame)
+void WindowHost::BetweenFrames(const World& world)
 {
-    if (!m_window || !m_backend)
-    {
-        Log::Error("WindowHost: Run before Open and Attach");
-        return 1;
-    }
-    for (long frame = 0; m_settings.frames < 0 || frame < m_settings.frames; ++frame)
-    {
-        const uint64_t started = SDL_GetPerformanceCounter();
-        if (!Pump(world))
-            break;
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(m_window, &w, &h);
-        m_backend->SetSize(w, h);
-        m_input->SetScreenSize(w > 0 ? w : 1, h > 0 ? h : 1);
-        world.Tick();
-        if (afterFrame)
-            afterFrame(world);
-        if (world.IsQuitting())
-            break;
-        const TimeState& time = world.GetTime();
-        // The first frame only builds the first scene: the earliest picture is the second frame's.
-        if (!m_settings.screenshotPath.empty() && time.frameCount >= 2 &&
-            time.time + 0.5 * time.deltaTime >= m_settings.screenshotAt)
-        {
-            Picture picture;
-            const bool ok = m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
-            world.ApplicationQuit();
-            return ok ? 0 : 1;
-        }
-        SDL_GL_SwapWindow(m_window);
-        // Between frames, not inside one: hold the target rate when vsync does not.
-        const int target = time.targetFrameRate;
-        if (target > 0 && m_settings.screenshotPath.empty())
-        {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                                 static_cast<double>(SDL_GetPerformanceFrequency());
-            const double wait = 1.0 / target - spent;
-            if (wait > 0.001)
-                SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
-        }
-    }
-    world.ApplicationQuit();
-    return 0;
+    const int target = world.GetTime().targetFrameRate;
+    if (target <= 0 || !m_settings.screenshotPath.empty())
+        return;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_frameStarted) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double wait = 1.0 / target - spent;
+    if (wait > 0.001)
+        SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
 }
 } // namespace Platform

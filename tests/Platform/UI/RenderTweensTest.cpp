@@ -1,4 +1,4 @@
-#include "Platform/Tween/RenderTweens.h"
+#include "Platform/UI/RenderTweens.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"

@@ -1,0 +1,73 @@
+#pragma once
+// What drives a World's frames. Attach() adds the systems a frame needs (Input, the UI event
+// system, a render system drawing the scene with the canvases on top); Step() runs one frame.
+// Nothing in a frame blocks or sleeps, so a platform's own main loop (a browser's frame
+// callback) can call Step() one frame at a time; Run() is the loop for platforms that let the
+// program own it.
+#include <functional>
+#include <memory>
+
+namespace Platform
+{
+class Input;
+class RenderBackend;
+class World;
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Adds to `world` the Input system (unless it has one), the UI event system after it
+    /// (unless it has one) and a render system drawing through this host's backend, the
+    /// canvases on top. Input's screen size becomes the backend's.
+    void Attach(World& world);
+
+    /// One frame: the host's events, the World's frame, the after-frame callback, the picture.
+    /// False once the run is over (the frame limit reached, the World quitting, or the host's own
+    /// end such as a closed window): the World has then been told to quit, and ExitCode() says
+    /// how it went. Calls after that do nothing and return false.
+    bool Step(World& world);
+    /// Steps until the run is over, pacing between frames when the host does; ExitCode().
+    int Run(World& world);
+
+    /// Ends the run after this many frames (negative, the default: no limit).
+    void SetFrameLimit(long frames) { m_frameLimit = frames; }
+    /// Runs after each frame of the World, before it is shown.
+    void SetAfterFrame(std::function<void(World&)> afterFrame) { m_afterFrame = std::move(afterFrame); }
+
+    /// Frames run so far.
+    long Frames() const { return m_frames; }
+    bool Done() const { return m_done; }
+    /// The process exit code of the run: 0 unless the host failed at its end.
+    int ExitCode() const { return m_exitCode; }
+
+protected:
+    Host() = default;
+
+    /// The backend the render system draws through (called once, by Attach).
+    virtual std::unique_ptr<RenderBackend> CreateBackend() = 0;
+    /// Before the World's frame (events, sizes); false ends the run without that frame.
+    virtual bool BeginFrame(World& world) = 0;
+    /// After the World's frame (the picture); false ends the run, with the exit code set.
+    virtual bool EndFrame(World& world) = 0;
+    /// Between two frames of Run() only (holding a frame rate); never inside a frame.
+    virtual void BetweenFrames(const World&) {}
+
+    void SetExitCode(int code) { m_exitCode = code; }
+    /// The World's Input system once attached.
+    Input* AttachedInput() const { return m_input; }
+
+private:
+    bool Finish(World& world);
+
+    Input* m_input = nullptr; // owned by the World
+    std::function<void(World&)> m_afterFrame;
+    long m_frameLimit = -1;
+    long m_frames = 0;
+    bool m_done = false;
+    int m_exitCode = 0;
+};
+} // namespace Platform
