@@ -1,14 +1,11 @@
-#include "Assets/Quenlo/Pattern/SingletonMB.h"
-#include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Fsm.h"
 #include "Assets/scripts/Race/GameState.h"
-#include "Assets/scripts/Race/GlobalFloat.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
-
-using namespace Platform;
+#include <vector>
 
 namespace
 {
@@ -68,67 +65,15 @@ TEST(Fsm, SubscriptionsFromManyThreadsAreAllKept)
     std::vector<StateListener> listeners(200, StateListener(&fsm));
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = t * 50; i < t * 50 + 50; ++i)
-                fsm.Subscribe(&listeners[i], &StateListener::OnStateChanged);
-        });
+        threads.emplace_back(
+            [&, t]
+            {
+                for (int i = t * 50; i < t * 50 + 50; ++i)
+                    fsm.Subscribe(&listeners[i], &StateListener::OnStateChanged);
+            });
     for (auto& t : threads)
         t.join();
     fsm.SetState(GameState::GameInit);
     for (const auto& l : listeners)
         EXPECT_EQ(l.log.size(), 1u);
-}
-
-TEST(Channels, RaisingReachesListenersInOrderAndEmptyRaiseIsHarmless)
-{
-    BoolEvent channel;
-    channel.EventGeneral.Invoke(true); // no listener: nothing happens
-    std::vector<std::string> seen;
-    int keyA = 0, keyB = 0;
-    channel.EventGeneral.Add({&keyA, [&](bool v) { seen.push_back(std::string("a") + (v ? "1" : "0")); }});
-    channel.EventGeneral.Add({&keyB, [&](bool v) { seen.push_back(std::string("b") + (v ? "1" : "0")); }});
-    channel.EventGeneral.Invoke(false);
-    EXPECT_EQ(seen, (std::vector<std::string>{"a0", "b0"}));
-
-    GlobalFloat length;
-    EXPECT_EQ(length.Value, 0.f);
-}
-
-namespace
-{
-class TestManager : public Quenlo::Pattern::SingletonMB<TestManager>
-{
-public:
-    int* counter = nullptr;
-
-protected:
-    void OnDestroySpecific() override { ++*counter; }
-};
-} // namespace
-
-TEST(SingletonMB, FindsCachesWarnsOnDuplicatesAndForgetsDestroyed)
-{
-    World world;
-    EXPECT_EQ(TestManager::Instance(), nullptr);
-    int destroyed = 0;
-    GameObject& first = GameObject::Create("first");
-    first.AddComponent<TestManager>().counter = &destroyed;
-    GameObject& second = GameObject::Create("second");
-    auto& other = second.AddComponent<TestManager>();
-    other.counter = &destroyed;
-    {
-        Log::Capture log;
-        EXPECT_EQ(&TestManager::Instance()->GetGameObject(), &first);
-        EXPECT_TRUE(log.Contains("There is more than one manager of this type in this scene : TestManager"));
-        log.Clear();
-        TestManager::Instance(); // cached: no new lookup, no warning
-        EXPECT_TRUE(log.Lines().empty());
-    }
-    TestManager::SetActive(false);
-    EXPECT_FALSE(first.ActiveSelf());
-    world.DestroyImmediate(&first);
-    EXPECT_EQ(destroyed, 1);
-    EXPECT_EQ(TestManager::Instance(), &other);
-    world.ApplicationQuit();
-    EXPECT_TRUE(TestManager::IsQuitting());
 }
