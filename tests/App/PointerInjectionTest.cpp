@@ -132,8 +132,9 @@ TEST(PointerInjectionTest, MouseClickReachesTheButtonAndDragReachesTheScene)
                       audio = dir.File("racer-pointer-audio.raw");
     std::ofstream(script) << Script;
 
-    std::ostringstream command;
-    command << "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" << audio
+    std::ostringstream command; // XDG_DATA_HOME: the racer's files stay in the test's folder
+    command << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" << dir.Path()
+            << " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" << audio
             << " timeout 600 xvfb-run -a -s \"-screen 0 540x960x24\" bash " << script << " " << log << " "
             << RACER_BIN_DIR << "/App/racer " << std::lround(layout.button.x) << " "
             << std::lround(layout.button.y) << " " << std::lround(layout.dragFrom.x) << " "

@@ -43,6 +43,7 @@ Vector3 Bytes(const float (&c)[3])
 
 // The system GL driver and D-Bus keep a few allocations to the end of the process; a sanitizer
 // build must not fail the run for them (the engine's own code is leak-checked by the unit suites).
+// XDG_DATA_HOME keeps the racer's files in the test's folder, away from the user's own.
 const char* const ChildEnv = "ASAN_OPTIONS=detect_leaks=0 ";
 
 int CountNear(const Png& png, int x0, int y0, int x1, int y1, const Vector3& colour, float within)
@@ -61,9 +62,9 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
         GTEST_SKIP() << "xvfb-run is not installed";
     const TempDir dir;
     const std::string path = dir.File("racer-showcase.png");
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
-                                RACER_BIN_DIR + "/App/racer --showcase --screenshot " + path +
-                                " --at 1 > /dev/null 2>&1";
+    const std::string command = std::string(ChildEnv) + "XDG_DATA_HOME=" + dir.Path() +
+                                " xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
+                                "/App/racer --showcase --screenshot " + path + " --at 1 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     Png png;
@@ -119,9 +120,9 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
 
     const TempDir dir;
     const std::string path = dir.File("racer-sandbox.png");
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
-                                RACER_BIN_DIR + "/App/racer --sandbox ShowcaseObstacle --screenshot " + path +
-                                " > /dev/null 2>&1";
+    const std::string command =
+        std::string(ChildEnv) + "XDG_DATA_HOME=" + dir.Path() + " xvfb-run -a -s \"-screen 0 540x960x24\" " +
+        RACER_BIN_DIR + "/App/racer --sandbox ShowcaseObstacle --screenshot " + path + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png;
     int channels = 0;
