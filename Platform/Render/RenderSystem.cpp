@@ -13,7 +13,11 @@
 
 namespace Platform
 {
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend)) {}
+// The screen's size is known from the start, so the first frame's UI hit tests use it too.
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(std::move(backend))
+{
+    Screen::SetSize(m_backend->Width(), m_backend->Height());
+}
 
 void RenderSystem::Render(World& world)
 {

@@ -9,6 +9,8 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/RectTransform.h"
+#include "Support/RunCommand.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,17 +27,6 @@ using namespace Platform;
 
 namespace
 {
-bool Have(const char* tool)
-{
-    return std::system((std::string("command -v ") + tool + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 size_t Count(const std::string& text, const std::string& fragment)
 {
     size_t n = 0;
@@ -132,31 +122,30 @@ float Loudest(const std::string& raw, bool isFloat)
 
 TEST(PointerInjectionTest, MouseClickReachesTheButtonAndDragReachesTheScene)
 {
-    if (!Have("xvfb-run"))
+    if (!AppTesting::Installed("xvfb-run"))
         GTEST_SKIP() << "xvfb-run is not installed";
-    if (!Have("xdotool"))
+    if (!AppTesting::Installed("xdotool"))
         GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
     const Layout layout = ShowcaseLayout();
     ASSERT_FALSE(HasFailure());
 
-    const std::string dir = ::testing::TempDir();
-    const std::string script = dir + "/racer-pointer.sh", log = dir + "/racer-pointer.log",
-                      audio = dir + "/racer-pointer-audio.raw";
-    for (const std::string& f : {log, log + ".rc", log + ".steps", audio})
-        std::remove(f.c_str());
+    const TempDir dir;
+    const std::string script = dir.File("racer-pointer.sh"), log = dir.File("racer-pointer.log"),
+                      audio = dir.File("racer-pointer-audio.raw");
     std::ofstream(script) << Script;
 
-    std::ostringstream command;
-    command << "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" << audio
+    std::ostringstream command; // XDG_DATA_HOME: the racer's files stay in the test's folder
+    command << "ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" << dir.Path()
+            << " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" << audio
             << " timeout 600 xvfb-run -a -s \"-screen 0 540x960x24\" bash " << script << " " << log << " "
             << RACER_BIN_DIR << "/App/racer " << std::lround(layout.button.x) << " "
             << std::lround(layout.button.y) << " " << std::lround(layout.dragFrom.x) << " "
             << std::lround(layout.dragFrom.y) << " " << std::lround(layout.dragFrom.x + layout.dragLength)
             << " > /dev/null 2>&1";
     const int status = std::system(command.str().c_str());
-    const std::string output = ReadFile(log);
-    ASSERT_EQ(status, 0) << ReadFile(log + ".steps") << "\nracer's log:\n" << output;
-    EXPECT_EQ(ReadFile(log + ".rc"), "0\n") << "the racer closes cleanly on SIGTERM";
+    const std::string output = TempDir::ReadText(log);
+    ASSERT_EQ(status, 0) << TempDir::ReadText(log + ".steps") << "\nracer's log:\n" << output;
+    EXPECT_EQ(TempDir::ReadText(log + ".rc"), "0\n") << "the racer closes cleanly on SIGTERM";
 
     // One click, counted once; the drag does not click and the click does not drag.
     EXPECT_EQ(Count(output, "Showcase: clicks "), 1u) << output;
@@ -168,9 +157,7 @@ TEST(PointerInjectionTest, MouseClickReachesTheButtonAndDragReachesTheScene)
     EXPECT_NEAR(dy, 0, 1.0);
 
     // The click's coin sound went to the audio device that the window opened.
-    const std::string raw = ReadFile(audio);
+    const std::string raw = TempDir::ReadText(audio);
     EXPECT_GT(raw.size(), 44100u) << "the audio device did not run";
     EXPECT_GT(Loudest(raw, true), 0.3f) << "the click's sound did not reach the device";
-    for (const std::string& f : {script, log, log + ".rc", log + ".steps", audio})
-        std::remove(f.c_str());
 }

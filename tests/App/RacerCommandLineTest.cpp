@@ -1,4 +1,5 @@
-#include "App/RunCommand.h"
+#include "Support/RunCommand.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ using AppTesting::Racer;
 
 TEST(RacerCommandLine, HeadlessRunsTheFramesAndExitsZero)
 {
-    const Outcome run = Racer("--headless --frames 30 --data-dir " + std::string(RACER_BIN_DIR) + "/tests/racer-data");
+    TempDir dir;
+    const Outcome run = Racer("--headless --frames 30 --data-dir " + dir.Path());
     EXPECT_EQ(run.code, 0) << run.output;
 }
 

@@ -1,14 +1,12 @@
 // The racer started headless from a fresh data directory: preload, cohort, main, GameInit.
-#include "App/RunCommand.h"
 #include "Assets/scripts/Race/PlayerDataFile.h"
+#include "Support/RunCommand.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -18,29 +16,12 @@ using AppTesting::Racer;
 class FreshDataDir : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("racer-start-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    std::string Dir() const { return m_dir.string(); }
-    std::string File(const char* name) const { return (m_dir / name).string(); }
-    std::string Read(const char* name) const
-    {
-        std::ifstream in(File(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Dir() const { return m_dir.Path(); }
+    std::string File(const char* name) const { return m_dir.File(name); }
+    std::string Read(const char* name) const { return TempDir::ReadText(File(name)); }
 
 private:
-    std::filesystem::path m_dir;
+    TempDir m_dir;
 };
 } // namespace
 
@@ -60,7 +41,8 @@ TEST_F(FreshDataDir, HeadlessStartEndsInGameInitWithTheSaveWritten)
 
 TEST_F(FreshDataDir, TheCohortFlagChoosesTheConfiguration)
 {
-    const Outcome run = Racer("--headless --frames 120 --print-state --cohort TapToShoot --data-dir " + Dir());
+    const Outcome run =
+        Racer("--headless --frames 120 --print-state --cohort TapToShoot --data-dir " + Dir());
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_EQ(run.output, "state: GameInit\n");
     const auto saved = PlayerDataFile::Load(File("kezc9de32XC2.dat"));

@@ -1,14 +1,13 @@
 // Runs the built racer-save tool on the shared sample files and on files it writes.
+#include "Support/RunCommand.h"
+#include "Support/SampleFiles.h"
+#include "Support/TempDir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -28,61 +27,34 @@ std::string Quote(const std::string& arg)
     return quoted + "'";
 }
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class RacerSave : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("racer-save-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-
-    std::string File(const std::string& name) const { return (m_dir / name).string(); }
+    std::string File(const std::string& name) const { return m_dir.File(name); }
 
     ToolRun Tool(const std::vector<std::string>& args) const
     {
         std::string command = Quote(RACER_BIN_DIR "/App/racer-save");
         for (const auto& a : args)
             command += " " + Quote(a);
-        const std::string out = File("stdout.txt"), err = File("stderr.txt");
-        command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
-        const int status = std::system(command.c_str());
-        ToolRun run;
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = Slurp(out);
-        run.err = Slurp(err);
-        return run;
+        const std::string err = File("stderr.txt");
+        const AppTesting::Outcome run = AppTesting::Run(command + " 2>" + Quote(err) + " </dev/null");
+        return {run.code, run.output, TempDir::ReadText(err)};
     }
 
-    std::filesystem::path m_dir;
+    TempDir m_dir;
 };
-
-const std::string kData = RACER_TESTDATA "/nrbf/";
 } // namespace
 
 TEST_F(RacerSave, ShowPrintsEachSharedFileAsOneJsonObject)
 {
-    auto player = Tool({"show", kData + "player_l7.dat"});
+    auto player = Tool({"show", SamplePath("player_l7.dat")});
     EXPECT_EQ(player.code, 0) << player.err;
     EXPECT_EQ(player.out,
               "{\"type\":\"PlayerData\",\"level\":7,\"coins\":120,\"hapticsOn\":true,\"soundOn\":false}\n");
     EXPECT_EQ(player.err, "");
 
-    auto elo = Tool({"show", kData + "elo_4.dat"});
+    auto elo = Tool({"show", SamplePath("elo_4.dat")});
     EXPECT_EQ(elo.code, 0) << elo.err;
     EXPECT_EQ(elo.out, "{\"type\":\"EloData\",\"listOfWin\":[true,true,false,true],\"elo\":0.6}\n");
 }
@@ -93,7 +65,7 @@ TEST_F(RacerSave, WritePlayerGivesTheStandardSerialisersBytes)
     auto run = Tool(
         {"write-player", path, "--level", "7", "--coins", "120", "--haptics", "true", "--sound", "false"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(Slurp(path), Slurp(kData + "player_l7.dat"));
+    EXPECT_EQ(TempDir::ReadText(path), TempDir::ReadText(SamplePath("player_l7.dat")));
 
     // Options in any order; the file is replaced.
     run =
@@ -128,7 +100,7 @@ TEST_F(RacerSave, WriteEloStoresTheResultsOldestFirst)
     // Apart from the list's change counter (the sample was filled in one step), the bytes are
     // those of the sample.
     ASSERT_EQ(Tool({"write-elo", path, "--results", "WWLW", "--elo", "0.6"}).code, 0);
-    std::string written = Slurp(path), sample = Slurp(kData + "elo_4.dat");
+    std::string written = TempDir::ReadText(path), sample = TempDir::ReadText(SamplePath("elo_4.dat"));
     ASSERT_EQ(written.size(), sample.size());
     size_t differences = 0;
     for (size_t i = 0; i < written.size(); ++i)
@@ -179,7 +151,7 @@ TEST_F(RacerSave, BadArgumentsExitWithTwoAndWriteNothing)
 TEST_F(RacerSave, AnUnreadableFileIsNamedInOneLineOnStandardError)
 {
     const std::string garbled = File("garbled.dat");
-    std::string bytes = Slurp(kData + "elo_4.dat");
+    std::string bytes = TempDir::ReadText(SamplePath("elo_4.dat"));
     bytes.resize(200);
     std::ofstream(garbled, std::ios::binary) << bytes;
     const std::string text = File("text.dat");
@@ -205,11 +177,11 @@ TEST_F(RacerSave, AWriteThatCannotFinishLeavesTheOldFile)
         Tool({"write-player", path, "--level", "3", "--coins", "0", "--haptics", "true", "--sound", "true"})
             .code,
         0);
-    const std::string before = Slurp(path);
+    const std::string before = TempDir::ReadText(path);
     std::filesystem::create_directory(path + ".tmp");
     auto run =
         Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"});
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err, "");
-    EXPECT_EQ(Slurp(path), before);
+    EXPECT_EQ(TempDir::ReadText(path), before);
 }

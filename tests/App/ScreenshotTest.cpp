@@ -8,10 +8,10 @@
 #include "Platform/Render/Light.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/Screen.h"
+#include "Support/RunCommand.h"
+#include "Support/TempDir.h"
 
-#include "App/RunCommand.h"
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -44,12 +44,8 @@ Vector3 Bytes(const float (&c)[3])
 
 // The system GL driver and D-Bus keep a few allocations to the end of the process; a sanitizer
 // build must not fail the run for them (the engine's own code is leak-checked by the unit suites).
+// XDG_DATA_HOME keeps the racer's files in the test's folder, away from the user's own.
 const char* const ChildEnv = "ASAN_OPTIONS=detect_leaks=0 ";
-
-bool HaveXvfb()
-{
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
-}
 
 int CountNear(const Png& png, int x0, int y0, int x1, int y1, const Vector3& colour, float within)
 {
@@ -63,13 +59,13 @@ int CountNear(const Png& png, int x0, int y0, int x1, int y1, const Vector3& col
 
 TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
 {
-    if (!HaveXvfb())
+    if (!AppTesting::Installed("xvfb-run"))
         GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string path = ::testing::TempDir() + "/racer-showcase.png";
-    std::remove(path.c_str());
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
-                                RACER_BIN_DIR + "/App/racer --showcase --screenshot " + path +
-                                " --at 1 > /dev/null 2>&1";
+    const TempDir dir;
+    const std::string path = dir.File("racer-showcase.png");
+    const std::string command = std::string(ChildEnv) + "XDG_DATA_HOME=" + dir.Path() +
+                                " xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
+                                "/App/racer --showcase --screenshot " + path + " --at 1 > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     Png png;
@@ -113,22 +109,22 @@ TEST(ScreenshotTest, ShowcaseShowsSkyFloorPanelAndText)
         << "at " << px << "," << py << " got " << png.At(px, py).x << "," << png.At(px, py).y << ","
         << png.At(px, py).z;
     EXPECT_GT(glm::distance(png.At(px, py), Bytes(Showcase::Palette::Sky)), 30.f);
-    std::remove(path.c_str());
 }
 
 TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
 {
-    if (!HaveXvfb())
+    if (!AppTesting::Installed("xvfb-run"))
         GTEST_SKIP() << "xvfb-run is not installed";
     const std::string list = std::string(RACER_BIN_DIR) + "/App/racer --sandbox list";
     const AppTesting::Outcome listed = AppTesting::Run(list);
     EXPECT_EQ(listed.code, 0);
     EXPECT_NE(listed.output.find("ShowcaseObstacle\n"), std::string::npos);
 
-    const std::string path = ::testing::TempDir() + "/racer-sandbox.png";
-    const std::string command = std::string(ChildEnv) + "xvfb-run -a -s \"-screen 0 540x960x24\" " +
-                                RACER_BIN_DIR + "/App/racer --sandbox ShowcaseObstacle --screenshot " + path +
-                                " > /dev/null 2>&1";
+    const TempDir dir;
+    const std::string path = dir.File("racer-sandbox.png");
+    const std::string command =
+        std::string(ChildEnv) + "XDG_DATA_HOME=" + dir.Path() + " xvfb-run -a -s \"-screen 0 540x960x24\" " +
+        RACER_BIN_DIR + "/App/racer --sandbox ShowcaseObstacle --screenshot " + path + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Png png;
     int channels = 0;
@@ -144,5 +140,4 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
         }
     EXPECT_GT(red, 2000);
     EXPECT_LT(glm::distance(png.At(5, 5), Bytes(Showcase::Palette::Sky)), 4.f);
-    std::remove(path.c_str());
 }

@@ -8,10 +8,10 @@
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/World.h"
-#include "Platform/Sdk/ScriptedSdk.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
-#include "Platform/Storage/TempDir.h"
+#include "Support/ScriptedSdk.h"
+#include "Support/TempDir.h"
 
 #include <memory>
 #include <vector>

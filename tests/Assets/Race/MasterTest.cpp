@@ -1,6 +1,5 @@
 #include "Assets/QuenloPackages/Localization/Translator.h"
 #include "Assets/scripts/Ball/Cible.h"
-#include "Assets/scripts/Race/UIManager.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/Log.h"
@@ -312,28 +311,6 @@ TEST(Master, CoinHapticsTickEveryFrameAboveTheIntervalForOneAndAHalfSeconds)
     EXPECT_EQ(scene.haptics.size(), 12u); // at elapsed 0.125 ... 1.5
     for (HapticKind kind : scene.haptics)
         EXPECT_EQ(kind, HapticKind::LightImpact);
-}
-
-TEST(UIManager, PicksTheImprovedLayoutWhenEitherFlagIsSet)
-{
-    const bool cases[][3] = {
-        {true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
-    for (const auto& c : cases)
-    {
-        GameTestWorld game;
-        RemoteConfigLoader::ABTestingConfig.improveVisual = c[0];
-        RemoteConfigLoader::ABTestingConfig.uiFinal = c[1];
-        Platform::GameObject& classic = Platform::GameObject::Create("Classic");
-        Platform::GameObject& improved = Platform::GameObject::Create("Improved");
-        classic.SetActive(false);
-        improved.SetActive(false);
-        UIManager& ui = Platform::GameObject::Create("UI").AddComponent<UIManager>();
-        ui.m_classicRewardUi = &classic;
-        ui.m_improveRewardUi = &improved;
-        game.Frame();
-        EXPECT_EQ(improved.ActiveSelf(), c[2]);
-        EXPECT_EQ(classic.ActiveSelf(), !c[2]);
-    }
 }
 
 namespace

@@ -1,16 +1,14 @@
 // The device path end to end on SDL's "disk" audio driver, which plays to a file at the pace of a
 // real device: what Play hands over must come out of the file, mixed, in the device's format.
 #include "Platform/Audio/SdlAudioBackend.h"
+#include "Support/TempDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -42,8 +40,7 @@ bool WaitUntilSilent(const SdlAudioBackend& backend)
 // The first channel of every frame of the file, as floats.
 std::vector<float> FirstChannel(const std::string& path, bool isFloat, int channels)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = TempDir::ReadText(path);
     const size_t sampleBytes = isFloat ? 4 : 2;
     std::vector<float> out;
     for (size_t at = 0; at + sampleBytes * channels <= bytes.size(); at += sampleBytes * channels)
@@ -67,8 +64,8 @@ std::vector<float> FirstChannel(const std::string& path, bool isFloat, int chann
 
 TEST(SdlAudioBackend, PlaysMixedClipsToTheDevice)
 {
-    const std::string path = ::testing::TempDir() + "/racer-disk-audio.raw";
-    std::remove(path.c_str());
+    const TempDir dir;
+    const std::string path = dir.File("racer-disk-audio.raw");
     Env driver("SDL_AUDIODRIVER", "disk");
     Env file("SDL_DISKAUDIOFILE", path);
 
@@ -128,5 +125,4 @@ TEST(SdlAudioBackend, PlaysMixedClipsToTheDevice)
     EXPECT_GE(quiet, 1500);
     EXPECT_LE(quiet, 2000);
     EXPECT_EQ(audible, quiet + clamped);
-    std::remove(path.c_str());
 }

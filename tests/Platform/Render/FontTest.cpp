@@ -1,7 +1,7 @@
-#include "Platform/Core/Log.h"
 #include "Platform/Render/Font.h"
+#include "Platform/Core/Log.h"
+#include "Support/TempDir.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace Platform;
@@ -10,8 +10,9 @@ TEST(FontTest, UnreadableFontLogsAndGivesNone)
 {
     Log::Capture capture;
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
-    const std::string garbage = ::testing::TempDir() + "/not-a-font.ttf";
-    std::ofstream(garbage) << "definitely not a TrueType file";
+    const TempDir dir;
+    const std::string garbage = dir.File("not-a-font.ttf");
+    TempDir::WriteText(garbage, "definitely not a TrueType file");
     EXPECT_EQ(Font::Load(garbage), nullptr);
     EXPECT_EQ(capture.Count("Font: cannot read"), 2u);
 }

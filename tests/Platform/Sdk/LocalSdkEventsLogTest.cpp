@@ -1,5 +1,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Sdk/LocalSdk.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -18,16 +19,6 @@ namespace fs = std::filesystem;
 class LocalSdkEventsLog : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(testing::TempDir()) / (std::string("sdk-log-") + info->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_path = (m_dir / "sdk-events.jsonl").string();
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     LocalSdkConfig Config() const
     {
         LocalSdkConfig config;
@@ -63,8 +54,8 @@ protected:
         return found;
     }
 
-    fs::path m_dir;
-    std::string m_path;
+    TempDir m_dir;
+    std::string m_path = m_dir.File("sdk-events.jsonl");
 };
 
 TEST_F(LocalSdkEventsLog, EveryCallIsOneLineWithItsArguments)
@@ -166,7 +157,7 @@ TEST_F(LocalSdkEventsLog, UnopenableLogIsReportedOnceAndTheSdkKeepsWorking)
 {
     Log::Capture capture;
     LocalSdkConfig config = Config();
-    config.eventsLogPath = (m_dir / "missing-dir" / "sdk-events.jsonl").string();
+    config.eventsLogPath = m_dir.File("missing-dir/sdk-events.jsonl");
     LocalSdk sdk(config);
 
     bool told = false;

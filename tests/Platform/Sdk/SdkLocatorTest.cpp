@@ -1,7 +1,7 @@
 #include "Platform/Sdk/SdkLocator.h"
 
 #include "Platform/Sdk/LocalSdk.h"
-#include "Platform/Sdk/ScriptedSdk.h"
+#include "Support/ScriptedSdk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Platform/Storage/AppFiles.h"
 
 #include "Platform/Core/Log.h"
-#include "TempDir.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/Storage/AtomicFile.h"
 
-#include "TempDir.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 

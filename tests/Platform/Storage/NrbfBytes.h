@@ -1,8 +1,6 @@
 #pragma once
 // Builds NRBF byte streams by hand for the reader's tests.
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,9 +49,3 @@ public:
 
     std::vector<uint8_t> bytes;
 };
-
-inline std::vector<uint8_t> ReadTestFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}

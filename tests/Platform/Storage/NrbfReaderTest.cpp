@@ -2,6 +2,7 @@
 
 #include "NrbfBytes.h"
 #include "Platform/Storage/NrbfWriter.h"
+#include "Support/SampleFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ Platform::Result<Value> ReadBytes(const NrbfBytes& b)
 
 TEST(NrbfReader, ReadsThePlayerFileOfAStandardSerialiser)
 {
-    auto root = Read(ReadTestFile(RACER_TESTDATA "/nrbf/player_l7.dat"));
+    auto root = Read(SampleFile("player_l7.dat"));
     ASSERT_TRUE(root) << root.Error();
     const ClassObject* object = root.Value().AsObject();
     ASSERT_NE(object, nullptr);
@@ -53,7 +54,7 @@ TEST(NrbfReader, ReadsThePlayerFileOfAStandardSerialiser)
 
 TEST(NrbfReader, ReadsTheRatingFileWithItsGenericList)
 {
-    auto root = Read(ReadTestFile(RACER_TESTDATA "/nrbf/elo_4.dat"));
+    auto root = Read(SampleFile("elo_4.dat"));
     ASSERT_TRUE(root) << root.Error();
     const ClassObject* elo = root.Value().AsObject();
     ASSERT_NE(elo, nullptr);
@@ -80,9 +81,9 @@ TEST(NrbfReader, ReadsTheRatingFileWithItsGenericList)
 
 TEST(NrbfReader, EveryTruncationOfTheSharedFilesIsAnError)
 {
-    for (const char* file : {"/nrbf/player_l7.dat", "/nrbf/elo_4.dat"})
+    for (const char* file : {"player_l7.dat", "elo_4.dat"})
     {
-        const auto bytes = ReadTestFile(std::string(RACER_TESTDATA) + file);
+        const auto bytes = SampleFile(file);
         ASSERT_FALSE(bytes.empty());
         for (size_t n = 0; n < bytes.size(); ++n)
         {
@@ -96,7 +97,7 @@ TEST(NrbfReader, SingleByteChangesEitherFailOrGiveAGraphThatWritesBackStably)
 {
     // Under the sanitizers this also walks every byte through the classes of value that
     // break lengths, counts, kinds and ids.
-    const auto original = ReadTestFile(RACER_TESTDATA "/nrbf/elo_4.dat");
+    const auto original = SampleFile("elo_4.dat");
     size_t failures = 0;
     for (size_t i = 0; i < original.size(); ++i)
         for (uint8_t value : {uint8_t(0x00), uint8_t(0x01), uint8_t(0x7f), uint8_t(0x80), uint8_t(0xff)})

@@ -2,6 +2,7 @@
 
 #include "NrbfBytes.h"
 #include "Platform/Storage/NrbfReader.h"
+#include "Support/SampleFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ std::shared_ptr<ClassObject> Inner(int32_t v)
 
 TEST(NrbfWriter, WritesTheSharedFilesBackByteForByte)
 {
-    for (const char* file : {"/nrbf/player_l7.dat", "/nrbf/elo_4.dat"})
+    for (const char* file : {"player_l7.dat", "elo_4.dat"})
     {
-        const auto original = ReadTestFile(std::string(RACER_TESTDATA) + file);
+        const auto original = SampleFile(file);
         auto written = Write(RootOf(original));
         ASSERT_TRUE(written) << written.Error();
         EXPECT_EQ(written.Value(), original) << file;

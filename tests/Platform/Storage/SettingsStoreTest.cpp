@@ -3,7 +3,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/AppFiles.h"
 #include "Platform/Storage/AtomicFile.h"
-#include "TempDir.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 #include "Platform/Storage/NrbfReader.h"
 #include "Platform/Storage/NrbfWriter.h"
-#include "SaveRecordsTestFiles.h"
+#include "Support/SampleFiles.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST(EloDataFile, ARatingOutsideTheRangeIsClampedAndANullListIsEmpty)
 
 TEST(EloDataFile, SaveAndLoadGoThroughTheFile)
 {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.File("elo.dat");
     ASSERT_TRUE(EloDataFile::Save(path, WithResults({false, true}, 0.4f)));
     auto loaded = EloDataFile::Load(path);

@@ -28,6 +28,12 @@ inline Outcome Run(const std::string& command)
     return run;
 }
 
+/// Whether `tool` is on the PATH.
+inline bool Installed(const std::string& tool)
+{
+    return Run("command -v " + tool + " > /dev/null 2>&1").code == 0;
+}
+
 /// The built racer with `args`, standard error included.
 inline Outcome Racer(const std::string& args)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory per test, removed afterwards.
+// A fresh directory per test, removed afterwards. Its name carries the process id and the
+// test's name, so tests run side by side (ctest -j, two builds at once) never share files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ public:
     TempDir()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("racer-storage-") + std::to_string(::getpid()) + "-" +
+        std::string name = std::string("racer-test-") + std::to_string(::getpid()) + "-" +
                            (info ? std::string(info->test_suite_name()) + "." + info->name() : "x");
         for (char& c : name)
             if (c == '/')
@@ -40,6 +41,7 @@ public:
     {
         std::ofstream(path, std::ios::binary) << text;
     }
+    /// The file's bytes as text; empty when it cannot be read.
     static std::string ReadText(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);

@@ -2,8 +2,8 @@
 // An SDK for tests: it records every call in order and does what the test tells it.
 #include "Platform/Sdk/AnalyticsService.h"
 #include "Platform/Sdk/PublisherSdk.h"
-#include "Platform/Sdk/SdkCall.h"
 #include "Platform/Sdk/SubscriberList.h"
+#include "Support/SdkCall.h"
 
 #include <cstddef>
 #include <functional>

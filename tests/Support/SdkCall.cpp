@@ -1,4 +1,4 @@
-#include "Platform/Sdk/SdkCall.h"
+#include "Support/SdkCall.h"
 
 namespace Platform::Sdk
 {

@@ -1,7 +1,8 @@
 #include "Assets/scripts/Race/PlayerDataFile.h"
 
 #include "Platform/Storage/NrbfWriter.h"
-#include "SaveRecordsTestFiles.h"
+#include "Support/SampleFiles.h"
+#include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(PlayerDataFile, ReadingRefusesOtherRecordsAndWrongTypes)
 
 TEST(PlayerDataFile, SaveAndLoadGoThroughTheFile)
 {
-    ScratchDir dir;
+    TempDir dir;
     const std::string path = dir.File(std::string(PlayerDataFile::kFileName).substr(1));
     EXPECT_FALSE(PlayerDataFile::Load(path));
     ASSERT_TRUE(PlayerDataFile::Save(path, {8, 0, false, true}));

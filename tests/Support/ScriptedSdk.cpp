@@ -1,4 +1,4 @@
-#include "Platform/Sdk/ScriptedSdk.h"
+#include "Support/ScriptedSdk.h"
 
 #include <cstdio>
 #include <utility>
