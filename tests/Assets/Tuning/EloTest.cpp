@@ -187,3 +187,15 @@ TEST(Elo, ARatingThatCannotBeReadOrKeptAsideIsNeverWrittenOver)
             EXPECT_TRUE(std::filesystem::is_directory(path));
     }
 }
+
+TEST(Elo, AStoredListLongerThanFiveKeepsItsNewestFive)
+{
+    GameTestWorld game;
+    // Oldest first: five losses, then three wins.
+    Store(game.dir.File("elo.dat"), {false, false, false, false, false, true, true, true}, 0.5f);
+    Elo& elo = CreateElo();
+    EXPECT_EQ(elo.EloData.listOfWin.ToVector(), (std::vector<bool>{false, false, true, true, true}));
+    elo.OnGameOver(true); // four wins of five: more than 60 %
+    EXPECT_EQ(elo.EloData.listOfWin.ToVector(), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_NEAR(elo.EloData.elo, 0.6f, 1e-5);
+}
