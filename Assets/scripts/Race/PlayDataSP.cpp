@@ -8,6 +8,8 @@
 #include "Platform/Core/World.h"
 #include "Platform/Storage/AppFiles.h"
 
+#include <limits>
+
 void PlayDataSP::Awake()
 {
     if (control)
@@ -50,9 +52,22 @@ bool PlayDataSP::LoadFromFile()
         level = 1;
     }
     coins = data.coins;
+    if (coins < 0)
+    {
+        // Taken over by the currency later, a negative count would take coins away.
+        Platform::Log::Warning("PlayDataSP: the saved legacy coins " + std::to_string(coins) +
+                               " are taken as 0");
+        coins = 0;
+    }
     hapticsOn = data.hapticsOn;
     soundOn = data.soundOn;
     return true;
+}
+
+void PlayDataSP::AdvanceLevel()
+{
+    if (level < std::numeric_limits<int32_t>::max())
+        ++level;
 }
 
 void PlayDataSP::SetInitialValues()

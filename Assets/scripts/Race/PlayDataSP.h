@@ -38,6 +38,8 @@ public:
     /// False (logged) when there is no file or it could not be read.
     bool LoadFromFile();
     void SetInitialValues();
+    /// level + 1, held at the largest level there is.
+    void AdvanceLevel();
     /// Replaces the file atomically; a failure (or a run that saves nothing) keeps the values in
     /// memory only.
     void Save();

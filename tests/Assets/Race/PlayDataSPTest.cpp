@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -133,4 +134,38 @@ TEST(PlayDataSP, AGarbledSaveThatCannotBeKeptAsideIsNeverWrittenOver)
     data.level = 2;
     data.Save();
     EXPECT_EQ(TempDir::ReadText(path), "torn");
+}
+
+TEST(PlayDataSP, StoredNumbersBelowTheirRangeLoadAtItsBottomWithALogLine)
+{
+    struct Case
+    {
+        int32_t level, coins;
+        int32_t loadedLevel, loadedCoins;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {0, 5, 1, 5, "saved level 0"},
+        {3, -20, 3, 0, "legacy coins -20"},
+        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(), 1, 0, "legacy coins"},
+        {4, 0, 4, 0, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.logged ? c.logged : "in range");
+        GameTestWorld game;
+        PlayerData stored;
+        stored.level = c.level;
+        stored.coins = c.coins;
+        ASSERT_TRUE(PlayerDataFile::Save(game.dir.File("kezc9de32XC2.dat"), stored));
+        Platform::Log::Capture log;
+        PlayDataSP& data = CreateSavedData();
+        EXPECT_EQ(data.level, c.level < 1 ? 1 : c.level);
+        EXPECT_EQ(data.level, c.loadedLevel);
+        EXPECT_EQ(data.coins, c.loadedCoins);
+        if (c.logged)
+            EXPECT_TRUE(log.Contains(c.logged));
+        else
+            EXPECT_TRUE(log.Lines().empty());
+    }
 }
