@@ -126,8 +126,13 @@ int main(int argc, char** argv)
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    // The player asked for this folder: without it nothing would be saved, so say so and stop.
     if (!options.dataDir.empty())
-        Platform::AppFiles::SetDirectory(options.dataDir);
+        if (const auto used = Platform::AppFiles::UseDirectory(options.dataDir); !used)
+        {
+            std::fprintf(stderr, "racer: %s\n", used.Error().c_str());
+            return 2;
+        }
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
     if (options.sandbox == "list")
