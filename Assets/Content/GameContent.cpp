@@ -1,5 +1,6 @@
 #include "Assets/Content/GameContent.h"
 
+#include "Assets/Content/LoadingFrame.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
@@ -27,6 +28,9 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::AnimationSystem>(world);
     Platform::ClipSynth::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    // Scenes load at the end of a frame, so the first one would be black: the loading frame goes
+    // up at once too, and the preload scene replaces it with its own.
+    LoadingFrame::Build();
     world.LoadScene("preload");
     return errors;
 }

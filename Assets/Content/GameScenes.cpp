@@ -1,6 +1,7 @@
 // The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LoadingFrame.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -35,6 +36,7 @@ void BuildPreload(Platform::World&)
     GameObject& loader = GameObject::Create("RemoteConfigLoader");
     loader.AddComponent<RemoteConfigLoader>().m_cohortConfigData = CohortConfigData::Authored();
     GameObject::Create("Preload").AddComponent<Preload>();
+    LoadingFrame::Build();
 }
 
 // The sound manager with the synthesised clips; it keeps itself across scene loads.
