@@ -1,6 +1,7 @@
 // The racer executable: parses the flags, builds the game in a World and drives its frames.
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/Options.h"
+#include "App/Racer/SaveSoak.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
@@ -33,6 +34,8 @@ void SaveSettings()
 void InstallContent(Platform::World& world, const Options& options)
 {
     GameContent::Install(world);
+    if (options.saveSoak)
+        SaveSoak::Install();
     if (!options.sandbox.empty())
     {
         Showcase::SetSandboxTemplate(options.sandbox);
