@@ -77,3 +77,14 @@ TEST(Master, TheNextLevelAfterTheLargestStaysTheLargest)
     EXPECT_EQ(PlayerDataFile::Load(scene.dir.File("kezc9de32XC2.dat")).Value().level, Largest);
     EXPECT_EQ(scene.master->GameState(), GameState::GameInit);
 }
+
+TEST(Master, ALostRaceReportsAScoreOfZeroEvenWhenTheScoreCountsTheLevel)
+{
+    RaceTestScene scene(12);
+    RemoteConfigLoader::ABTestingConfig.appRaterMoreFrequent = 1;
+    scene.Frame();
+    scene.Launch();
+    scene.crossLine->EventGeneral.Invoke(false);
+    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"),
+              (std::vector<Platform::Sdk::SdkCall>{{"GameFinished", {"false", "0", "00012"}}}));
+}

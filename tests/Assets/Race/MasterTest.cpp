@@ -64,7 +64,8 @@ TEST(Master, LevelOneWinGoesStraightToOffGameWithTwentyCoinsAndNoRatingChange)
     EXPECT_TRUE(scene.master->m_playerIsWinner);
     EXPECT_TRUE(scene.master->GameOver());
     EXPECT_EQ(scene.reward->m_rewardValue, 20);
-    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"), (std::vector<SdkCall>{{"GameFinished", {"true", "0", "00001"}}}));
+    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"),
+              (std::vector<SdkCall>{{"GameFinished", {"true", "0", "00001"}}}));
     EXPECT_EQ(scene.player->calls, std::vector<std::string>{"SetDance"});
     EXPECT_TRUE(scene.Results().empty());
     EXPECT_FALSE(Platform::AtomicFile::Exists(scene.dir.File("elo.dat")));
@@ -85,8 +86,8 @@ TEST(Master, InterstitialsFollowFsOnCollectAndFsInTuto)
         size_t onCollect; // requested when the reward is collected
     };
     const Case cases[] = {
-        {1, false, true, 1, 0}, {1, false, false, 0, 0}, {1, true, true, 0, 1}, {1, true, false, 0, 0},
-        {2, false, false, 1, 0}, {2, true, false, 0, 1},
+        {1, false, true, 1, 0}, {1, false, false, 0, 0}, {1, true, true, 0, 1},
+        {1, true, false, 0, 0}, {2, false, false, 1, 0}, {2, true, false, 0, 1},
     };
     for (const Case& c : cases)
     {
@@ -124,7 +125,8 @@ TEST(Master, BonusStretchWithAllWallsEndsWithTheChestAndOffGameAfterOnePointFour
     scene.wallCross->EventGeneral.Invoke(false);
     EXPECT_EQ(scene.master->rewardLevel, 3);
     EXPECT_EQ(scene.lastWallRaised, std::vector<bool>{true});
-    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"), (std::vector<SdkCall>{{"GameFinished", {"true", "3", "00005"}}}));
+    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"),
+              (std::vector<SdkCall>{{"GameFinished", {"true", "3", "00005"}}}));
     EXPECT_EQ(scene.Results(), std::vector<bool>{true});
     EXPECT_TRUE(Platform::AtomicFile::Exists(scene.dir.File("elo.dat")));
     EXPECT_EQ(scene.Interstitials(Master::kPlacementEndGame), 1u);
@@ -193,7 +195,8 @@ TEST(Master, OpponentWinningIsALossWithNoReward)
     scene.crossLine->EventGeneral.Invoke(false);
     EXPECT_EQ(scene.master->GameState(), GameState::OffGame);
     EXPECT_FALSE(scene.master->m_playerIsWinner);
-    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"), (std::vector<SdkCall>{{"GameFinished", {"false", "0", "00003"}}}));
+    EXPECT_EQ(scene.sdk.CallsNamed("GameFinished"),
+              (std::vector<SdkCall>{{"GameFinished", {"false", "0", "00003"}}}));
     EXPECT_EQ(scene.Results(), std::vector<bool>{false});
     EXPECT_EQ(scene.reward->m_rewardValue, 0);
     EXPECT_EQ(scene.master->RewardAmount(), 0);
@@ -220,10 +223,13 @@ TEST(Master, RetryKeepsTheLevelAndResetSavesTheNextOneBeforeRebuilding)
     EXPECT_FALSE(scene.master->GameOver());
 
     int savedWhenRebuilt = 0;
-    scene.master->Fsm().Subscribe(Platform::Delegate<GameState, GameState>::Entry(&savedWhenRebuilt, [&](GameState next, GameState) {
-        if (next == GameState::GameInit)
-            savedWhenRebuilt = PlayerDataFile::Load(scene.dir.File("kezc9de32XC2.dat")).Value().level;
-    }));
+    scene.master->Fsm().Subscribe(Platform::Delegate<GameState, GameState>::Entry(
+        &savedWhenRebuilt,
+        [&](GameState next, GameState)
+        {
+            if (next == GameState::GameInit)
+                savedWhenRebuilt = PlayerDataFile::Load(scene.dir.File("kezc9de32XC2.dat")).Value().level;
+        }));
     scene.Launch();
     scene.crossLine->EventGeneral.Invoke(false);
     scene.master->Reset();
@@ -253,8 +259,11 @@ TEST(Master, PerfectHapticOnlyForThePlayersPerfectHitOnARewardingObstacle)
         bool perfect;
         size_t haptics;
     };
-    const Case cases[] = {{&rewarding, 1, true, 1}, {&rewarding, 0, true, 0}, {&rewarding, 1, false, 0},
-                          {&wall, 1, true, 0},      {nullptr, 1, true, 0}};
+    const Case cases[] = {{&rewarding, 1, true, 1},
+                          {&rewarding, 0, true, 0},
+                          {&rewarding, 1, false, 0},
+                          {&wall, 1, true, 0},
+                          {nullptr, 1, true, 0}};
     for (const Case& c : cases)
     {
         scene.haptics.clear();
@@ -283,6 +292,11 @@ TEST(Master, DestroyedMasterHearsNoMoreEvents)
 {
     RaceTestScene scene(2);
     scene.Frame();
+    // Subscribed first, or the lists below would be empty whatever the destruction does.
+    ASSERT_FALSE(scene.crossLine->EventGeneral.Empty());
+    ASSERT_FALSE(scene.wallCross->EventGeneral.Empty());
+    ASSERT_FALSE(scene.crash->EventGeneral.Empty());
+    ASSERT_FALSE(Cible::OnAnyTargetHit.Empty());
     scene.world->DestroyImmediate(&scene.master->GetGameObject());
     EXPECT_TRUE(scene.crossLine->EventGeneral.Empty());
     EXPECT_TRUE(scene.wallCross->EventGeneral.Empty());
@@ -307,7 +321,8 @@ TEST(Master, CoinHapticsTickEveryFrameAboveTheIntervalForOneAndAHalfSeconds)
 
 TEST(UIManager, PicksTheImprovedLayoutWhenEitherFlagIsSet)
 {
-    const bool cases[][3] = {{true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
+    const bool cases[][3] = {
+        {true, true, true}, {true, false, true}, {false, true, true}, {false, false, false}};
     for (const auto& c : cases)
     {
         GameTestWorld game;
@@ -337,10 +352,11 @@ std::shared_ptr<GameObjectBank> MakeBank(int32_t id, std::vector<std::string> el
 }
 
 const Platform::TemplateRegistrar kPlainFloor("Test/MasterFloor/Plain",
-                                              []() -> Platform::GameObject& { return Platform::GameObject::Create("Plain"); });
-const Platform::TemplateRegistrar kRoundedFloor("Test/MasterFloor/Rounded", []() -> Platform::GameObject& {
-    return Platform::GameObject::Create("Rounded");
-});
+                                              []() -> Platform::GameObject&
+                                              { return Platform::GameObject::Create("Plain"); });
+const Platform::TemplateRegistrar kRoundedFloor("Test/MasterFloor/Rounded",
+                                                []() -> Platform::GameObject&
+                                                { return Platform::GameObject::Create("Rounded"); });
 
 size_t CopiesOf(const RaceTestScene& scene, const std::string& templateName)
 {
@@ -372,7 +388,8 @@ TEST(Master, FirstFrameTakesTheCohortsVisualSetsAndLaysTheStartingFloorsForTheWh
     EXPECT_EQ(m.trackPrefab, "Test/MasterFloor/Rounded");
     EXPECT_EQ(m.finishLinePlatform, "Test/Finish/Rounded");
     ASSERT_TRUE(m.opponentTrackStarter);
-    EXPECT_NEAR(glm::distance(m.opponentTrackStarter->GetTransform().Position(), Platform::Vector3(-2.4f, 0.15f, -5.f)),
+    EXPECT_NEAR(glm::distance(m.opponentTrackStarter->GetTransform().Position(),
+                              Platform::Vector3(-2.4f, 0.15f, -5.f)),
                 0.f, 1e-5f);
     EXPECT_EQ(CopiesOf(scene, "Test/MasterFloor/Rounded"), 2u); // the player's and the opponent's
 
@@ -394,17 +411,22 @@ TEST(Master, BanksWithoutTemplatesAndNoFloorsChooseNothingQuietly)
         bool curves;
         bool fixedObstacles;
     };
-    const Case cases[] = {{true, false, false}, {true, true, false}, {true, false, true}, {false, true, false},
+    const Case cases[] = {{true, false, false},
+                          {true, true, false},
+                          {true, false, true},
+                          {false, true, false},
                           {false, false, false}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.improveVisual) + std::to_string(c.curves) + std::to_string(c.fixedObstacles));
+        SCOPED_TRACE(std::to_string(c.improveVisual) + std::to_string(c.curves) +
+                     std::to_string(c.fixedObstacles));
         RaceTestScene scene(1);
         RemoteConfigLoader::ABTestingConfig.improveVisual = c.improveVisual;
         RemoteConfigLoader::ABTestingConfig.curves = c.curves;
         RemoteConfigLoader::ABTestingConfig.fixedObstacles = c.fixedObstacles;
         for (VisualBanks::BankList* list :
-             {&scene.master->m_playerObstacleBank, &scene.master->m_opponentObstacleBank, &scene.master->m_middleWallBank})
+             {&scene.master->m_playerObstacleBank, &scene.master->m_opponentObstacleBank,
+              &scene.master->m_middleWallBank})
             *list = {MakeBank(0), MakeBank(10), MakeBank(11), MakeBank(12)};
         Platform::Log::Capture log;
         scene.Frame();
