@@ -36,13 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The codecs must turn whatever they accept into a record that reads back the same.
     if (auto player = PlayerDataFile::FromObject(**object))
     {
-        auto back = PlayerDataFile::FromBytes(PlayerDataFile::ToBytes(player.Value()));
+        auto bytes = PlayerDataFile::ToBytes(player.Value());
+        if (!bytes)
+            __builtin_trap();
+        auto back = PlayerDataFile::FromBytes(bytes.Value());
         if (!back || !(back.Value() == player.Value()))
             __builtin_trap();
     }
     if (auto elo = EloDataFile::FromObject(**object))
     {
-        auto back = EloDataFile::FromBytes(EloDataFile::ToBytes(elo.Value()));
+        auto bytes = EloDataFile::ToBytes(elo.Value());
+        if (!bytes)
+            __builtin_trap();
+        auto back = EloDataFile::FromBytes(bytes.Value());
         if (!back || back.Value().listOfWin.Items() != elo.Value().listOfWin.Items() ||
             back.Value().listOfWin.Count() != elo.Value().listOfWin.Count() ||
             back.Value().elo != elo.Value().elo)

@@ -2,6 +2,7 @@
 // drive its frames.
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/Options.h"
+#include "App/Racer/SaveSoak.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
@@ -35,6 +36,8 @@ void SaveSettings()
 void InstallContent(Platform::World& world, const Options& options)
 {
     GameContent::Install(world);
+    if (options.saveSoak)
+        SaveSoak::Install();
     if (!options.sandbox.empty())
     {
         Showcase::SetSandboxTemplate(options.sandbox);
@@ -124,8 +127,13 @@ int main(int argc, char** argv)
         return 0;
     }
     Platform::AppFiles::SetApplication(OrganisationName, ApplicationName);
+    // The player asked for this folder: without it nothing would be saved, so say so and stop.
     if (!options.dataDir.empty())
-        Platform::AppFiles::SetDirectory(options.dataDir);
+        if (const auto used = Platform::AppFiles::UseDirectory(options.dataDir); !used)
+        {
+            std::fprintf(stderr, "racer: %s\n", used.Error().c_str());
+            return 2;
+        }
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
     GameContent::Register();

@@ -45,8 +45,8 @@ bool IsCohortName(const std::string& text)
         return false;
     for (char c : text)
     {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == '.';
         if (!plain)
             return false;
     }
@@ -56,7 +56,7 @@ bool IsCohortName(const std::string& text)
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
-    const char* help;
+    const char* help;      // nullptr: a test flag, left out of the usage text
     std::function<bool(Options&, const std::string&)> apply;
 };
 
@@ -71,7 +71,8 @@ const std::map<std::string, Flag>& Flags()
           [](Options& o, const std::string& v) { return ParseCount(v, o.frames); }}},
         {"--data-dir",
          {"DIR", "where saved files go (default: the platform's preference path)",
-          [](Options& o, const std::string& v) {
+          [](Options& o, const std::string& v)
+          {
               o.dataDir = v;
               return !v.empty();
           }}},
@@ -92,13 +93,15 @@ const std::map<std::string, Flag>& Flags()
           [](Options& o, const std::string& v) { return ParseText(v, o.font); }}},
         {"--cohort",
          {"NAME", "the player's A/B cohort (letters, digits, '_', '-', '.'; at most 64)",
-          [](Options& o, const std::string& v) {
+          [](Options& o, const std::string& v)
+          {
               o.cohort = v;
               return IsCohortName(v);
           }}},
         {"--print-state",
          {nullptr, "print the game master's state when the run ends (\"state: GameInit\")",
           [](Options& o, const std::string&) { return o.printState = true; }}},
+        {"--save-soak", {nullptr, nullptr, [](Options& o, const std::string&) { return o.saveSoak = true; }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;
@@ -141,6 +144,8 @@ std::string UsageText()
     std::string text = "usage: racer [flags]\n";
     for (const auto& [name, flag] : Flags())
     {
+        if (!flag.help)
+            continue;
         std::string left = "  " + name + (flag.valueName ? std::string(" ") + flag.valueName : std::string());
         left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
         text += left + flag.help + "\n";

@@ -16,6 +16,7 @@ struct Options
     std::string font;        // TrueType font for text, empty: the default
     std::string cohort;      // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
     bool printState = false; // print the game master's final state
+    bool saveSoak = false;   // hidden: change and save every save file each frame
     bool help = false;
 };
 

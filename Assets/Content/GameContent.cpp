@@ -2,6 +2,7 @@
 
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Race/Master.h"
@@ -43,6 +44,9 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::AnimationSystem>(world);
     SoundRecipes::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    // Scenes load at the end of a frame, so the first one would be black: the loading frame goes
+    // up at once too, and the preload scene replaces it with its own.
+    LoadingFrame::Build();
     world.LoadScene("preload");
     return errors;
 }

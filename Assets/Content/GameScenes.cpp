@@ -3,6 +3,7 @@
 #include "Assets/Content/GameScenes.h"
 
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
@@ -37,6 +38,7 @@ void BuildPreload(Platform::World&)
     GameObject& loader = GameObject::Create("RemoteConfigLoader");
     loader.AddComponent<RemoteConfigLoader>().m_cohortConfigData = CohortConfigData::Authored();
     GameObject::Create("Preload").AddComponent<Preload>();
+    LoadingFrame::Build();
 }
 
 // The sound manager with the synthesised clips; it keeps itself across scene loads.

@@ -82,6 +82,20 @@ void AppFiles::SetDirectory(std::string path)
     Override() = WithoutTrailingSeparator(std::move(path));
 }
 
+Result<void> AppFiles::UseDirectory(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec))
+    {
+        std::filesystem::create_directories(path, ec);
+        if (!std::filesystem::is_directory(path))
+            return Result<void>::Fail("cannot use the data directory " + path + ": " +
+                                      (ec ? ec.message() : std::string("not a directory")));
+    }
+    SetDirectory(path);
+    return Result<void>::Ok();
+}
+
 bool AppFiles::IsPlainFileName(std::string_view fileName)
 {
     if (!fileName.empty() && fileName.front() == '/')

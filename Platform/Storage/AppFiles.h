@@ -1,6 +1,8 @@
 #pragma once
 // The app files directory: where saved files live (SDL's preference path of the application the
 // executable names, unless overridden, e.g. by --data-dir or by tests).
+#include "Platform/Storage/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ public:
 
     /// Uses `path` instead of the preference path from now on; an empty path restores it.
     static void SetDirectory(std::string path);
+
+    /// Creates `path` when missing and uses it from now on; when it is not, and cannot be made,
+    /// a directory, says why and keeps the directory in use.
+    static Result<void> UseDirectory(const std::string& path);
 
     /// Directory() joined with a file name written in code, like "/elo.dat" (the leading
     /// separator is optional). A name that is empty, contains ".." or another separator is

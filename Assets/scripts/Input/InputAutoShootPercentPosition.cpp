@@ -44,15 +44,15 @@ void InputAutoShootPercentPosition::OnFingerUp()
 void InputAutoShootPercentPosition::Confine(float v, float lo, float hi, float m, float w, float s, float& c,
                                             float& o)
 {
-    // The anchor is placed against the carried offset too, so the aim sits on the bound rather
-    // than beyond it (or short of it) by what the offset still holds.
+    // The excess comes out of the carried offset first; only when the offset cannot absorb it
+    // does the anchor move, placed by the bound alone, so the offset still rides on top of it.
     if (v > hi)
     {
         const float e = v - hi;
         if (c > e)
             c -= e;
         else
-            o = m - (hi - c) * w / s;
+            o = m - hi * w / s;
     }
     else if (v < lo)
     {
@@ -60,7 +60,7 @@ void InputAutoShootPercentPosition::Confine(float v, float lo, float hi, float m
         if (c < e)
             c -= e;
         else
-            o = m - (lo - c) * w / s;
+            o = m - lo * w / s;
     }
 }
 

@@ -11,14 +11,22 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Input/Input.h"
 
+void InputManager::FixScreenResolution()
+{
+    const float width = static_cast<float>(Platform::Input::ScreenWidth());
+    m_ScreenResolution = Platform::Vector2(width, width);
+}
+
 float InputManager::ScreenWidth()
 {
-    return static_cast<float>(Platform::Input::ScreenWidth());
+    return ScreenResolution().x;
 }
 
 Platform::Vector2 InputManager::ScreenResolution()
 {
-    return Platform::Vector2(ScreenWidth(), ScreenWidth());
+    if (m_ScreenResolution.x <= 0.f)
+        FixScreenResolution();
+    return m_ScreenResolution;
 }
 
 Platform::Vector2 InputManager::ScreenToPercentPos(Platform::Vector2 _ScreenPos)
@@ -28,12 +36,14 @@ Platform::Vector2 InputManager::ScreenToPercentPos(Platform::Vector2 _ScreenPos)
 
 Platform::Vector2 InputManager::RealScreenToPercentPos(Platform::Vector2 _ScreenPos)
 {
-    const Platform::Vector2 size(ScreenWidth(), static_cast<float>(Platform::Input::ScreenHeight()));
+    const Platform::Vector2 size(static_cast<float>(Platform::Input::ScreenWidth()),
+                                 static_cast<float>(Platform::Input::ScreenHeight()));
     return _ScreenPos / size * 2.f - Platform::Vector2(1.f, 1.f);
 }
 
 void InputManager::Awake()
 {
+    FixScreenResolution();
     Master* master = GetGameObject().GetComponent<Master>();
     if (!master)
         master = Master::Instance();
@@ -93,6 +103,9 @@ void InputManager::Update()
     using Platform::Input;
     // A listener may replace the mode; each step takes the one current then, and holds it
     // while it runs. Before the first race there is no mode, and the notifications still go.
+    // A touch that starts over UI is a gesture too: its drag and up still reach the mode.
+    if (Input::GetMouseButtonDown(0))
+        FixScreenResolution();
     if (Input::GetMouseButtonDown(0) && !AnyTouchOverUI())
     {
         if (std::shared_ptr<::InputType> mode = m_InputType)

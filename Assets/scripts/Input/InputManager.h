@@ -40,13 +40,14 @@ public:
     const std::shared_ptr<::InputType>& InputType() const { return m_InputType; }
     void SetInputType(std::shared_ptr<::InputType> mode) { m_InputType = std::move(mode); }
 
-    /// The screen width as a float.
+    /// The screen width as a float, as it was when the current gesture started (or when the
+    /// class was first used), so a window resized mid-drag does not make the aim jump.
     static float ScreenWidth();
     /// (W, W): both axes are scaled by the width.
     static Platform::Vector2 ScreenResolution();
     /// pos / (W, W) x 2 - (1, 1): x runs from -1 to 1 across the screen, y by the same scale.
     static Platform::Vector2 ScreenToPercentPos(Platform::Vector2 _ScreenPos);
-    /// pos / (W, H) x 2 - (1, 1): each axis runs from -1 to 1 across the screen.
+    /// pos / (W, H) x 2 - (1, 1) with the screen's size now: each axis runs from -1 to 1 across it.
     static Platform::Vector2 RealScreenToPercentPos(Platform::Vector2 _ScreenPos);
 
     void Awake() override;
@@ -59,6 +60,11 @@ public:
 
 private:
     static bool AnyTouchOverUI();
+    /// Takes the screen width anew: at each touch-down and when a manager is made.
+    static void FixScreenResolution();
+
+    /// (W, W); (0, 0) until first fixed.
+    static inline Platform::Vector2 m_ScreenResolution{0.f, 0.f};
 
     std::shared_ptr<::InputType> m_InputType;
     Platform::Handle<Master> m_master;

@@ -25,12 +25,12 @@ void TapControl::AimUnderPointer()
         return;
     }
     const Platform::Ray ray = camera->ScreenPointToRay(Platform::Input::MousePosition());
-    // Trigger zones (door zones, the finish line) are passed through: the aim is meant for what
-    // a ball can hit.
+    // The first hit on every layer, trigger zones included: the content keeps its zones (door
+    // zones, the finish line) out of the line between the camera and the targets.
     Platform::RaycastHit hit;
     Platform::PhysicsWorld* physics = Platform::PhysicsWorld::Of(camera->GetGameObject().GetWorld());
     if (physics && physics->Raycast(ray, hit, m_maxShootDistance, Platform::Layers::AllLayers,
-                                    Platform::QueryTriggerInteraction::Ignore))
+                                    Platform::QueryTriggerInteraction::Collide))
         m_touchPosition = hit.point;
     else
         m_touchPosition = camera->GetTransform().Position() + ray.direction * m_maxShootDistance;

@@ -7,7 +7,8 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Storage/AppFiles.h"
-#include "Platform/Storage/AtomicFile.h"
+
+#include <limits>
 
 void PlayDataSP::Awake()
 {
@@ -26,42 +27,23 @@ void PlayDataSP::Awake()
 void PlayDataSP::SetPath()
 {
     basePath = Platform::AppFiles::Directory();
-    savePath = basePath + kFileName;
+    savePath = Platform::AppFiles::PathOf(PlayerDataFile::FileName);
+    m_file = Platform::SaveSlot(savePath, "PlayDataSP");
 }
 
 void PlayDataSP::Load()
 {
-    if (!Platform::AtomicFile::Exists(savePath))
-    {
+    if (!LoadFromFile())
         SetInitialValues();
-        return;
-    }
-    if (LoadFromFile())
-        return;
-    const Platform::Result<std::string> kept = Platform::AtomicFile::KeepAside(savePath);
-    if (!kept)
-    {
-        // Saving now would overwrite the only copy; the values stay in memory until a later save.
-        Platform::Log::Error("PlayDataSP: cannot keep the unreadable save aside: " + kept.Error());
-        level = 1;
-        coins = 0;
-        hapticsOn = false;
-        soundOn = RemoteConfigLoader::ABTestingConfig.soundOn;
-        return;
-    }
-    Platform::Log::Warning("PlayDataSP: the unreadable save was kept as " + kept.Value());
-    SetInitialValues();
 }
 
 bool PlayDataSP::LoadFromFile()
 {
-    const Platform::Result<PlayerData> loaded = PlayerDataFile::Load(savePath);
+    const std::optional<PlayerData> loaded =
+        m_file.Load<PlayerData>(PlayerDataFile::kMaxFileBytes, &PlayerDataFile::FromBytes);
     if (!loaded)
-    {
-        Platform::Log::Error("PlayDataSP: cannot read " + savePath + ": " + loaded.Error());
         return false;
-    }
-    const PlayerData& data = loaded.Value();
+    const PlayerData& data = *loaded;
     level = data.level;
     if (level < 1)
     {
@@ -70,9 +52,22 @@ bool PlayDataSP::LoadFromFile()
         level = 1;
     }
     coins = data.coins;
+    if (coins < 0)
+    {
+        // Taken over by the currency later, a negative count would take coins away.
+        Platform::Log::Warning("PlayDataSP: the saved legacy coins " + std::to_string(coins) +
+                               " are taken as 0");
+        coins = 0;
+    }
     hapticsOn = data.hapticsOn;
     soundOn = data.soundOn;
     return true;
+}
+
+void PlayDataSP::AdvanceLevel()
+{
+    if (level < std::numeric_limits<int32_t>::max())
+        ++level;
 }
 
 void PlayDataSP::SetInitialValues()
@@ -86,9 +81,7 @@ void PlayDataSP::SetInitialValues()
 
 void PlayDataSP::Save()
 {
-    const Platform::Result<void> saved = PlayerDataFile::Save(savePath, ToRecord());
-    if (!saved)
-        Platform::Log::Error("PlayDataSP: cannot save " + savePath + ": " + saved.Error());
+    m_file.Save(PlayerDataFile::ToBytes(ToRecord()));
 }
 
 PlayerData PlayDataSP::ToRecord() const

@@ -5,6 +5,7 @@
 #include "Assets/scripts/Race/PlayerData.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Storage/SaveSlot.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,6 @@
 class PlayDataSP : public Platform::Component
 {
 public:
-    static constexpr const char* kFileName = "/kezc9de32XC2.dat";
     static constexpr int kTargetFrameRate = 60;
 
     /// The single live instance; none before the first one is created or after it is destroyed.
@@ -31,14 +31,21 @@ public:
     void Awake() override;
 
     void SetPath();
-    /// Reads the file when there is one, else first start. A file that cannot be read is kept
-    /// aside (renamed beside it) and the first-start values are set and saved instead.
+    /// Reads the file when there is one, else first start. A garbled file is kept aside (renamed
+    /// beside it) and the first-start values are set and saved instead; a file that cannot be
+    /// read at all, or not be kept aside, is left untouched and this run saves nothing.
     void Load();
-    /// False (logged) when the file could not be read.
+    /// False (logged) when there is no file or it could not be read.
     bool LoadFromFile();
     void SetInitialValues();
-    /// Replaces the file atomically; a failure is logged and the values stay in memory.
+    /// level + 1, held at the largest level there is.
+    void AdvanceLevel();
+    /// Replaces the file atomically; a failure (or a run that saves nothing) keeps the values in
+    /// memory only.
     void Save();
 
     PlayerData ToRecord() const;
+
+private:
+    Platform::SaveSlot m_file;
 };

@@ -4,8 +4,6 @@
 #include "Platform/Storage/NrbfReader.h"
 #include "Platform/Storage/NrbfWriter.h"
 
-#include <cassert>
-
 namespace Nrbf = Platform::Nrbf;
 using Platform::Result;
 
@@ -68,7 +66,7 @@ Result<PlayerData> PlayerDataFile::FromBytes(std::span<const uint8_t> bytes)
     return Nrbf::ReadRecord<PlayerData>(bytes, &FromObject);
 }
 
-std::vector<uint8_t> PlayerDataFile::ToBytes(const PlayerData& data)
+Result<std::vector<uint8_t>> PlayerDataFile::ToBytes(const PlayerData& data)
 {
     auto object = std::make_shared<Nrbf::ClassObject>();
     object->className = std::string(kClassName);
@@ -81,9 +79,7 @@ std::vector<uint8_t> PlayerDataFile::ToBytes(const PlayerData& data)
         {"soundOn", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Boolean),
          Nrbf::Primitive::Boolean(data.soundOn)},
     };
-    auto bytes = Nrbf::Write(object);
-    assert(bytes && "the PlayerData graph is always writable");
-    return bytes ? std::move(bytes).Value() : std::vector<uint8_t>();
+    return Nrbf::Write(object);
 }
 
 Result<PlayerData> PlayerDataFile::Load(const std::string& path)
@@ -93,5 +89,8 @@ Result<PlayerData> PlayerDataFile::Load(const std::string& path)
 
 Result<void> PlayerDataFile::Save(const std::string& path, const PlayerData& data)
 {
-    return Platform::AtomicFile::Write(path, ToBytes(data));
+    const Result<std::vector<uint8_t>> bytes = ToBytes(data);
+    if (!bytes)
+        return Result<void>::Fail("cannot encode the PlayerData: " + bytes.Error());
+    return Platform::AtomicFile::Write(path, bytes.Value());
 }

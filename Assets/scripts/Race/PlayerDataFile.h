@@ -15,7 +15,8 @@
 class PlayerDataFile
 {
 public:
-    static constexpr std::string_view kFileName = "/kezc9de32XC2.dat";
+    /// The save file in the app files directory (Platform::AppFiles::PathOf).
+    static constexpr std::string_view FileName = "/kezc9de32XC2.dat";
     static constexpr std::string_view kClassName = "PlayerData";
     static constexpr std::string_view kLibraryName =
         "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -24,11 +25,12 @@ public:
 
     static Platform::Result<PlayerData> FromBytes(std::span<const uint8_t> bytes);
     static Platform::Result<PlayerData> FromObject(const Platform::Nrbf::ClassObject& object);
-    static std::vector<uint8_t> ToBytes(const PlayerData& data);
+    /// Fails, with the writer's reason, when the record cannot be encoded.
+    static Platform::Result<std::vector<uint8_t>> ToBytes(const PlayerData& data);
 
     /// Reads the file at `path`. On failure the caller decides; the game keeps the unreadable
     /// file aside (Platform::AtomicFile::KeepAside) before writing a new one.
     static Platform::Result<PlayerData> Load(const std::string& path);
-    /// Replaces the file at `path` atomically.
+    /// Replaces the file at `path` atomically; a record that cannot be encoded leaves it as it is.
     static Platform::Result<void> Save(const std::string& path, const PlayerData& data);
 };

@@ -2,9 +2,7 @@
 
 #include "Assets/scripts/Tuning/EloDataFile.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Storage/AppFiles.h"
-#include "Platform/Storage/AtomicFile.h"
 
 #include <algorithm>
 
@@ -19,37 +17,28 @@ void Elo::Awake()
 void Elo::SetPath()
 {
     basePath = Platform::AppFiles::Directory();
-    savePath = basePath + kFileName;
+    savePath = Platform::AppFiles::PathOf(EloDataFile::FileName);
+    m_file = Platform::SaveSlot(savePath, "Elo");
 }
 
-void Elo::SetConstants() { simpleEloRankToValue = {0.0f, 0.375f, 0.675f, 0.975f}; }
+void Elo::SetConstants()
+{
+    simpleEloRankToValue = {0.0f, 0.375f, 0.675f, 0.975f};
+}
 
 void Elo::LoadData()
 {
-    EloData = ::EloData();
-    if (Platform::AtomicFile::Exists(savePath))
-    {
-        Platform::Result<::EloData> loaded = EloDataFile::Load(savePath);
-        if (loaded)
-            EloData = std::move(loaded).Value();
-        else
-        {
-            Platform::Log::Error("Elo: cannot read " + savePath + ": " + loaded.Error());
-            const Platform::Result<std::string> kept = Platform::AtomicFile::KeepAside(savePath);
-            if (kept)
-                Platform::Log::Warning("Elo: the unreadable rating was kept as " + kept.Value());
-            else
-                Platform::Log::Error("Elo: cannot keep the unreadable rating aside: " + kept.Error());
-        }
-    }
+    EloData =
+        m_file.Load<::EloData>(EloDataFile::kMaxFileBytes, &EloDataFile::FromBytes).value_or(::EloData());
+    // A file may hold more results than are kept; the share of wins is over the newest ones.
+    while (EloData.listOfWin.Count() > limitEloDataSize)
+        EloData.listOfWin.RemoveAt(0);
     InitSimpleEloRank();
 }
 
 void Elo::SaveData()
 {
-    const Platform::Result<void> saved = EloDataFile::Save(savePath, EloData);
-    if (!saved)
-        Platform::Log::Error("Elo: cannot save " + savePath + ": " + saved.Error());
+    m_file.Save(EloDataFile::ToBytes(EloData));
 }
 
 void Elo::InitSimpleEloRank()

@@ -4,6 +4,7 @@
 #include "Assets/scripts/Tuning/EloData.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Storage/SaveSlot.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,6 @@ class Elo : public Platform::Component
 {
 public:
     static constexpr int32_t limitEloDataSize = 5;
-    static constexpr const char* kFileName = "/elo.dat";
 
     /// The live instance, set when one is created; none once it is destroyed.
     static inline Platform::Handle<Elo> Instance;
@@ -28,8 +28,9 @@ public:
 
     void SetPath();
     void SetConstants();
-    /// Reads the file when there is one; otherwise (or when it cannot be read, after keeping
-    /// it aside) starts a new record in memory, first written by the first result.
+    /// Reads the file when there is one; otherwise starts a new record in memory, first written
+    /// by the first result. A garbled file is kept aside first; one that cannot be read at all,
+    /// or not be kept aside, is left untouched and this run saves no rating.
     void LoadData();
     void SaveData();
     void InitSimpleEloRank();
@@ -40,4 +41,7 @@ public:
     /// steps the simple rank from the newest results first.
     float GetElo();
     float GetSimpleElo();
+
+private:
+    Platform::SaveSlot m_file;
 };

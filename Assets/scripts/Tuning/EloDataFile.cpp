@@ -5,7 +5,6 @@
 #include "Platform/Storage/NrbfWriter.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Nrbf = Platform::Nrbf;
@@ -81,7 +80,7 @@ Result<EloData> EloDataFile::FromBytes(std::span<const uint8_t> bytes)
     return Nrbf::ReadRecord<EloData>(bytes, &FromObject);
 }
 
-std::vector<uint8_t> EloDataFile::ToBytes(const EloData& data)
+Result<std::vector<uint8_t>> EloDataFile::ToBytes(const EloData& data)
 {
     auto items = std::make_shared<Nrbf::PrimitiveArray>();
     items->elementType = Nrbf::PrimitiveType::Boolean;
@@ -105,9 +104,7 @@ std::vector<uint8_t> EloDataFile::ToBytes(const EloData& data)
         {"listOfWin", Nrbf::MemberType::SystemClass(std::string(kListClassName)), Nrbf::ClassObjectPtr(list)},
         {"elo", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Single), Nrbf::Primitive::Single(data.elo)},
     };
-    auto bytes = Nrbf::Write(object);
-    assert(bytes && "the EloData graph is always writable");
-    return bytes ? std::move(bytes).Value() : std::vector<uint8_t>();
+    return Nrbf::Write(object);
 }
 
 Result<EloData> EloDataFile::Load(const std::string& path)
@@ -117,5 +114,8 @@ Result<EloData> EloDataFile::Load(const std::string& path)
 
 Result<void> EloDataFile::Save(const std::string& path, const EloData& data)
 {
-    return Platform::AtomicFile::Write(path, EloDataFile::ToBytes(data));
+    const Result<std::vector<uint8_t>> bytes = ToBytes(data);
+    if (!bytes)
+        return Result<void>::Fail("cannot encode the EloData: " + bytes.Error());
+    return Platform::AtomicFile::Write(path, bytes.Value());
 }

@@ -15,7 +15,8 @@
 class EloDataFile
 {
 public:
-    static constexpr std::string_view kFileName = "/elo.dat";
+    /// The rating file in the app files directory (Platform::AppFiles::PathOf).
+    static constexpr std::string_view FileName = "/elo.dat";
     static constexpr std::string_view kClassName = "EloData";
     static constexpr std::string_view kLibraryName =
         "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -29,11 +30,12 @@ public:
     /// A missing or null list loads empty; a rating outside [0, 1] is clamped, a non-finite
     /// one is an error.
     static Platform::Result<EloData> FromObject(const Platform::Nrbf::ClassObject& object);
-    static std::vector<uint8_t> ToBytes(const EloData& data);
+    /// Fails, with the writer's reason, when the record cannot be encoded.
+    static Platform::Result<std::vector<uint8_t>> ToBytes(const EloData& data);
 
     /// Reads the file at `path`. On failure the caller decides; the game keeps the unreadable
     /// file aside (Platform::AtomicFile::KeepAside) before writing a new one.
     static Platform::Result<EloData> Load(const std::string& path);
-    /// Replaces the file at `path` atomically.
+    /// Replaces the file at `path` atomically; a record that cannot be encoded leaves it as it is.
     static Platform::Result<void> Save(const std::string& path, const EloData& data);
 };

@@ -47,7 +47,7 @@ public:
             m_items.resize(m_items.empty() ? 4 : m_items.size() * 2, T());
         m_items[std::size_t(m_size)] = value;
         ++m_size;
-        ++m_version;
+        BumpVersion();
     }
 
     /// Valid for 0 <= index < Count(); later entries move down one place.
@@ -58,7 +58,7 @@ public:
         for (int32_t i = index; i < m_size; ++i)
             m_items[std::size_t(i)] = m_items[std::size_t(i) + 1];
         m_items[std::size_t(m_size)] = T();
-        ++m_version;
+        BumpVersion();
     }
 
     void Clear()
@@ -66,13 +66,16 @@ public:
         for (int32_t i = 0; i < m_size; ++i)
             m_items[std::size_t(i)] = T();
         m_size = 0;
-        ++m_version;
+        BumpVersion();
     }
 
     /// The live entries in order.
     std::vector<T> ToVector() const { return std::vector<T>(m_items.begin(), m_items.begin() + m_size); }
 
 private:
+    // .NET's unchecked increment: a stored version at the top of the range wraps to the bottom.
+    void BumpVersion() { m_version = static_cast<int32_t>(static_cast<uint32_t>(m_version) + 1u); }
+
     std::vector<T> m_items;
     int32_t m_size = 0;
     int32_t m_version = 0;

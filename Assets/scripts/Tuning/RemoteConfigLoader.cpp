@@ -17,10 +17,12 @@ void RemoteConfigLoader::Awake()
     // The SDK calls back from its Update, after this returns; the handle guards a loader
     // destroyed before that.
     Platform::Handle<RemoteConfigLoader> self(this);
-    m_sdkSubscription = Platform::Sdk::SdkLocator::Publisher().SubscribeInitFinished([self] {
-        if (RemoteConfigLoader* loader = self.Get())
-            loader->OnTarvixInitFinished();
-    });
+    m_sdkSubscription = Platform::Sdk::SdkLocator::Publisher().SubscribeInitFinished(
+        [self]
+        {
+            if (RemoteConfigLoader* loader = self.Get())
+                loader->OnTarvixInitFinished();
+        });
     StartRoutine(EmergencyDelay(kEmergencyDelaySeconds));
     GetGameObject().GetWorld().KeepAcrossSceneLoads(GetGameObject());
 }
@@ -35,6 +37,7 @@ Platform::Routine RemoteConfigLoader::EmergencyDelay(double _Delay)
 void RemoteConfigLoader::OnTarvixInitFinished()
 {
     m_sdkSubscription = 0; // the SDK tells its init-finished listeners once
+    m_sdkAnswered = true;
     StopAllRoutines();
     InitializeABTest();
 }
@@ -46,21 +49,23 @@ void RemoteConfigLoader::InitializeABTest()
         return;
     m_initialized = true;
 
-    // After the fallback the SDK has not finished, and the cohort it would name is not yet its
-    // answer; the first entry is installed then.
-    const Platform::Sdk::PublisherSdk& sdk = Platform::Sdk::SdkLocator::Publisher();
-    const std::string cohort = sdk.IsInitFinished() ? sdk.CohortName() : std::string();
+    // After the fallback the SDK has no answer yet: the first entry is installed as it is, not
+    // looked up by an empty name (which an entry without a name would match).
     const CohortData* chosen = nullptr;
     if (m_cohortConfigData && !m_cohortConfigData->AllCohort.empty())
     {
         const std::vector<CohortData>& all = m_cohortConfigData->AllCohort;
         chosen = &all.front();
-        for (size_t i = 1; i < all.size(); ++i)
-            if (all[i].Name == cohort)
-            {
-                chosen = &all[i];
-                break;
-            }
+        if (m_sdkAnswered)
+        {
+            const std::string cohort = Platform::Sdk::SdkLocator::Publisher().CohortName();
+            for (size_t i = 1; i < all.size(); ++i)
+                if (all[i].Name == cohort)
+                {
+                    chosen = &all[i];
+                    break;
+                }
+        }
     }
     if (chosen)
     {
@@ -84,4 +89,7 @@ void RemoteConfigLoader::UnsubscribeFromSdk()
     m_sdkSubscription = 0;
 }
 
-void RemoteConfigLoader::OnDestroySpecific() { UnsubscribeFromSdk(); }
+void RemoteConfigLoader::OnDestroySpecific()
+{
+    UnsubscribeFromSdk();
+}

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace
 {
 constexpr float kEps = 1e-5f;
@@ -121,29 +124,69 @@ TEST(InputAutoShootPercentPosition, CarriesEachGesturesOffsetToTheNextTouch)
     ExpectAim(t, 0.f, 0.8f, "40 px back down");
 }
 
-TEST(InputAutoShootPercentPosition, AnAnchorThatSlidesPutsTheAimOnTheBoundWhateverTheOffset)
+TEST(InputAutoShootPercentPosition, AnAnchorThatSlidesIsPlacedByTheBoundAloneWithTheOffsetOnTop)
 {
     InputTestWorld t;
     EnterFinishMode(t);
     InputAutoShootPercentPosition& mode = t.Mode<InputAutoShootPercentPosition>();
     t.Down(500.f, 1000.f);
-    // 600 px down: 0.25 - 1.5 = -1.25, below -0.9; the positive offset cannot absorb it.
+    // 600 px down: v.y = 0.25 - 1.5 = -1.25, below -0.9; the positive offset cannot absorb it, so
+    // the anchor goes to m - (-0.9) x W / s = 760 and the offset still adds its 0.25.
     t.Move(500.f, 400.f);
-    ExpectAim(t, 0.f, -0.9f, "on the lower bound, not short of it");
+    ExpectAim(t, 0.f, -0.65f, "the bound plus the carried offset");
     EXPECT_NEAR(mode.AutoshootCumulativeInput().y, 0.25f, kEps);
     t.Move(500.f, 440.f);
-    ExpectAim(t, 0.f, -0.8f, "answers at once on the way back");
+    ExpectAim(t, 0.f, -0.55f, "answers at once on the way back");
 
     // X has no carried offset yet, so it clamps like the percent mode.
     t.Move(1000.f, 440.f);
-    ExpectAim(t, 0.8f, -0.8f, "far right");
+    ExpectAim(t, 0.8f, -0.55f, "far right");
     t.Up(1000.f, 440.f);
     EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.8f, kEps);
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, -0.8f, kEps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, -0.55f, kEps);
 
     // Next gesture: pushing further right is absorbed by the carried x until it is used up.
     t.Down(500.f, 1000.f);
     t.Move(540.f, 1000.f); // v.x = 0.9: 0.1 over, taken from c.x
-    ExpectAim(t, 0.8f, -0.8f, "absorbed");
+    ExpectAim(t, 0.8f, -0.55f, "absorbed");
     EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.7f, kEps);
+    // With a carried offset above the box, the anchor's bound lets the aim exceed the box by it.
+    t.Move(1000.f, 1000.f); // v.x = 1.15 + 0.7 = 1.85: 1.05 over, more than c.x holds
+    ExpectAim(t, 1.5f, -0.55f, "bound 0.8 plus the carried 0.7");
+}
+
+TEST(InputManager, AGestureKeepsTheScreenWidthItStartedWith)
+{
+    struct Case
+    {
+        const char* mode;
+        std::function<void(InputTestWorld&)> enter;
+    };
+    const Case cases[] = {
+        {"percent", [](InputTestWorld& t) { t.manager->Init(); }},
+        {"delta",
+         [](InputTestWorld& t)
+         {
+             RemoteConfigLoader::ABTestingConfig.easyAiming = true;
+             t.manager->Init();
+         }},
+        {"auto-shoot", [](InputTestWorld& t) { EnterFinishMode(t); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mode);
+        InputTestWorld t;
+        c.enter(t);
+        t.Down(500.f, 500.f);
+        const Platform::Vector2 start = t.Aim();
+        t.input.SetScreenSize(500, 1000); // the window is resized mid-drag
+        t.Move(540.f, 500.f);
+        const float scale = c.mode == std::string("delta") ? 2.f * 1.3f : 2.5f;
+        EXPECT_NEAR(t.Aim().x - start.x, scale * 40.f / 1000.f, kEps) << "still the width at touch-down";
+        t.Up(540.f, 500.f);
+        t.Down(100.f, 500.f);
+        const Platform::Vector2 next = t.Aim();
+        t.Move(140.f, 500.f);
+        EXPECT_NEAR(t.Aim().x - next.x, scale * 40.f / 500.f, kEps) << "the next gesture takes the new width";
+    }
 }

@@ -59,11 +59,22 @@ TEST_F(TapControlTest, ATapThatHitsNothingAimsFiftyUnitsAlongTheRayFromTheCamera
     ExpectTouch(0.f, 5.f, 40.f, "miss");
 }
 
-TEST_F(TapControlTest, ATapOnASolidColliderAimsAtTheHitPointAndPassesThroughTriggers)
+TEST_F(TapControlTest, ATapAimsAtTheFirstHitTriggersIncluded)
 {
     RemoteConfigLoader::ABTestingConfig.tapControl = true;
     t.manager->Init();
     Box(5.f, true);
+    Box(20.f);
+    t.Down(500.f, 1000.f);
+    // Every layer, trigger zones too: the content keeps its zones out of the line of sight.
+    ExpectTouch(0.f, 5.f, 5.f, "the trigger in front");
+    t.Up(500.f, 1000.f);
+}
+
+TEST_F(TapControlTest, ATapOnASolidColliderAimsAtTheHitPointAndOnlyAtTouchDown)
+{
+    RemoteConfigLoader::ABTestingConfig.tapControl = true;
+    t.manager->Init();
     Box(20.f);
     t.Down(500.f, 1000.f);
     ExpectTouch(0.f, 5.f, 20.f, "hit");

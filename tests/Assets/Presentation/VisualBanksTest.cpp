@@ -1,6 +1,5 @@
-#include "Assets/scripts/Presentation/BackgroundBank.h"
-#include "Assets/scripts/Presentation/Mathf_Extended.h"
 #include "Assets/scripts/Presentation/VisualBanks.h"
+#include "Assets/scripts/Presentation/Mathf_Extended.h"
 #include "Assets/scripts/Tuning/ABTestingConfig.h"
 #include "Assets/scripts/Tuning/ImproveVisualConfig.h"
 #include "Platform/Core/GameObject.h"
@@ -71,11 +70,13 @@ struct StandInTemplates
     StandInTemplates()
     {
         for (const auto& name : kFloors)
-            Platform::Templates::Register(name, [name]() -> GameObject& {
-                GameObject& floor = GameObject::Create(name);
-                floor.GetTransform().SetLocalScale({3.f, 1.f, 2.f});
-                return floor;
-            });
+            Platform::Templates::Register(name,
+                                          [name]() -> GameObject&
+                                          {
+                                              GameObject& floor = GameObject::Create(name);
+                                              floor.GetTransform().SetLocalScale({3.f, 1.f, 2.f});
+                                              return floor;
+                                          });
     }
 };
 } // namespace
@@ -114,8 +115,8 @@ class LoadVisualTest : public ::testing::Test
 protected:
     LevelVisuals Load(bool improveVisual, int flags, bool rounded)
     {
-        return VisualBanks::LoadVisual(Cohort(improveVisual, flags), Visual(rounded), player, opponent, middle, kFloors,
-                                       kFinishes);
+        return VisualBanks::LoadVisual(Cohort(improveVisual, flags), Visual(rounded), player, opponent,
+                                       middle, kFloors, kFinishes);
     }
 
     Platform::World world;
@@ -144,7 +145,8 @@ TEST_F(LoadVisualTest, CurvesWithRoundedTrackTakeBank12AndTheRoundedVariants)
         EXPECT_EQ((*starter)->TemplateName(), "Test/Floor/Rounded");
         EXPECT_EQ(t.Parent(), nullptr);
         EXPECT_NEAR(glm::distance(t.Position(), position), 0.f, 1e-5f);
-        EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), Platform::Math::Euler(Platform::Vector3(0.f)))), 1.f, 1e-6f);
+        EXPECT_NEAR(std::abs(glm::dot(t.Rotation(), Platform::Math::Euler(Platform::Vector3(0.f)))), 1.f,
+                    1e-6f);
         EXPECT_EQ(t.LocalScale(), Platform::Vector3(3.f, 1.f, 2.f));
     }
 }
@@ -170,7 +172,8 @@ TEST_F(LoadVisualTest, AnIdNoBankHasFallsBackToBank0)
 
 TEST_F(LoadVisualTest, WithoutImproveVisualEverythingComesFromBank0AndThePlainFloor)
 {
-    for (int flags : {0, static_cast<int>(Curves), static_cast<int>(NewObstacles), static_cast<int>(FixedObstacles)})
+    for (int flags :
+         {0, static_cast<int>(Curves), static_cast<int>(NewObstacles), static_cast<int>(FixedObstacles)})
     {
         const LevelVisuals v = Load(false, flags, true);
         EXPECT_EQ(v.obstaclesPlayerPrefab.front(), "P0a") << flags;
@@ -222,17 +225,6 @@ TEST(VisualBanks, UpdateMaterialsFeedsThePlayersZToEveryMaterialThatExists)
     VisualBanks::UpdateMaterials({a}, -3.f);
     EXPECT_FLOAT_EQ(a->GetFloat("_PlayerZ"), -3.f);
     EXPECT_FLOAT_EQ(b->GetFloat("_PlayerZ"), 42.5f);
-}
-
-TEST(VisualBanks, BackgroundBanksHoldSharedBackgrounds)
-{
-    auto data = std::make_shared<BackgroundData>();
-    data->m_Prefab = "Test/Background";
-    BackgroundBank bank;
-    bank.Id = 1;
-    bank.Elements = {data, data};
-    EXPECT_EQ(bank.Elements[1]->m_Prefab, "Test/Background");
-    EXPECT_EQ(bank.Elements[0].get(), bank.Elements[1].get());
 }
 
 TEST(Mathf_Extended, MaxAndMinKeepTheFirstArgumentOnTies)

@@ -291,6 +291,11 @@ TEST(Master, DestroyedMasterHearsNoMoreEvents)
 {
     RaceTestScene scene(2);
     scene.Frame();
+    // Subscribed first, or the lists below would be empty whatever the destruction does.
+    ASSERT_FALSE(scene.crossLine->EventGeneral.Empty());
+    ASSERT_FALSE(scene.wallCross->EventGeneral.Empty());
+    ASSERT_FALSE(scene.crash->EventGeneral.Empty());
+    ASSERT_FALSE(Cible::OnAnyTargetHit.Empty());
     scene.world->DestroyImmediate(&scene.master->GetGameObject());
     EXPECT_TRUE(scene.crossLine->EventGeneral.Empty());
     EXPECT_TRUE(scene.wallCross->EventGeneral.Empty());

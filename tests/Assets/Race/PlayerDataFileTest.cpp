@@ -40,7 +40,7 @@ TEST(PlayerDataFile, ReadsTheSharedFileAndWritesTheSameBytes)
     EXPECT_EQ(data.Value().coins, 120);
     EXPECT_TRUE(data.Value().hapticsOn);
     EXPECT_FALSE(data.Value().soundOn);
-    EXPECT_EQ(PlayerDataFile::ToBytes(data.Value()), original);
+    EXPECT_EQ(PlayerDataFile::ToBytes(data.Value()).Value(), original);
 }
 
 TEST(PlayerDataFile, EveryValueRoundTrips)
@@ -52,7 +52,7 @@ TEST(PlayerDataFile, EveryValueRoundTrips)
     };
     for (const PlayerData& d : cases)
     {
-        auto back = PlayerDataFile::FromBytes(PlayerDataFile::ToBytes(d));
+        auto back = PlayerDataFile::FromBytes(PlayerDataFile::ToBytes(d).Value());
         ASSERT_TRUE(back) << back.Error();
         EXPECT_EQ(back.Value(), d);
     }
@@ -105,7 +105,7 @@ TEST(PlayerDataFile, ReadingRefusesOtherRecordsAndWrongTypes)
 TEST(PlayerDataFile, SaveAndLoadGoThroughTheFile)
 {
     TempDir dir;
-    const std::string path = dir.File(std::string(PlayerDataFile::kFileName).substr(1));
+    const std::string path = dir.File(std::string(PlayerDataFile::FileName).substr(1));
     EXPECT_FALSE(PlayerDataFile::Load(path));
     ASSERT_TRUE(PlayerDataFile::Save(path, {8, 0, false, true}));
     auto loaded = PlayerDataFile::Load(path);

@@ -23,7 +23,12 @@ TEST(CohortConfigData, TheAuthoredTableStartsWithTheDefaultsAndHasCohortsThatDif
         const CohortData& other = table->AllCohort[i];
         EXPECT_FALSE(other.Name.empty());
         EXPECT_NE(other.Name, fallback.Name);
-        EXPECT_FALSE(other.ABTestingConfig == fallback.ABTestingConfig) << other.Name;
+        // Any of the four records may make the difference (a cohort of rewarded-video switches alone).
+        const bool differs = !(other.ABTestingConfig == fallback.ABTestingConfig) ||
+                             !(other.BackgroundConfig == fallback.BackgroundConfig) ||
+                             !(other.ImproveVisualConfig == fallback.ImproveVisualConfig) ||
+                             !(other.RewardedVideoConfig == fallback.RewardedVideoConfig);
+        EXPECT_TRUE(differs) << other.Name;
     }
     EXPECT_EQ(CohortConfigData::Authored(), table); // one shared asset
     Platform::AssetRegistry::Clear();

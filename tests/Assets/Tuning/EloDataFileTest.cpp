@@ -57,7 +57,7 @@ TEST(EloDataFile, ReadsTheSharedFileAndWritesTheSameBytes)
     EXPECT_EQ(data.Value().listOfWin.Capacity(), 4);
     EXPECT_EQ(data.Value().listOfWin.Version(), 1);
     EXPECT_EQ(data.Value().elo, 0.6f);
-    EXPECT_EQ(EloDataFile::ToBytes(data.Value()), original);
+    EXPECT_EQ(EloDataFile::ToBytes(data.Value()).Value(), original);
 }
 
 TEST(EloDataFile, TheListIsStoredWithItsCapacityAsDotNetGrowsIt)
@@ -72,7 +72,7 @@ TEST(EloDataFile, TheListIsStoredWithItsCapacityAsDotNetGrowsIt)
     for (const Case& c : cases)
     {
         const EloData data = WithResults(c.results, 0.25f);
-        const auto bytes = EloDataFile::ToBytes(data);
+        const auto bytes = EloDataFile::ToBytes(data).Value();
         auto graph = Nrbf::Read(bytes);
         ASSERT_TRUE(graph) << graph.Error();
         const auto* list = graph.Value().AsObject()->Find("listOfWin")->value.AsObject();
@@ -94,7 +94,7 @@ TEST(EloDataFile, AListReadBackKeepsItsCapacityAfterTheOldestResultIsDropped)
     EloData data = WithResults({true, true, false, true, true}, 0.5f);
     data.listOfWin.Add(false);
     data.listOfWin.RemoveAt(0);
-    auto back = EloDataFile::FromBytes(EloDataFile::ToBytes(data));
+    auto back = EloDataFile::FromBytes(EloDataFile::ToBytes(data).Value());
     ASSERT_TRUE(back) << back.Error();
     EXPECT_EQ(back.Value().listOfWin.ToVector(), (std::vector<bool>{true, false, true, true, false}));
     EXPECT_EQ(back.Value().listOfWin.Capacity(), 8);

@@ -1,9 +1,9 @@
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/Content/GameContent.h"
+#include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Tuning/Preload.h"
-#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
-#include "Assets/GameTestWorld.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Storage/AtomicFile.h"
 
@@ -32,10 +32,13 @@ struct LoaderWorld : GameTestWorld
     {
         loader = &Platform::GameObject::Create("Loader").AddComponent<RemoteConfigLoader>();
         loader->m_cohortConfigData = ThreeCohorts();
-        loader->SubscribeOnInitFinishedEvent(Platform::Delegate<>::Entry(this, [this] {
-            ++ready;
-            readyAt = world->GetTime().realtimeSinceStartup;
-        }));
+        loader->SubscribeOnInitFinishedEvent(
+            Platform::Delegate<>::Entry(this,
+                                        [this]
+                                        {
+                                            ++ready;
+                                            readyAt = world->GetTime().realtimeSinceStartup;
+                                        }));
     }
     /// Runs frames until `seconds` of real time have passed since the World started.
     void RunUntilReal(double seconds)
@@ -52,7 +55,7 @@ struct LoaderWorld : GameTestWorld
 TEST(RemoteConfigLoader, WithoutTheSdkTheFirstCohortIsInstalledOnceAfterFiveRealSeconds)
 {
     LoaderWorld game;
-    game.sdk.SetCohortName("Third"); // not trusted: the SDK has not finished
+    game.sdk.SetCohortName("Third");   // not trusted: the SDK has not finished
     Platform::Time::SetTimeScale(0.f); // the fallback counts real time, not game time
     game.RunUntilReal(4.95);
     EXPECT_EQ(game.ready, 0);
@@ -87,7 +90,8 @@ TEST(RemoteConfigLoader, TheCohortIsLookedUpFromTheSecondEntryOn)
         const char* cohort;
         const char* installed;
     };
-    const Case cases[] = {{"Third", "Third"}, {"Second", "Second"}, {"First", "First"}, {"", "First"}, {"third", "First"}};
+    const Case cases[] = {
+        {"Third", "Third"}, {"Second", "Second"}, {"First", "First"}, {"", "First"}, {"third", "First"}};
     for (const Case& c : cases)
     {
         LoaderWorld game;
@@ -105,6 +109,18 @@ TEST(RemoteConfigLoader, TheCohortIsLookedUpFromTheSecondEntryOn)
         EXPECT_EQ(RemoteConfigLoader::VisualConfig, expected->ImproveVisualConfig);
         EXPECT_EQ(RemoteConfigLoader::RewardedVideoConfig, expected->RewardedVideoConfig);
     }
+}
+
+TEST(RemoteConfigLoader, TheFallbackInstallsTheFirstEntryEvenBesideEntriesWithoutAName)
+{
+    LoaderWorld game;
+    // An entry whose Name was missing or not a string in the table carries "".
+    game.loader->m_cohortConfigData->AllCohort[1].Name = "";
+    game.RunUntilReal(5.05);
+    EXPECT_EQ(game.ready, 1);
+    EXPECT_EQ(game.loader->currentABName, "First");
+    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig,
+              game.loader->m_cohortConfigData->AllCohort[0].ABTestingConfig);
 }
 
 TEST(RemoteConfigLoader, AnEmptyTableKeepsTheDefaultsAndStillAnnouncesReady)
@@ -133,7 +149,7 @@ TEST(GameStart, PreloadInstallsTheCohortThenMainEndsInGameInitWithTheSaveWritten
     EXPECT_EQ(GameContent::StateName(), "GameInit");
     EXPECT_TRUE(Platform::AtomicFile::Exists(game.dir.File("kezc9de32XC2.dat")));
     ASSERT_TRUE(PlayDataSP::control);
-    EXPECT_TRUE(PlayDataSP::control->soundOn); // the cohort's first-start sound
+    EXPECT_TRUE(PlayDataSP::control->soundOn);          // the cohort's first-start sound
     EXPECT_NE(RemoteConfigLoader::Instance(), nullptr); // survived the load
     EXPECT_TRUE(game.world->FindObjectsOfType<Preload>().empty());
     EXPECT_EQ(RemoteConfigLoader::Instance()->OnInitFinishedEvent.Count(), 0u);

@@ -69,3 +69,21 @@ TEST(AppFiles, NamesThatCouldLeaveTheDirectoryAreRefused)
     for (std::string_view name : good)
         EXPECT_TRUE(AppFiles::IsPlainFileName(name)) << name;
 }
+
+TEST(AppFiles, UsingAFolderMakesItOrSaysWhyNot)
+{
+    TempDir dir;
+    RestoreAppFiles restore;
+    TempDir::WriteText(dir.File("file"), "x");
+    const std::string good = dir.File("made/here");
+    ASSERT_TRUE(AppFiles::UseDirectory(good));
+    EXPECT_TRUE(std::filesystem::is_directory(good));
+    EXPECT_EQ(AppFiles::PathOf("elo.dat"), good + "/elo.dat");
+    for (const std::string& bad : {dir.File("file"), dir.File("file/below")})
+    {
+        const Result<void> used = AppFiles::UseDirectory(bad);
+        ASSERT_FALSE(used) << bad;
+        EXPECT_NE(used.Error().find(bad), std::string::npos) << used.Error();
+        EXPECT_EQ(AppFiles::PathOf("elo.dat"), good + "/elo.dat") << "the folder in use stays";
+    }
+}

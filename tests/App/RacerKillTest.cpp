@@ -1,0 +1,152 @@
+// The game killed with SIGKILL at random moments while it saves every frame: after each kill
+// every save file is a whole record (the old one or a newer one), nothing was kept aside as
+// unreadable, and at most one temporary file per save file is left over.
+// RACER_KILLS sets the number of kills (300 by default; scripts/soak runs thousands).
+#include "Assets/scripts/Race/PlayerDataFile.h"
+#include "Assets/scripts/Tuning/EloDataFile.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+int KillCount()
+{
+    const char* text = std::getenv("RACER_KILLS");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 300;
+}
+
+pid_t StartSoak(const std::string& dataDir)
+{
+    const std::string racer = std::string(RACER_BIN_DIR) + "/App/racer";
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execl(racer.c_str(), racer.c_str(), "--headless", "--save-soak", "--data-dir", dataDir.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// What the files held after the last kill; each must be the same or newer after the next.
+struct Seen
+{
+    int32_t level = 0;
+    int counter = 0;
+};
+
+void ExpectWholeAndNotOlder(const std::filesystem::path& dir, Seen& seen)
+{
+    static const std::set<std::string> allowed = {
+        "kezc9de32XC2.dat", "kezc9de32XC2.dat.tmp", "elo.dat",         "elo.dat.tmp",
+        "settings.json",    "settings.json.tmp",    "sdk-events.jsonl"};
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_TRUE(allowed.count(entry.path().filename().string())) << "left over: " << entry.path();
+
+    const std::string player = (dir / "kezc9de32XC2.dat").string();
+    if (Platform::AtomicFile::Exists(player))
+    {
+        const auto data = PlayerDataFile::Load(player);
+        ASSERT_TRUE(data) << data.Error();
+        EXPECT_GE(data.Value().level, seen.level);
+        seen.level = data.Value().level;
+    }
+    const std::string rating = (dir / "elo.dat").string();
+    if (Platform::AtomicFile::Exists(rating))
+    {
+        const auto data = EloDataFile::Load(rating);
+        ASSERT_TRUE(data) << data.Error();
+        EXPECT_LE(data.Value().listOfWin.Count(), 5);
+    }
+    const std::string settings = (dir / "settings.json").string();
+    if (Platform::AtomicFile::Exists(settings))
+    {
+        const nlohmann::json json = nlohmann::json::parse(TempDir::ReadText(settings), nullptr, false);
+        ASSERT_TRUE(json.is_object()) << "torn settings: " << TempDir::ReadText(settings);
+        const int counter = json.value("SaveSoakCounter", 0);
+        EXPECT_GE(counter, seen.counter);
+        seen.counter = counter;
+    }
+}
+
+// One data directory killed `kills` times; returns how many kills found the level moved on,
+// that is, came while the soak was saving.
+int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed)
+{
+    const std::filesystem::path dir = root.File("worker-" + std::to_string(worker));
+    std::filesystem::create_directory(dir);
+    std::mt19937 random(seed + unsigned(worker));
+    // Start-up takes about 0.2 s: early kills land in it and in the first saves, later ones in
+    // the middle of the soak.
+    std::uniform_int_distribution<int> microseconds(50000, 350000);
+    Seen seen;
+    int whileSaving = 0;
+    for (int kill = 0; kill < kills; ++kill)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", worker " + std::to_string(worker) + ", kill " +
+                     std::to_string(kill));
+        const pid_t pid = StartSoak(dir.string());
+        if (pid <= 0)
+        {
+            ADD_FAILURE() << "cannot start the game";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with " << WEXITSTATUS(status);
+        const int32_t before = seen.level;
+        ExpectWholeAndNotOlder(dir, seen);
+        whileSaving += seen.level > before ? 1 : 0;
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GT(seen.level, 1) << "the soak never got to save";
+    EXPECT_GT(seen.counter, 0);
+    return whileSaving;
+}
+} // namespace
+
+TEST(RacerKill, EverySaveFileIsWholeAfterEachKill)
+{
+    // Start-up dominates each kill, so three data directories are killed side by side.
+    constexpr int Workers = 3;
+    const int kills = KillCount();
+    const unsigned seed = std::random_device{}();
+    const TempDir root;
+    std::vector<int> whileSaving(Workers, 0);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < Workers; ++w)
+        workers.emplace_back(
+            [&, w]
+            { whileSaving[size_t(w)] = KillRepeatedly(root, w, (kills + Workers - 1 - w) / Workers, seed); });
+    for (std::thread& worker : workers)
+        worker.join();
+    int total = 0;
+    for (int n : whileSaving)
+        total += n;
+    std::printf("%d kills, %d of them while saving (seed %u)\n", kills, total, seed);
+    EXPECT_GT(total, kills / 4) << "most kills should land while the game saves";
+}
