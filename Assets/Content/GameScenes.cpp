@@ -1,6 +1,7 @@
 // The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/MetaContent.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -70,6 +71,7 @@ void BuildSurvivors(Platform::World&)
     }
     if (!SoundManager::control)
         BuildSoundManager();
+    GameContent::BuildMetaRegistry();
 }
 
 // The template banks a cohort can be shown (ids 0, 10, 11 and 12), shared assets under `folder`.
@@ -100,7 +102,8 @@ void BuildMain(Platform::World& world)
     botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
+        &botRunner.GetTransform();
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -112,6 +115,7 @@ void BuildMain(Platform::World& world)
     layouts.m_classicRewardUi = &classic;
     layouts.m_improveRewardUi = &improved;
     GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
+    GameContent::BuildCoinCounter(ui.GetTransform());
 
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
@@ -119,8 +123,10 @@ void BuildMain(Platform::World& world)
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
-    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
-    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.m_eventOnLastWallCross =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;
