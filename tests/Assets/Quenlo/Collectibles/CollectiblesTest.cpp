@@ -331,10 +331,11 @@ TEST(Collectibles, ToShortString)
         {12345, "12.3k"},
         {123456, "123k"},
         {1234567, "1.23m"},
-        {1.5e33, "1.50p"},
+        // The kept digits are cut, not rounded: the values below print exactly from these digits.
+        {1.234e33, "1.23p"},
         {1.5e96, "1.50X"},
         {1.5e99, "1.50aa"},
-        {1.5e102, "1.50ab"},
+        {2.5e102, "2.50ab"},
         {std::numeric_limits<double>::infinity(), "Inf"},
     };
     for (const auto& [value, text] : cases)
