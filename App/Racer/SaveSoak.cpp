@@ -1,5 +1,8 @@
 #include "App/Racer/SaveSoak.h"
 
+#include "Assets/Content/MetaContent.h"
+#include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Tuning/Elo.h"
 #include "Platform/Core/GameObject.h"
@@ -30,4 +33,7 @@ void SaveSoak::Update()
     Platform::SettingsStore& settings = Platform::SettingsStore::Global();
     settings.Set(CounterKey, settings.GetInt(CounterKey) + 1);
     (void)settings.Save();
+    using Quenlo::Meta::Collectibles::CollectibleViewModel;
+    if (auto* meta = Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<CollectibleViewModel>())
+        meta->Collect(GameContent::CoinsId, 1.0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The hidden --save-soak mode: from the first frame the saved data exists, every frame changes
-// and saves each save file (the level, a switch, a rating result, a settings key), so a test can
+// and saves each save file (the level, a switch, a rating result, a settings key, a coin), so a test can
 // kill the game at any moment and find each file whole. The counter in every record only grows.
 #include "Platform/Core/Component.h"
 

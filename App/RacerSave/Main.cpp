@@ -2,12 +2,18 @@
 //   racer-save show FILE
 //   racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false
 //   racer-save write-elo FILE --results WLWW --elo X
+//   racer-save show-meta DIR
 // Exit codes: 0 done, 1 the file could not be written, 2 bad arguments or an unreadable file.
+#include "Assets/Content/EmbeddedData.h"
+#include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Assets/Quenlo/Data/DataLayer.h"
 #include "Assets/scripts/Race/PlayerDataFile.h"
 #include "Assets/scripts/Tuning/EloDataFile.h"
 #include "Platform/Storage/AtomicFile.h"
 #include "Platform/Storage/FloatText.h"
 #include "Platform/Storage/NrbfReader.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,7 +34,8 @@ constexpr int kBadInput = 2;
 const char* kUsage =
     "usage: racer-save show FILE\n"
     "       racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false\n"
-    "       racer-save write-elo FILE --results WLWW --elo X\n";
+    "       racer-save write-elo FILE --results WLWW --elo X\n"
+    "       racer-save show-meta DIR\n";
 
 int Fail(const std::string& message, int code = kBadInput)
 {
@@ -78,6 +85,69 @@ int Show(const std::string& path)
         return 0;
     }
     return Fail(path + ": the file holds a \"" + object->className + "\", not a PlayerData or an EloData");
+}
+
+// The meta records of the app files directory `dir`: what the currencies hold, the skins owned,
+// each category's picks and the shop's counters. Currencies are what categories are bought with;
+// skins are what categories hold.
+int ShowMeta(const std::string& dir)
+{
+    namespace Collectibles = Quenlo::Meta::Collectibles;
+    GameContent::RegisterEmbeddedData(); // the meta configs are authored data
+    Quenlo::Data::DataLayer data;
+    for (const auto& e : data.LoadConfigs())
+        std::fprintf(stderr, "racer-save: %s\n", e.c_str());
+    const Quenlo::Data::StoredRead read =
+        data.ReadStored(dir + std::string(Quenlo::Data::DataLayer::FileName));
+    if (read.kind != Quenlo::Data::StoredRead::Kind::Read)
+        return Fail(read.error);
+    Collectibles::CollectibleViewModel model(data);
+    model.Initialize();
+
+    using Json = nlohmann::ordered_json;
+    Json currencies = Json::array();
+    Json skins = Json::array();
+    Json picks = Json::array();
+    std::vector<int32_t> listed;
+    auto once = [&](int32_t id)
+    {
+        if (std::find(listed.begin(), listed.end(), id) != listed.end())
+            return false;
+        listed.push_back(id);
+        return true;
+    };
+    for (const Collectibles::ICategory* category : model.Categories())
+    {
+        if (const auto* currency = model.FindWithConfigId(category->CurrencyId());
+            currency && once(currency->Id()))
+            currencies.push_back(
+                {{"id", currency->Id()}, {"name", currency->Name()}, {"amount", currency->Amount()}});
+        for (const Collectibles::ICollectible* skin : category->Collectibles())
+            if (skin->Amount() >= 1 && once(skin->Id()))
+                skins.push_back({{"id", skin->Id()}, {"name", skin->Name()}});
+        const Collectibles::ICollectible* last = category->Last();
+        picks.push_back({{"category", category->Id()},
+                         {"name", category->Name()},
+                         {"bought", category->Amount()},
+                         {"lastId", last ? last->Id() : 0},
+                         {"usedCollectibleId", category->UsedCollectibleId()}});
+    }
+    Json shops = Json::array();
+    for (const auto& shop : data.shops.Records())
+        if (shop->config)
+            shops.push_back({{"id", shop->id},
+                             {"numberOfPurchaseDone", shop->numberOfPurchaseDone},
+                             {"moduleOpenCount", shop->moduleOpenCount},
+                             {"rewardedVideoWatched", shop->rewardedVideoWatched},
+                             {"totalSecondSpentInShop", shop->totalSecondSpentInShop},
+                             {"lastOpeningTotalSecondSpentInShop", shop->lastOpeningTotalSecondSpentInShop}});
+    const Json state = {{"type", "Meta"},
+                        {"currencies", currencies},
+                        {"ownedSkins", skins},
+                        {"picks", picks},
+                        {"shops", shops}};
+    std::printf("%s\n", state.dump().c_str());
+    return 0;
 }
 
 // "--name value" pairs after the file; every name must be one of `allowed`, once.
@@ -214,6 +284,12 @@ int main(int argc, char** argv)
         if (argc != 3)
             return Fail("show takes one file");
         return Show(argv[2]);
+    }
+    if (command == "show-meta")
+    {
+        if (argc != 3)
+            return Fail("show-meta takes one directory");
+        return ShowMeta(argv[2]);
     }
     if (command == "write-player")
         return WritePlayer(argc, argv);

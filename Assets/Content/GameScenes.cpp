@@ -4,6 +4,7 @@
 
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/MetaContent.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
@@ -74,6 +75,7 @@ void BuildSurvivors(Platform::World&)
     }
     if (!SoundManager::control)
         BuildSoundManager();
+    GameContent::BuildMetaRegistry();
 }
 
 // The template banks a cohort can be shown (ids 0, 10, 11 and 12), shared assets under `folder`.
@@ -117,6 +119,7 @@ void BuildMain(Platform::World& world)
     layouts.m_classicRewardUi = &classic;
     layouts.m_improveRewardUi = &improved;
     GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
+    GameContent::BuildCoinCounter(ui.GetTransform());
 
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");

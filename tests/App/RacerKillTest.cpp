@@ -53,14 +53,15 @@ pid_t StartSoak(const std::string& dataDir)
 struct Seen
 {
     int32_t level = 0;
+    double coins = 0.0;
     int counter = 0;
 };
 
 void ExpectWholeAndNotOlder(const std::filesystem::path& dir, Seen& seen)
 {
     static const std::set<std::string> allowed = {
-        "kezc9de32XC2.dat", "kezc9de32XC2.dat.tmp", "elo.dat",         "elo.dat.tmp",
-        "settings.json",    "settings.json.tmp",    "sdk-events.jsonl"};
+        "kezc9de32XC2.dat",  "kezc9de32XC2.dat.tmp", "elo.dat",    "elo.dat.tmp",   "settings.json",
+        "settings.json.tmp", "sdk-events.jsonl",     "meta.bytes", "meta.bytes.tmp"};
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_TRUE(allowed.count(entry.path().filename().string())) << "left over: " << entry.path();
 
@@ -87,6 +88,18 @@ void ExpectWholeAndNotOlder(const std::filesystem::path& dir, Seen& seen)
         const int counter = json.value("SaveSoakCounter", 0);
         EXPECT_GE(counter, seen.counter);
         seen.counter = counter;
+    }
+    const std::string meta = (dir / "meta.bytes").string();
+    if (Platform::AtomicFile::Exists(meta))
+    {
+        const nlohmann::json json = nlohmann::json::parse(TempDir::ReadText(meta), nullptr, false);
+        ASSERT_TRUE(json.is_object()) << "torn meta records: " << TempDir::ReadText(meta);
+        double coins = -1.0;
+        for (const nlohmann::json& record : json["lists"]["CollectibleProgress[CollectibleConfig]"])
+            if (record.value("id", 0) == 1)
+                coins = record.value("amount", -1.0);
+        EXPECT_GE(coins, seen.coins) << "a credited coin was lost";
+        seen.coins = coins;
     }
 }
 

@@ -77,23 +77,84 @@ void RecordReader::Field(const char* name, bool& value)
     value = node->get<bool>();
 }
 
-void RecordReader::Field(const char* name, int32_t& value)
+namespace
+{
+bool FitsInt32(const nlohmann::json& node)
+{
+    // A large unsigned number read as signed would wrap into range, so it is tested as unsigned.
+    return node.is_number_unsigned()
+               ? node.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+               : node.is_number_integer() && node.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                     node.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+} // namespace
+
+void RecordReader::Field(const char* name, int32_t& value, int32_t min, int32_t max)
 {
     m_seen.emplace_back(name);
     const nlohmann::json* node = Find(name);
     if (!node)
         return;
-    // A large unsigned number read as signed would wrap into range, so it is tested as unsigned.
-    const bool fits = node->is_number_unsigned()
-                          ? node->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                          : node->is_number_integer() && node->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                node->get<int64_t>() <= std::numeric_limits<int32_t>::max();
-    if (!fits)
+    if (!FitsInt32(*node))
     {
         Error(PathOf(name), "must be a 32-bit integer");
         return;
     }
-    value = static_cast<int32_t>(node->get<int64_t>());
+    const auto read = static_cast<int32_t>(node->get<int64_t>());
+    if (read < min || read > max)
+    {
+        Error(PathOf(name), "is " + std::to_string(read) + ", outside [" + std::to_string(min) + ", " +
+                                std::to_string(max) + "]");
+        return;
+    }
+    value = read;
+}
+
+void RecordReader::Field(const char* name, std::vector<int32_t>& value)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_array())
+    {
+        Error(PathOf(name), "must be an array of 32-bit integers");
+        return;
+    }
+    std::vector<int32_t> read;
+    read.reserve(node->size());
+    for (const auto& element : *node)
+    {
+        if (!FitsInt32(element))
+        {
+            Error(PathOf(name), "must be an array of 32-bit integers");
+            return;
+        }
+        read.push_back(static_cast<int32_t>(element.get<int64_t>()));
+    }
+    value = std::move(read);
+}
+
+void RecordReader::Field(const char* name, double& value, double min, double max)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    if (!node->is_number())
+    {
+        Error(PathOf(name), "must be a number");
+        return;
+    }
+    const double read = node->get<double>();
+    if (!std::isfinite(read) || read < min || read > max)
+    {
+        std::ostringstream range;
+        range << "is " << read << ", outside [" << min << ", " << max << "]";
+        Error(PathOf(name), range.str());
+        return;
+    }
+    value = read;
 }
 
 void RecordReader::Field(const char* name, std::string& value)

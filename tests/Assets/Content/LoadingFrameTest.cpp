@@ -38,5 +38,6 @@ TEST(LoadingFrame, TheFirstFrameShowsTheGamesNameOnItsBackgroundUntilMainLoads)
     game.sdk.FinishInit();
     game.Frames(3);
     EXPECT_EQ(game.world->ActiveScene(), "main");
-    EXPECT_TRUE(game.world->FindObjectsOfType<Platform::Text>().empty()) << "the frame goes with its scene";
+    for (const Platform::Text* text : game.world->FindObjectsOfType<Platform::Text>())
+        EXPECT_NE(text->GetText(), "Racer") << "the frame goes with its scene";
 }

@@ -1,0 +1,33 @@
+#include "Assets/Content/MetaContent.h"
+
+#include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
+#include "Assets/Quenlo/Collectibles/CollectiblePatch.h"
+#include "Assets/Quenlo/Pattern/FabricTailor.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+
+namespace GameContent
+{
+void BuildMetaRegistry()
+{
+    using Quenlo::Pattern::FabricTailor;
+    if (FabricTailor::instance)
+        return;
+    std::vector<FabricTailor::PatchFactory> patches = {
+        [](Quenlo::Data::DataLayer& data)
+        { return Quenlo::Pattern::FabricPatch::Create<Quenlo::Meta::Collectibles::CollectiblePatch>(data); },
+    };
+    Platform::GameObject::Create("FabricTailor").AddComponent<FabricTailor>(std::move(patches));
+}
+
+void BuildCoinCounter(Platform::Transform& parent)
+{
+    Platform::GameObject& object = Platform::GameObject::Create("CoinCounter", &parent);
+    object.AddComponent<Platform::RectTransform>();
+    auto& counter = object.AddComponent<Quenlo::Meta::Collectibles::CollectibleCounter>();
+    counter.amountLabel = Platform::Handle<Platform::Text>(&object.AddComponent<Platform::Text>());
+    counter.m_shortString = true;
+    counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(CurrencyLabel, CoinsId);
+}
+} // namespace GameContent

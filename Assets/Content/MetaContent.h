@@ -1,0 +1,19 @@
+#pragma once
+// The meta features in the scenes: the registry with its patches (kept across scene loads) and
+// the coin counter.
+namespace Platform
+{
+class Transform;
+}
+
+namespace GameContent
+{
+/// The collectible id of the coin currency and the label it carries (Data/Meta).
+inline constexpr int CoinsId = 1;
+inline constexpr int CurrencyLabel = 100;
+
+/// Makes the registry once per run: it reads the meta records and attaches the patches.
+void BuildMetaRegistry();
+/// A coin counter showing the currency, under `parent`.
+void BuildCoinCounter(Platform::Transform& parent);
+} // namespace GameContent

@@ -1,0 +1,169 @@
+#include "Assets/Quenlo/Data/DataLayer.h"
+
+#include "Platform/Core/Log.h"
+#include "Platform/Storage/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quenlo::Data
+{
+namespace
+{
+constexpr const char* LabelsFile = "Data/Meta/Labels.json";
+
+template <class List> void Append(std::vector<std::string>& errors, List& list)
+{
+    for (auto& e : list.LoadConfigs())
+        errors.push_back(std::move(e));
+}
+
+template <class List> bool ReadList(const nlohmann::json& lists, List& list, std::string& error)
+{
+    auto it = lists.find(list.Name());
+    return it == lists.end() || list.ReadStored(*it, error);
+}
+} // namespace
+
+std::vector<std::string> DataLayer::LoadConfigs()
+{
+    std::vector<std::string> errors;
+    Append(errors, collectibles);
+    Append(errors, packs);
+    Append(errors, categories);
+    Append(errors, shops);
+    labels.clear();
+    if (const auto text = Platform::DataFiles::Find(LabelsFile))
+        for (auto& e : Game::Data::RecordReader::ReadList(LabelsFile, *text, labels))
+            errors.push_back(std::move(e));
+    else
+        errors.push_back(std::string(LabelsFile) + ": file missing from the build");
+    AttachAll();
+    return errors;
+}
+
+void DataLayer::AttachAll()
+{
+    collectibles.Attach();
+    packs.Attach();
+    categories.Attach();
+    shops.Attach();
+}
+
+StoredRead DataLayer::ReadStored(const std::string& path)
+{
+    using Kind = StoredRead::Kind;
+    if (!Platform::AtomicFile::Exists(path))
+        return {Kind::Missing, path + ": no such file"};
+    auto bytes = Platform::AtomicFile::Read(path, MaxFileBytes);
+    if (!bytes)
+        return {Kind::Unreadable, bytes.Error()};
+    const auto& raw = bytes.Value();
+    const nlohmann::json root = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        return {Kind::Garbled, path + ": not a JSON object"};
+    auto lists = root.find("lists");
+    if (lists == root.end() || !lists->is_object())
+        return {Kind::Garbled, path + ": no \"lists\" object"};
+    // Each list is read aside first, so a garbled file changes none of them.
+    DataLayer read;
+    std::string error;
+    if (!ReadList(*lists, read.collectibles, error) || !ReadList(*lists, read.packs, error) ||
+        !ReadList(*lists, read.categories, error) || !ReadList(*lists, read.shops, error))
+        return {Kind::Garbled, path + ": " + error};
+    (void)ReadList(*lists, collectibles, error);
+    (void)ReadList(*lists, packs, error);
+    (void)ReadList(*lists, categories, error);
+    (void)ReadList(*lists, shops, error);
+    AttachAll();
+    return {Kind::Read, {}};
+}
+
+std::vector<std::string> DataLayer::Start(const std::string& directory)
+{
+    using Kind = StoredRead::Kind;
+    std::vector<std::string> errors = LoadConfigs();
+    for (const auto& e : errors)
+        Platform::Log::Error(e);
+    m_path = directory + std::string(FileName);
+    m_canWrite = false;
+    const StoredRead read = ReadStored(m_path);
+    switch (read.kind)
+    {
+    case Kind::Read:
+        m_canWrite = true;
+        break;
+    case Kind::Missing:
+        m_canWrite = true;
+        Write();
+        break;
+    case Kind::Unreadable:
+        Platform::Log::Error("DataLayer: cannot read " + m_path + " (" + read.error +
+                             "); it is left as it is and not written this run");
+        break;
+    case Kind::Garbled:
+    {
+        const auto kept = Platform::AtomicFile::KeepAside(m_path);
+        if (!kept)
+        {
+            Platform::Log::Error("DataLayer: " + read.error + "; it cannot be kept aside (" + kept.Error() +
+                                 ") and is not written this run");
+            break;
+        }
+        Platform::Log::Warning("DataLayer: " + read.error + "; kept as " + kept.Value());
+        m_canWrite = true;
+        Write();
+        break;
+    }
+    }
+    return errors;
+}
+
+std::string DataLayer::StoredText() const
+{
+    nlohmann::ordered_json lists = nlohmann::ordered_json::object();
+    lists[collectibles.Name()] = collectibles.Stored();
+    lists[packs.Name()] = packs.Stored();
+    lists[categories.Name()] = categories.Stored();
+    lists[shops.Name()] = shops.Stored();
+    nlohmann::ordered_json root = nlohmann::ordered_json::object();
+    root["lists"] = std::move(lists);
+    return root.dump(1);
+}
+
+void DataLayer::Write()
+{
+    m_dirty = false;
+    if (!m_canWrite)
+    {
+        if (!m_refusalLogged && !m_path.empty())
+            Platform::Log::Warning("DataLayer: " + m_path + " is left as it was found; changes are not kept");
+        m_refusalLogged = true;
+        return;
+    }
+    const auto written = Platform::AtomicFile::Write(m_path, StoredText());
+    if (!written)
+        Platform::Log::Error("DataLayer: cannot write " + m_path + ": " + written.Error());
+}
+
+void DataLayer::Changed()
+{
+    if (m_deferDepth > 0)
+    {
+        m_dirty = true;
+        return;
+    }
+    Write();
+}
+
+void DataLayer::Dispose()
+{
+    if (!m_path.empty())
+        Write();
+}
+
+DataLayer::DeferWrites::~DeferWrites()
+{
+    if (--m_data.m_deferDepth == 0 && m_data.m_dirty)
+        m_data.Write();
+}
+} // namespace Quenlo::Data

@@ -1,0 +1,87 @@
+#pragma once
+// The meta records of the game: the authored configs (Assets/Data/Meta) and what the player owns
+// of them, stored together in one file of the app files directory so that a purchase (coins out,
+// skin in) is kept whole or not at all. Every change is written at once: a crash never loses a
+// credit that was shown.
+#include "Assets/Quenlo/Collectibles/CategoryConfig.h"
+#include "Assets/Quenlo/Collectibles/CategoryProgress.h"
+#include "Assets/Quenlo/Collectibles/CollectibleConfig.h"
+#include "Assets/Quenlo/Collectibles/CollectibleProgress.h"
+#include "Assets/Quenlo/Collectibles/LabelConfig.h"
+#include "Assets/Quenlo/Collectibles/PackConfig.h"
+#include "Assets/Quenlo/Data/ProgressList.h"
+#include "Assets/Quenlo/Data/StoredRead.h"
+#include "Assets/Quenlo/Shop/ShopProgress.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quenlo::Data
+{
+class DataLayer
+{
+public:
+    static constexpr std::string_view FileName = "/meta.bytes";
+    /// Larger files are not read (the shipped records take a few kilobytes).
+    static constexpr size_t MaxFileBytes = 1024u * 1024u;
+
+    ProgressList<Meta::Collectibles::CollectibleProgress<Meta::Collectibles::CollectibleConfig>> collectibles{
+        "CollectibleProgress[CollectibleConfig]", "Data/Meta/Collectibles.json"};
+    ProgressList<Meta::Collectibles::CollectibleProgress<Meta::Collectibles::PackConfig>> packs{
+        "CollectibleProgress[PackConfig]", "Data/Meta/Packs.json"};
+    ProgressList<Meta::Collectibles::CategoryProgress> categories{"CategoryProgress[CategoryConfig]",
+                                                                  "Data/Meta/Categories.json"};
+    ProgressList<Meta::Shop::ShopProgress> shops{"ShopProgress[ShopConfig]", "Data/Meta/Shops.json"};
+    std::vector<Meta::Collectibles::LabelConfig> labels;
+
+    /// Reads the authored configs; returns their errors (each names the file and field).
+    std::vector<std::string> LoadConfigs();
+
+    /// Reads the stored records of the file at `path` without changing the file; configs are
+    /// attached either way (missing records are made from the configs).
+    StoredRead ReadStored(const std::string& path);
+
+    /// The game's start: configs, then the file in `directory`. A garbled file is kept aside and
+    /// the defaults load; a file that cannot be read (or kept aside) is left alone and never
+    /// written this run. A first start writes the file. Returns the authored-data errors.
+    std::vector<std::string> Start(const std::string& directory);
+
+    /// Writes every record now (unless writes are off this run); a failure is logged.
+    void Write();
+    /// A record changed: written at once, or when the outermost DeferWrites ends.
+    void Changed();
+    /// Writes once more; the records stay readable.
+    void Dispose();
+
+    /// False when the stored file could not be read and must be left as it is.
+    bool CanWrite() const { return m_canWrite; }
+    const std::string& Path() const { return m_path; }
+
+    /// Groups the writes of one operation (a pack's contents, a pick) into one.
+    class DeferWrites
+    {
+    public:
+        explicit DeferWrites(DataLayer& data) : m_data(data) { ++m_data.m_deferDepth; }
+        ~DeferWrites();
+        DeferWrites(const DeferWrites&) = delete;
+        DeferWrites& operator=(const DeferWrites&) = delete;
+
+    private:
+        DataLayer& m_data;
+    };
+
+    /// The file's text for `Write`.
+    std::string StoredText() const;
+
+private:
+    void AttachAll();
+
+    std::string m_path;
+    bool m_canWrite = false;
+    bool m_refusalLogged = false;
+    int m_deferDepth = 0;
+    bool m_dirty = false;
+};
+} // namespace Quenlo::Data

@@ -1,0 +1,10 @@
+#include "Assets/Quenlo/Pattern/FabricFacade.h"
+
+namespace Quenlo::Pattern
+{
+Fabric& FabricFacade::Instance()
+{
+    static Fabric fabric;
+    return fabric;
+}
+} // namespace Quenlo::Pattern

@@ -1,0 +1,135 @@
+// The meta records on disk: first start, round trip, and the read rules of the saves.
+#include "Assets/Quenlo/Data/DataLayer.h"
+#include "Assets/BuiltInContent.h"
+#include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using Quenlo::Data::DataLayer;
+using Quenlo::Meta::Collectibles::CollectibleViewModel;
+constexpr int32_t Coins = 1;
+
+std::string MetaPath(const TempDir& dir)
+{
+    return dir.File("meta.bytes");
+}
+
+double StoredAmount(const std::string& path, int32_t id)
+{
+    const auto json = nlohmann::json::parse(TempDir::ReadText(path));
+    for (const auto& record : json["lists"]["CollectibleProgress[CollectibleConfig]"])
+        if (record["configId"] == id)
+            return record["amount"].get<double>();
+    return -1;
+}
+
+TEST(DataLayer, FirstStartWritesTheDefaultsWithTheDefaultSkinsOwned)
+{
+    TempDir dir;
+    DataLayer data;
+    EXPECT_TRUE(data.Start(dir.Path()).empty());
+    ASSERT_TRUE(Platform::AtomicFile::Exists(MetaPath(dir)));
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 0);
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 200), 1) << "default ball";
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 300), 1) << "default body";
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 201), 0);
+}
+
+TEST(DataLayer, EveryCollectIsWrittenAtOnceAndReadBack)
+{
+    TempDir dir;
+    {
+        DataLayer data;
+        data.Start(dir.Path());
+        CollectibleViewModel model(data);
+        model.Initialize();
+        ASSERT_TRUE(model.IsReady());
+        model.Collect(Coins, 137);
+        EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 137) << "written before anything else runs";
+        model.Collect(19, 1);
+        model.FindWithConfigId(Coins)->CollectDelta(-37, false);
+    }
+    DataLayer again;
+    again.Start(dir.Path());
+    CollectibleViewModel model(again);
+    model.Initialize();
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(Coins)->Amount(), 100);
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(201)->Amount(), 1) << "the ball the sorted category gave";
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(19)->Amount(), 1);
+}
+
+TEST(DataLayer, GroupedWritesLandOnceAtTheEnd)
+{
+    TempDir dir;
+    DataLayer data;
+    data.Start(dir.Path());
+    CollectibleViewModel model(data);
+    model.Initialize();
+    {
+        const auto purchase = model.GroupWrites();
+        model.Collect(Coins, 50);
+        EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 0);
+    }
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 50);
+}
+
+TEST(DataLayer, AGarbledFileIsKeptAsideAndTheDefaultsLoad)
+{
+    const char* garbled[] = {
+        "not json",
+        "[1, 2]",
+        R"({"lists": 3})",
+        R"({"lists": {"CollectibleProgress[CollectibleConfig]": {}}})",
+        R"({"lists": {"CollectibleProgress[CollectibleConfig]": [{"configId": 1, "amount": "lots"}]}})",
+    };
+    for (const char* text : garbled)
+    {
+        TempDir dir;
+        TempDir::WriteText(MetaPath(dir), text);
+        DataLayer data;
+        data.Start(dir.Path());
+        EXPECT_TRUE(data.CanWrite()) << text;
+        EXPECT_EQ(TempDir::ReadText(MetaPath(dir) + ".unreadable-1"), text);
+        EXPECT_EQ(StoredAmount(MetaPath(dir), 200), 1) << text;
+    }
+}
+
+TEST(DataLayer, AFileThatCannotBeReadIsLeftAloneAndNeverWritten)
+{
+    TempDir dir;
+    std::filesystem::create_directory(MetaPath(dir));
+    DataLayer data;
+    data.Start(dir.Path());
+    EXPECT_FALSE(data.CanWrite());
+    CollectibleViewModel model(data);
+    model.Initialize();
+    model.Collect(Coins, 10);
+    data.Dispose();
+    EXPECT_TRUE(std::filesystem::is_directory(MetaPath(dir)));
+    EXPECT_FALSE(Platform::AtomicFile::Exists(MetaPath(dir) + ".unreadable-1"));
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(Coins)->Amount(), 10) << "the run plays on in memory";
+}
+
+TEST(DataLayer, RecordsOfConfigsThatAreGoneAreKept)
+{
+    TempDir dir;
+    TempDir::WriteText(MetaPath(dir), R"({"lists": {"CollectibleProgress[CollectibleConfig]": [
+        {"id": 9999, "configId": 9999, "configName": "Retired", "amount": 4, "futureField": true},
+        {"id": 1, "configId": 1, "configName": "Coins", "amount": 12}]}})");
+    DataLayer data;
+    data.Start(dir.Path());
+    data.Write();
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 9999), 4);
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 12);
+    CollectibleViewModel model(data);
+    model.Initialize();
+    EXPECT_EQ(model.FindWithConfigId(9999), nullptr);
+}
+} // namespace
