@@ -18,9 +18,10 @@ std::string ExtensionMethodsDouble::ToShortString(double value)
     const size_t n = digits.size();
     if (n < 4)
         return digits;
-    std::string shown = digits.substr(0, 3);
-    if (n % 3 > 0)
-        shown.insert(n % 3, ".");
+    // The first three digits, with the point after the leading group when it is shorter.
+    const size_t lead = n % 3;
+    std::string shown =
+        lead > 0 ? digits.substr(0, lead) + "." + digits.substr(lead, 3 - lead) : digits.substr(0, 3);
     const size_t k = (n - 1) / 3;
     if (k < StringUnits.size())
         return shown + StringUnits[k];

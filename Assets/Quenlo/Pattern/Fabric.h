@@ -3,6 +3,7 @@
 // services, and the views bound to it.
 #include "Assets/Quenlo/Pattern/FabricPatch.h"
 #include "Assets/Quenlo/Pattern/FabricRetailer.h"
+#include "Assets/Quenlo/Pattern/View.h"
 #include "Platform/Core/Delegate.h"
 #include "Platform/Core/Object.h"
 
@@ -12,8 +13,6 @@
 
 namespace Quenlo::Pattern
 {
-class View;
-
 class Fabric
 {
 public:
