@@ -1,5 +1,6 @@
 #include "Assets/Content/GameContent.h"
 
+#include "Assets/Content/RacerModel.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
@@ -27,6 +28,7 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::AnimationSystem>(world);
     Platform::ClipSynth::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    RacerModel::Register();
     world.LoadScene("preload");
     return errors;
 }
