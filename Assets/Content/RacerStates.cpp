@@ -75,7 +75,7 @@ public:
             r->SetLose();
             break;
         case BodyState::Ragdoll:
-            r->GetTouched(Vector3(0.f, 2.f, -3.f), StageSeconds, 0.f);
+            r->GetTouched(Vector3(0.f, 1.5f, -1.5f), StageSeconds, 0.f);
             break;
         case BodyState::Throw:
             r->SetRun(true, true);
