@@ -19,12 +19,11 @@ TEST_F(RacerFixture, WaypointsMakeAnSShapedMoveWithTurnAndCosineSlowDown)
         bool checkTurn;
     };
     const Case cases[] = {
-        {-5.f, 0.f, 0.f, 1.f},                                 // before the first key
-        {5.f, 1.f, theta * 57.29578f, std::cos(theta)},        // the middle of the move
-        {10.f, 2.f, 0.f, 1.f},                                 // the waypoint
-        {30.f, 2.f, 0.f, 1.f},                                 // beyond the last one
-        {2.5f, 0.5f * (3.f * 0.0625f - 2.f * 0.015625f) * 4.f, // smooth step at a quarter
-         0.f, 0.f},
+        {-5.f, 0.f, 0.f, 1.f, true},                                      // before the first key
+        {5.f, 1.f, theta * 57.29578f, std::cos(theta), true},             // the middle of the move
+        {10.f, 2.f, 0.f, 1.f, true},                                      // the waypoint
+        {30.f, 2.f, 0.f, 1.f, true},                                      // beyond the last one
+        {2.5f, 2.f * (3.f * 0.0625f - 2.f * 0.015625f), 0.f, 0.f, false}, // smooth step at a quarter
     };
     for (const Case& c : cases)
     {
