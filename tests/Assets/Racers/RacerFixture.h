@@ -19,6 +19,8 @@
 class RacerFixture : public ::testing::Test, public GameTestWorld
 {
 protected:
+    using GameTestWorld::Run;
+
     RacerFixture() : GameTestWorld(0.02)
     {
         world->AddSystem<Platform::PhysicsWorld>();
