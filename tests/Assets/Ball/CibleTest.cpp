@@ -5,6 +5,11 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Collision.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Tween/TweenSystem.h"
 
@@ -32,9 +37,12 @@ struct ListeningObstacle : Obstacle
 struct GlobalListener
 {
     std::vector<HitInfo> hits;
+    std::vector<Vector3> contacts; // read while the listeners run
     void OnHit(const HitInfo& hit)
     {
         hits.push_back(hit);
+        if (hit.m_CollisionData)
+            contacts.push_back(hit.m_CollisionData->GetContact(0).point);
         g_order.push_back("global");
     }
 };
@@ -197,4 +205,26 @@ TEST_F(CibleTest, DestroyDeactivatesTheTargetAfterItsDelay)
     EXPECT_TRUE(target.GetGameObject().ActiveSelf());
     Run(0.2);
     EXPECT_FALSE(target.GetGameObject().ActiveSelf());
+}
+
+TEST_F(CibleTest, ABallFlyingIntoTheTargetReportsItsContact)
+{
+    world->AddSystem<Platform::PhysicsWorld>();
+    ListeningObstacle* owner = nullptr;
+    Cible& target = Target(owner);
+    target.GetGameObject().AddComponent<Platform::BoxCollider>().SetSize(Vector3(1.f, 1.f, 0.1f));
+    Platform::GameObject& ball = Platform::GameObject::Create("Ball");
+    ball.SetTag("ball_player");
+    ball.GetTransform().SetPosition(Vector3(0.f, 1.f, -3.f));
+    ball.AddComponent<Platform::SphereCollider>().SetRadius(0.1f);
+    Platform::Rigidbody& body = ball.AddComponent<Platform::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity(Vector3(0.f, 0.f, 10.f));
+    Frames(40);
+    ASSERT_GE(owner->hits.size(), 1u);
+    ASSERT_EQ(listener.contacts.size(), listener.hits.size());
+    EXPECT_EQ(listener.hits[0].m_Team, 1);
+    // Straight at the centre: a perfect hit, the contact on the target's face.
+    EXPECT_TRUE(listener.hits[0].m_IsPerfectHit);
+    EXPECT_NEAR(listener.contacts[0].z, -0.05f, 0.06f);
 }
