@@ -1,6 +1,7 @@
 // The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -10,9 +11,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/UIManager.h"
-#include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
-#include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/Elo.h"
@@ -24,6 +23,7 @@
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 
 namespace
@@ -90,17 +90,15 @@ void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
 
-    GameObject& playerRunner = GameObject::Create("Player");
-    playerRunner.SetTag("player");
-    playerRunner.AddComponent<Player>();
-    playerRunner.GetTransform().SetPosition({0.f, 0.f, -1.f});
-    GameObject& botRunner = GameObject::Create("Opponent");
-    botRunner.SetTag("opponent");
-    botRunner.AddComponent<Opponent>();
-    botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
+    const Platform::Quaternion facingForward(1.f, 0.f, 0.f, 0.f);
+    GameObject& playerRunner =
+        *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingForward);
+    GameObject& botRunner =
+        *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
+        &botRunner.GetTransform();
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -119,8 +117,10 @@ void BuildMain(Platform::World& world)
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
-    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
-    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.m_eventOnLastWallCross =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;
