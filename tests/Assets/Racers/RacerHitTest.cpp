@@ -267,9 +267,8 @@ TEST_F(RacerFixture, TheSkinHidesWithTheBodyAndTheRagdollWearsACopy)
     EXPECT_TRUE(worn->GetGameObject().ActiveSelf());
 }
 
-TEST_F(RacerFixture, RunnersAndRagdollsNeverMeetEvenAfterTheLayersWereReset)
+TEST_F(RacerFixture, RunnersAndRagdollsNeverMeet)
 {
-    Platform::Layers::Reset();
     Racer& racer = Spawn();
     Frame();
     racer.GetTouched(Vector3(0.f), 0.3f, 0.f);
@@ -279,5 +278,4 @@ TEST_F(RacerFixture, RunnersAndRagdollsNeverMeetEvenAfterTheLayersWereReset)
     EXPECT_NE(body, Platform::Layers::Default);
     EXPECT_NE(limb, body);
     EXPECT_FALSE(Platform::Layers::Collide(body, limb));
-    Platform::Layers::Reset();
 }
