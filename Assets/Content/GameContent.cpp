@@ -3,6 +3,7 @@
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Race/Master.h"
@@ -34,6 +35,7 @@ void Register()
     RegisterEmbeddedData();
     RegisterScenes();
     Showcase::Register();
+    RacerModel::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

@@ -5,6 +5,7 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/MetaContent.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
@@ -15,9 +16,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/UIManager.h"
-#include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
-#include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/Elo.h"
@@ -28,6 +27,7 @@
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 
 namespace
@@ -96,14 +96,11 @@ void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
 
-    GameObject& playerRunner = GameObject::Create("Player");
-    playerRunner.SetTag("player");
-    playerRunner.AddComponent<Player>();
-    playerRunner.GetTransform().SetPosition({0.f, 0.f, -1.f});
-    GameObject& botRunner = GameObject::Create("Opponent");
-    botRunner.SetTag("opponent");
-    botRunner.AddComponent<Opponent>();
-    botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
+    const Platform::Quaternion facingForward(1.f, 0.f, 0.f, 0.f);
+    GameObject& playerRunner =
+        *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingForward);
+    GameObject& botRunner =
+        *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =

@@ -72,4 +72,10 @@ float MoveTowards(float current, float target, float maxDelta)
         return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+
+Vector3 Normalize(const Vector3& v)
+{
+    const float length = glm::length(v);
+    return length >= 1e-5f ? v / length : Vector3(0.f);
+}
 } // namespace Platform::Math

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/World.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/ConfigurableJoint.h"
 #include "Platform/Physics/PhysicsBullet.h"
 #include "Platform/Physics/PhysicsWorldImpl.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -20,6 +21,11 @@ PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>(*this)) {}
 PhysicsWorld::~PhysicsWorld()
 {
     Impl& m = *m_impl;
+    for (ConfigurableJoint* j : m.constraints)
+    {
+        j->Release(m.world);
+        j->m_physics = nullptr;
+    }
     for (auto& b : m.bodies)
     {
         m.RemoveBodyFromWorld(*b);
@@ -102,6 +108,11 @@ void PhysicsWorld::AddBody(Rigidbody& body)
 
 void PhysicsWorld::RemoveBody(Rigidbody& body)
 {
+    // A constraint must leave Bullet before a body it holds is freed.
+    if (const BodyRecord* b = body.m_record)
+        for (ConfigurableJoint* j : m_impl->constraints)
+            if (j->Holds(b->body.get()))
+                j->Release(m_impl->world);
     m_impl->RemoveBody(body);
 }
 
@@ -156,6 +167,22 @@ void PhysicsWorld::AddJoint(SpringJoint& joint)
 void PhysicsWorld::RemoveJoint(SpringJoint& joint)
 {
     auto& list = m_impl->joints;
+    list.erase(std::remove(list.begin(), list.end(), &joint), list.end());
+    joint.m_physics = nullptr;
+}
+
+void PhysicsWorld::AddConstraint(ConfigurableJoint& joint)
+{
+    if (joint.m_physics)
+        return;
+    m_impl->constraints.push_back(&joint);
+    joint.m_physics = this;
+}
+
+void PhysicsWorld::RemoveConstraint(ConfigurableJoint& joint)
+{
+    joint.Release(m_impl->world);
+    auto& list = m_impl->constraints;
     list.erase(std::remove(list.begin(), list.end(), &joint), list.end());
     joint.m_physics = nullptr;
 }

@@ -39,6 +39,7 @@ struct PhysicsWorld::Impl
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<SpringJoint*> joints;
+    std::vector<ConfigurableJoint*> constraints;
     // Static colliders in the world, packed for the per-step look at their transforms.
     struct StaticEntry
     {

@@ -142,6 +142,14 @@ void PhysicsWorld::Impl::ApplySettings(BodyRecord& b)
     const Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
     body.setDamping(BulletDamping(rb.m_drag), BulletDamping(rb.m_angularDrag));
+    const auto axis = [&](RigidbodyConstraints flag)
+    { return HasConstraint(rb.m_constraints, flag) ? 0.f : 1.f; };
+    body.setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                   axis(RigidbodyConstraints::FreezePositionY),
+                                   axis(RigidbodyConstraints::FreezePositionZ)));
+    body.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                    axis(RigidbodyConstraints::FreezeRotationY),
+                                    axis(RigidbodyConstraints::FreezeRotationZ)));
     int flags = body.getFlags();
     flags = rb.m_useGravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY) : (flags | BT_DISABLE_WORLD_GRAVITY);
     body.setFlags(flags);

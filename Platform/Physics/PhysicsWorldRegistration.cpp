@@ -1,6 +1,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/ConfigurableJoint.h"
 #include "Platform/Physics/PhysicsBullet.h"
 #include "Platform/Physics/PhysicsWorldImpl.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -198,5 +199,8 @@ void PhysicsWorld::Impl::Adopt(World& w)
     for (SpringJoint* j : w.FindObjectsOfType<SpringJoint>())
         if (j->IsActiveAndEnabled() && !j->m_physics)
             self->AddJoint(*j);
+    for (ConfigurableJoint* j : w.FindObjectsOfType<ConfigurableJoint>())
+        if (j->IsActiveAndEnabled() && !j->m_physics)
+            self->AddConstraint(*j);
 }
 } // namespace Platform

@@ -3,6 +3,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/Collider.h"
+#include "Platform/Physics/ConfigurableJoint.h"
 #include "Platform/Physics/PhysicsBullet.h"
 #include "Platform/Physics/PhysicsWorldImpl.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -297,6 +298,8 @@ void PhysicsWorld::PhysicsStep(World& world, float step)
     m.Adopt(world);
     m.Sync(step);
     m.ApplyJoints();
+    for (ConfigurableJoint* j : m.constraints)
+        j->Sync(m.world);
     // Exactly one Bullet step of the engine's fixed step.
     m.world.stepSimulation(step, 0, step);
     m.AfterStep();

@@ -292,7 +292,10 @@ void Gles3Backend::Draw(const DrawItem& item)
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
-    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    const bool ranged = item.indexCount > 0 && item.indexStart + item.indexCount <= uint32_t(g.count);
+    const GLsizei count = ranged ? GLsizei(item.indexCount) : g.count;
+    const size_t first = ranged ? item.indexStart * sizeof(uint32_t) : 0;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first));
 }
 
 void Gles3Backend::EndFrame()

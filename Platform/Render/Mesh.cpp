@@ -39,10 +39,32 @@ void Mesh::MarkChanged()
     }
 }
 
+std::vector<Mesh::SubMesh> Mesh::SubMeshRanges() const
+{
+    if (subMeshes.empty())
+        return {SubMesh{0, static_cast<uint32_t>(indices.size())}};
+    return subMeshes;
+}
+
+void Mesh::AppendSubMesh(const Mesh& other)
+{
+    if (subMeshes.empty() && !indices.empty())
+        subMeshes.push_back(SubMesh{0, static_cast<uint32_t>(indices.size())});
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    const uint32_t start = static_cast<uint32_t>(indices.size());
+    for (const Vertex& v : other.vertices)
+        AddVertex(v);
+    for (uint32_t i : other.indices)
+        indices.push_back(base + i);
+    subMeshes.push_back(SubMesh{start, static_cast<uint32_t>(other.indices.size())});
+    MarkChanged();
+}
+
 void Mesh::Clear()
 {
     vertices.clear();
     indices.clear();
+    subMeshes.clear();
     MarkChanged();
 }
 

@@ -28,6 +28,18 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Index ranges drawn with a renderer's successive materials; none: one range of every index.
+    struct SubMesh
+    {
+        uint32_t indexStart = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+    /// The ranges a renderer draws: subMeshes, or one range of every index.
+    std::vector<SubMesh> SubMeshRanges() const;
+    /// Appends `other`'s vertices and indices as a new sub-mesh (the first append of a mesh
+    /// without sub-meshes makes its own indices the first one).
+    void AppendSubMesh(const Mesh& other);
 
     uint32_t Id() const { return m_id; }
     uint64_t Version() const { return m_version; }
