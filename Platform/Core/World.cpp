@@ -1,16 +1,25 @@
 #include "Platform/Core/World.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Scenes.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Platform
 {
 namespace
 {
 World* g_current = nullptr;
+
+// What World::Current() gives a release build when no World runs: an empty one that never becomes
+// the current World.
+World& Unrun()
+{
+    static World unrun; // constructing a World makes it current: undo that
+    g_current = nullptr;
+    return unrun;
+}
 } // namespace
 
 World::World(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_previous(g_current)
@@ -32,7 +41,7 @@ World::~World()
 
 World& World::Current()
 {
-    assert(g_current && "no World is running");
+    PLATFORM_ASSERT(g_current, Unrun());
     return *g_current;
 }
 
@@ -123,7 +132,7 @@ void World::Deliver(Component& c, bool active)
 
 void World::EndConstruction()
 {
-    assert(m_construction > 0);
+    PLATFORM_ASSERT(m_construction > 0);
     if (--m_construction > 0)
         return;
     // Reactions may start another construction; take the list as it stands.
