@@ -52,7 +52,7 @@ void BuildSoundManager()
     Platform::AudioSource& source = object.AddComponent<Platform::AudioSource>();
     SoundManager& sound = object.AddComponent<SoundManager>();
     sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
-    sound.source = &source;
+    sound.source = Platform::Handle<Platform::AudioSource>(&source);
     sound.shoot = AssetRegistry::Get<AudioClip>("Audio/shoot");
     sound.target = AssetRegistry::Get<AudioClip>("Audio/target");
     sound.perfect = AssetRegistry::Get<AudioClip>("Audio/perfect");
@@ -103,9 +103,9 @@ void BuildMain(Platform::World& world)
     botRunner.AddComponent<Opponent>();
     botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
 
-    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
+    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
-        &botRunner.GetTransform();
+        Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -114,8 +114,8 @@ void BuildMain(Platform::World& world)
     classic.SetActive(false);
     improved.SetActive(false);
     UIManager& layouts = ui.AddComponent<UIManager>();
-    layouts.m_classicRewardUi = &classic;
-    layouts.m_improveRewardUi = &improved;
+    layouts.m_classicRewardUi = Platform::Handle<Platform::GameObject>(&classic);
+    layouts.m_improveRewardUi = Platform::Handle<Platform::GameObject>(&improved);
     GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
 
     GameObject& tuto = GameObject::Create("Tuto");
@@ -128,8 +128,8 @@ void BuildMain(Platform::World& world)
         Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
     master.m_eventOnCrashOnWall =
         Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
-    master.tutoGO = &tuto;
-    master.opponentStartingLineGO = &startingLine;
+    master.tutoGO = Platform::Handle<Platform::GameObject>(&tuto);
+    master.opponentStartingLineGO = Platform::Handle<Platform::GameObject>(&startingLine);
     master.wallCounter = GameContent::kWallCounter;
     master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
     master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");

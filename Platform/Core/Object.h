@@ -39,7 +39,7 @@ template <class T> class Handle
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target)
+    explicit Handle(T* target)
     {
         if (target)
         {
@@ -62,7 +62,6 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
 
     bool operator==(const Handle& other) const { return m_slot == other.m_slot && m_generation == other.m_generation; }
 

@@ -8,7 +8,7 @@
 
 namespace QuenloPackages::Tech
 {
-void CountDown::Awake() { m_Timer = GetGameObject().GetComponentInChildren<Platform::Text>(); }
+void CountDown::Awake() { m_Timer = Platform::Handle<Platform::Text>(GetGameObject().GetComponentInChildren<Platform::Text>()); }
 
 void CountDown::Start()
 {

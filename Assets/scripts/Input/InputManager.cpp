@@ -52,7 +52,7 @@ void InputManager::Awake()
         Platform::Log::Warning("InputManager: no game master to follow; the input mode stays unset");
         return;
     }
-    m_master = master;
+    m_master = Platform::Handle<Master>(master);
     master->Fsm().Subscribe(this, &InputManager::OnStateChanged);
 }
 

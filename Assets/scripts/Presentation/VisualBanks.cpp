@@ -88,8 +88,8 @@ LevelVisuals VisualBanks::LoadVisual(const ABTestingConfig& ab, const ImproveVis
     if (!out.trackPrefab.empty())
     {
         const Platform::Quaternion none = Platform::Math::Euler(Platform::Vector3(0.f));
-        out.playerTrackStarter = Platform::Templates::Instantiate(out.trackPrefab, {0.f, 0.15f, -9.f}, none);
-        out.opponentTrackStarter = Platform::Templates::Instantiate(out.trackPrefab, {-2.4f, 0.15f, -5.f}, none);
+        out.playerTrackStarter = Platform::Handle<Platform::GameObject>(Platform::Templates::Instantiate(out.trackPrefab, {0.f, 0.15f, -9.f}, none));
+        out.opponentTrackStarter = Platform::Handle<Platform::GameObject>(Platform::Templates::Instantiate(out.trackPrefab, {-2.4f, 0.15f, -5.f}, none));
     }
     return out;
 }

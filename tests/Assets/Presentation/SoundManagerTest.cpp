@@ -42,7 +42,7 @@ protected:
     {
         GameObject& object = GameObject::Create(name);
         SoundManager& made = object.AddComponent<SoundManager>();
-        made.source = &object.AddComponent<Platform::AudioSource>();
+        made.source = Platform::Handle<Platform::AudioSource>(&object.AddComponent<Platform::AudioSource>());
         made.m_eventOnCrossLine = crossLine;
         const auto clip = [](const char* clipName)
         { return Platform::AssetRegistry::Get<Platform::AudioClip>(std::string("Audio/") + clipName); };

@@ -475,7 +475,7 @@ TEST(Master, TheChestOpensWithTheRewardOnlyWhenTheLastWallWasPassed)
         RaceTestScene scene(5, 3);
         scene.world->AddSystem<Platform::AnimationSystem>();
         Platform::Animator& chest = StandInChest();
-        scene.master->chest = &chest;
+        scene.master->chest = Platform::Handle<Platform::Animator>(&chest);
         scene.Frame();
         scene.Launch();
         scene.crossLine->EventGeneral.Invoke(true);
@@ -497,7 +497,7 @@ TEST(Master, ADestroyedChestIsSkipped)
 {
     RaceTestScene scene(5, 1);
     Platform::Animator& chest = StandInChest();
-    scene.master->chest = &chest;
+    scene.master->chest = Platform::Handle<Platform::Animator>(&chest);
     scene.Frame();
     scene.world->DestroyImmediate(&chest.GetGameObject());
     scene.Launch();

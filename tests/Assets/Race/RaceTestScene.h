@@ -69,11 +69,11 @@ public:
         player = &runner.AddComponent<RecordingPlayer>();
         GameObject& bot = GameObject::Create("Opponent");
         bot.AddComponent<Opponent>();
-        GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &runner.GetTransform();
-        GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &bot.GetTransform();
+        GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = Platform::Handle<Platform::Transform>(&runner.GetTransform());
+        GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = Platform::Handle<Platform::Transform>(&bot.GetTransform());
         backgrounds = &GameObject::Create("Backgrounds").AddComponent<RecordingBackgrounds>();
         sound = &GameObject::Create("Sound").AddComponent<RecordingSound>();
-        SoundManager::control = sound;
+        SoundManager::control = Platform::Handle<SoundManager>(sound);
         reward = &GameObject::Create("Reward").AddComponent<RewardScreen>();
         tuto = &GameObject::Create("Tuto");
         startingLine = &GameObject::Create("StartingLine");
@@ -82,8 +82,8 @@ public:
         master->m_eventOnWallCross = wallCross;
         master->m_eventOnLastWallCross = lastWall;
         master->m_eventOnCrashOnWall = crash;
-        master->tutoGO = tuto;
-        master->opponentStartingLineGO = startingLine;
+        master->tutoGO = Platform::Handle<Platform::GameObject>(tuto);
+        master->opponentStartingLineGO = Platform::Handle<Platform::GameObject>(startingLine);
         master->wallCounter = walls;
         world->EndConstruction();
         master->Fsm().Subscribe(Platform::Delegate<GameState, GameState>::Entry(
