@@ -51,7 +51,7 @@ void BuildSoundManager()
     GameObject& object = GameObject::Create("SoundManager");
     Platform::AudioSource& source = object.AddComponent<Platform::AudioSource>();
     SoundManager& sound = object.AddComponent<SoundManager>();
-    sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
+    sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     sound.source = Platform::Handle<Platform::AudioSource>(&source);
     sound.shoot = AssetRegistry::Get<AudioClip>("Audio/shoot");
     sound.target = AssetRegistry::Get<AudioClip>("Audio/target");
@@ -122,15 +122,15 @@ void BuildMain(Platform::World& world)
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
 
     Master& master = GameObject::Create("Master").AddComponent<Master>();
-    master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
-    master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
+    master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
     master.m_eventOnLastWallCross =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
     master.m_eventOnCrashOnWall =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
     master.tutoGO = Platform::Handle<Platform::GameObject>(&tuto);
     master.opponentStartingLineGO = Platform::Handle<Platform::GameObject>(&startingLine);
-    master.wallCounter = GameContent::kWallCounter;
+    master.wallCounter = GameContent::WallCounter;
     master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
     master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");
     master.m_middleWallBank = ObstacleBanks("Banks/MiddleWalls");

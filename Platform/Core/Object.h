@@ -2,6 +2,11 @@
 // Base of everything a scene can destroy (objects and components). Each live Object owns a slot
 // in a global table; a Handle names the slot and its generation, so a handle to a destroyed
 // Object reads as none instead of dangling.
+//
+// Naming across the engine and the game: constants are PascalCase without a prefix (MaxDepth);
+// an accessor without arguments is named after its value (Points()) and keeps Get only where that
+// name is also a type in scope (GetTransform(), GetColor()); lookups by key or index (GetFloat(name),
+// GetChild(i)) and component or system lookups (GetComponent<T>()) keep Get.
 #include <cstdint>
 #include <string>
 

@@ -39,7 +39,7 @@ public:
     bool HasProperty(std::string_view name) const;
 
     /// Shorthands for "_Color" and "_MainTex".
-    Color GetMainColor() const { return GetColor("_Color"); }
+    Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(const Color& c) { SetColor("_Color", c); }
     std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }

@@ -16,7 +16,7 @@
 namespace Platform::Nrbf
 {
 /// Objects nested (inline or by reference) deeper than this are refused.
-inline constexpr int kMaxDepth = 64;
+inline constexpr int MaxDepth = 64;
 
 /// The root value of the stream (for a saved record, a class object).
 Result<Value> Read(std::span<const uint8_t> bytes);

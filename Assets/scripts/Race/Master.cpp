@@ -77,7 +77,7 @@ void Master::SetGameOver(bool value)
     gameOver = value;
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
     if (value && !ab.fsOnCollect && (ab.fsInTuto || SavedLevel() >= 2))
-        Sdk().ShowInterstitial({}, false, kPlacementEndGame);
+        Sdk().ShowInterstitial({}, false, PlacementEndGame);
 }
 
 void Master::Start()
@@ -356,7 +356,7 @@ void Master::WaitAndScreenIn()
 {
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
     if (ab.fsOnCollect && (ab.fsInTuto || SavedLevel() >= 2))
-        Sdk().ShowInterstitial({}, false, kPlacementOnCollect);
+        Sdk().ShowInterstitial({}, false, PlacementOnCollect);
 }
 
 Platform::Routine Master::HapticCoinEarning()

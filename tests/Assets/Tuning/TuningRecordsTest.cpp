@@ -43,7 +43,7 @@ template <class R> std::vector<std::pair<std::string, double>> FieldsOf(R record
     return c.fields;
 }
 
-const std::vector<std::string> kObstacleKinds = {"Default", "Ball",      "Bridge",    "Door",  "ConveyorBelt", "Hammer",
+const std::vector<std::string> ObstacleKinds = {"Default", "Ball",      "Bridge",    "Door",  "ConveyorBelt", "Hammer",
                                                  "Crane",   "GlassWall", "GlassBall", "Bouee", "Jumper",       "CanonBlast"};
 } // namespace
 
@@ -51,7 +51,7 @@ TEST(TuningRecords, FreshRecordsCarryTheDefaults)
 {
     using Fields = std::vector<std::pair<std::string, double>>;
     Fields stun, invulnerability;
-    for (const auto& k : kObstacleKinds)
+    for (const auto& k : ObstacleKinds)
     {
         stun.emplace_back(k, 1.0);
         invulnerability.emplace_back(k, k == "Default" ? 0.0 : 1.0);
@@ -66,9 +66,9 @@ TEST(TuningRecords, FreshRecordsCarryTheDefaults)
 
     const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     Fields movement = {{"BaseSpeed", 6}, {"Speeder.SpeedDown", -2}, {"Speeder.SpeedUp", 3}, {"StunVelocity", 0}};
-    for (const auto& k : kObstacleKinds)
+    for (const auto& k : ObstacleKinds)
         movement.emplace_back("StunDuration." + k, 1.0);
-    for (const auto& k : kObstacleKinds)
+    for (const auto& k : ObstacleKinds)
         movement.emplace_back("InvulnerabilityDuration." + k, k == "Default" ? 0.0 : 1.0);
     movement.insert(movement.end(), {{"Boost.AdditionalSpeed", 5},
                                      {"Boost.Duration", 1.5},

@@ -266,7 +266,7 @@ TEST(SplineTest, PointsReadBackAsSetAndQueriesFollowNewPoints)
     Spline spline;
     const std::vector<SplinePoint> points = Points({{0, 0, 0}, {0, 0, 0}, {0, 3, 4}});
     spline.SetPoints(points);
-    EXPECT_EQ(spline.GetPoints(), points);
+    EXPECT_EQ(spline.Points(), points);
     EXPECT_EQ(Spline::MakePoint({1, 2, 3}).position, Vector3(1, 2, 3));
 
     // No explicit rebuild needed for correct answers after a change.
