@@ -4,8 +4,7 @@
 // unsubscribes during a call does not disturb that call. Entries compare equal when they name
 // the same object and member function (or the same free function, or the same explicit key).
 //
-// Main thread only. The list is copied on change, so an invocation keeps walking the list it
-// started with.
+// The list is copied on change, so an invocation keeps walking the list it started with.
 #include <array>
 #include <cstring>
 #include <functional>

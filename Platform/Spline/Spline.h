@@ -24,7 +24,7 @@ struct SplinePoint
 ///
 /// Percent is the fraction of the arc length (uniform speed): the position at 0.5 lies half
 /// the length along the curve. Lengths are integrated adaptively (Gauss-Legendre) to about 1e-8
-/// relative. Queries rebuild first if the points changed since the last build. Main thread only.
+/// relative. Queries rebuild first if the points changed since the last build.
 class Spline
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The finite-state holder: writing a different state notifies the subscribers in subscription
 // order with (new, previous) before the new state is stored, so `State()` still reads the
-// previous state inside a notification. Main thread only.
+// previous state inside a notification.
 #include "Platform/Core/Delegate.h"
 
 template <class T> class Fsm
