@@ -103,7 +103,8 @@ void BuildMain(Platform::World& world)
     botRunner.AddComponent<Opponent>();
     botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
 
-    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
+    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player =
+        Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
         Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();

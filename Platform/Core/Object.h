@@ -68,7 +68,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    bool operator==(const Handle& other) const { return m_slot == other.m_slot && m_generation == other.m_generation; }
+    bool operator==(const Handle& other) const
+    {
+        return m_slot == other.m_slot && m_generation == other.m_generation;
+    }
 
 private:
     uint32_t m_slot = 0;

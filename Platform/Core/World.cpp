@@ -45,7 +45,10 @@ World& World::Current()
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull()
+{
+    return g_current;
+}
 
 GameObject& World::NewObject(std::string name)
 {
@@ -61,7 +64,8 @@ void World::Register(Component& c)
 {
     c.m_worldIndex = m_components.size();
     m_components.push_back(&c);
-    const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate, Component::ReactsLateUpdate};
+    const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate,
+                              Component::ReactsLateUpdate};
     for (int k = 0; k < 3; ++k)
         if (c.m_reactions & kinds[k])
         {
@@ -175,7 +179,10 @@ void World::DestroyImmediate(Object* target)
     }
 }
 
-void World::KeepAcrossSceneLoads(GameObject& object) { object.GetTransform().Root().GetGameObject().m_survivesSceneLoad = true; }
+void World::KeepAcrossSceneLoads(GameObject& object)
+{
+    object.GetTransform().Root().GetGameObject().m_survivesSceneLoad = true;
+}
 
 void World::DestroyComponentNow(Component& c)
 {
@@ -268,7 +275,8 @@ std::vector<GameObject*> World::RootObjects() const
 
 size_t World::ObjectCount() const
 {
-    return static_cast<size_t>(std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 void World::LoadScene(std::string name)

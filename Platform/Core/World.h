@@ -149,6 +149,12 @@ private:
 };
 
 /// Shorthands on the current World.
-inline void Destroy(Object* target, float delaySeconds = 0.f) { World::Current().Destroy(target, delaySeconds); }
-inline void DestroyImmediate(Object* target) { World::Current().DestroyImmediate(target); }
+inline void Destroy(Object* target, float delaySeconds = 0.f)
+{
+    World::Current().Destroy(target, delaySeconds);
+}
+inline void DestroyImmediate(Object* target)
+{
+    World::Current().DestroyImmediate(target);
+}
 } // namespace Platform

@@ -2,9 +2,15 @@
 
 namespace Platform
 {
-uint32_t ResourceIds::Next() { return m_next++; }
+uint32_t ResourceIds::Next()
+{
+    return m_next++;
+}
 
-void ResourceIds::Release(uint32_t id) { m_released.push_back(id); }
+void ResourceIds::Release(uint32_t id)
+{
+    m_released.push_back(id);
+}
 
 std::vector<uint32_t> ResourceIds::TakeReleased()
 {

@@ -23,7 +23,8 @@ Result<Value> Read(std::span<const uint8_t> bytes);
 
 /// Reads a stream whose root is a class object and hands that object to `fromObject`
 /// (returning Result<T>); a stream with another root is an error.
-template <class T, class FromObject> Result<T> ReadRecord(std::span<const uint8_t> bytes, FromObject&& fromObject)
+template <class T, class FromObject>
+Result<T> ReadRecord(std::span<const uint8_t> bytes, FromObject&& fromObject)
 {
     auto root = Read(bytes);
     if (!root)

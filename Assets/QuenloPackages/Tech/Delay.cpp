@@ -115,7 +115,10 @@ void Delay::End()
     StopRoutine(m_Timer);
 }
 
-void Delay::SetStartTime() { m_StartTime = CurrentTime(); }
+void Delay::SetStartTime()
+{
+    m_StartTime = CurrentTime();
+}
 
 Platform::Routine Delay::Timer()
 {
@@ -196,7 +199,10 @@ void Delay::OnTimeOut()
         DestroySelf();
 }
 
-void Delay::DestroySelf() { Platform::Destroy(&GetGameObject()); }
+void Delay::DestroySelf()
+{
+    Platform::Destroy(&GetGameObject());
+}
 
 std::string Delay::SecondsText(double seconds)
 {

@@ -7,8 +7,8 @@ InputAutoShootPercentPosition::InputAutoShootPercentPosition(float _InputSensiti
                                                              float _InputSensitivityY, float _InputXMin,
                                                              float _InputXMax, float _InputYMin,
                                                              float _InputYMax, float _AutoshootStartHeight)
-    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)), inputXMax(_InputXMax),
-      inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin),
+    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)),
+      inputXMax(_InputXMax), inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin),
       autoshootCumulativeInput(0.f, _AutoshootStartHeight)
 {
     Anchor();

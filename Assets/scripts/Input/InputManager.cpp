@@ -85,8 +85,8 @@ void InputManager::OnStateChanged(GameState _NewState, GameState)
             m_InputType = std::make_shared<TapControlDrag>(MaxShootDistance);
         else
             m_InputType = std::make_shared<InputAutoShootPercentPosition>(
-                PercentSensitivity, PercentSensitivity, PercentXMin, PercentXMax, PercentYMin,
-                PercentYMax, AutoshootStartHeight);
+                PercentSensitivity, PercentSensitivity, PercentXMin, PercentXMax, PercentYMin, PercentYMax,
+                AutoshootStartHeight);
     }
 }
 

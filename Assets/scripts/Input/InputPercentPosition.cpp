@@ -6,8 +6,8 @@
 InputPercentPosition::InputPercentPosition(float _InputSensitivityX, float _InputSensitivityY,
                                            float _InputXMin, float _InputXMax, float _InputYMin,
                                            float _InputYMax)
-    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)), inputXMax(_InputXMax),
-      inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin)
+    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)),
+      inputXMax(_InputXMax), inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin)
 {
 }
 
