@@ -34,7 +34,10 @@ template <class T> void BM_FrameLoop(benchmark::State& state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameLoop<Idle>)->Name("FrameLoop/IdleComponents")->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLoop<Busy>)->Name("FrameLoop/ComponentsWithAllReactions")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLoop<Busy>)
+    ->Name("FrameLoop/ComponentsWithAllReactions")
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -6,8 +6,8 @@
 std::unique_ptr<Platform::Sdk::LocalSdk> MakeGameSdk(const Options& options)
 {
     Platform::Sdk::LocalSdkConfig config;
-    config.cohortName =
-        options.cohort.empty() ? Platform::SettingsStore::Global().GetString(kCohortSettingKey) : options.cohort;
+    config.cohortName = options.cohort.empty() ? Platform::SettingsStore::Global().GetString(CohortSettingKey)
+                                               : options.cohort;
     config.eventsLogPath = Platform::AppFiles::PathOf("/sdk-events.jsonl");
     return std::make_unique<Platform::Sdk::LocalSdk>(config);
 }

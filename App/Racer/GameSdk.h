@@ -7,8 +7,8 @@
 #include <memory>
 
 /// The settings-store key holding the player's cohort when --cohort is not given.
-inline constexpr const char* kCohortSettingKey = "SdkCohort";
+inline constexpr const char* CohortSettingKey = "SdkCohort";
 
 /// Call after the app files directory is set. The cohort is --cohort, else the settings store's
-/// kCohortSettingKey (none: no cohort, the game's fallback configuration).
+/// CohortSettingKey (none: no cohort, the game's fallback configuration).
 std::unique_ptr<Platform::Sdk::LocalSdk> MakeGameSdk(const Options& options);

@@ -28,16 +28,16 @@
 
 namespace
 {
-constexpr int kWriteFailed = 1;
-constexpr int kBadInput = 2;
+constexpr int WriteFailed = 1;
+constexpr int BadInput = 2;
 
-const char* kUsage =
+const char* Usage =
     "usage: racer-save show FILE\n"
     "       racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false\n"
     "       racer-save write-elo FILE --results WLWW --elo X\n"
     "       racer-save show-meta DIR\n";
 
-int Fail(const std::string& message, int code = kBadInput)
+int Fail(const std::string& message, int code = BadInput)
 {
     std::fprintf(stderr, "racer-save: %s\n", message.c_str());
     return code;
@@ -50,7 +50,7 @@ const char* Bool(bool value)
 
 int Show(const std::string& path)
 {
-    const size_t cap = std::max(PlayerDataFile::kMaxFileBytes, EloDataFile::kMaxFileBytes);
+    const size_t cap = std::max(PlayerDataFile::MaxFileBytes, EloDataFile::MaxFileBytes);
     auto bytes = Platform::AtomicFile::Read(path, cap);
     if (!bytes)
         return Fail(bytes.Error());
@@ -61,7 +61,7 @@ int Show(const std::string& path)
     if (!object)
         return Fail(path + ": the file holds no class object");
 
-    if (object->IsNamed(PlayerDataFile::kClassName))
+    if (object->IsNamed(PlayerDataFile::ClassName))
     {
         auto data = PlayerDataFile::FromObject(*object);
         if (!data)
@@ -71,7 +71,7 @@ int Show(const std::string& path)
                     d.level, d.coins, Bool(d.hapticsOn), Bool(d.soundOn));
         return 0;
     }
-    if (object->IsNamed(EloDataFile::kClassName))
+    if (object->IsNamed(EloDataFile::ClassName))
     {
         auto data = EloDataFile::FromObject(*object);
         if (!data)
@@ -210,7 +210,7 @@ std::optional<bool> ParseBool(const std::string& text)
 
 int Written(const Platform::Result<void>& result)
 {
-    return result ? 0 : Fail(result.Error(), kWriteFailed);
+    return result ? 0 : Fail(result.Error(), WriteFailed);
 }
 
 int WritePlayer(int argc, char** argv)
@@ -275,8 +275,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3)
     {
-        std::fputs(kUsage, stderr);
-        return kBadInput;
+        std::fputs(Usage, stderr);
+        return BadInput;
     }
     const std::string command = argv[1];
     if (command == "show")
@@ -295,6 +295,6 @@ int main(int argc, char** argv)
         return WritePlayer(argc, argv);
     if (command == "write-elo")
         return WriteElo(argc, argv);
-    std::fputs(kUsage, stderr);
+    std::fputs(Usage, stderr);
     return Fail("unknown command " + command);
 }

@@ -12,12 +12,12 @@ class World;
 namespace GameContent
 {
 // Names of the event channel assets the scenes wire (Platform::AssetRegistry).
-inline constexpr const char* kEventCrossLine = "Events/FinishLineCrossed";
-inline constexpr const char* kEventWallCross = "Events/FinishModeWallCrossed";
-inline constexpr const char* kEventLastWallCross = "Events/LastFinishModeWallCrossed";
-inline constexpr const char* kEventCrashOnWall = "Events/CrashedOnFinishModeWall";
+inline constexpr const char* EventCrossLine = "Events/FinishLineCrossed";
+inline constexpr const char* EventWallCross = "Events/FinishModeWallCrossed";
+inline constexpr const char* EventLastWallCross = "Events/LastFinishModeWallCrossed";
+inline constexpr const char* EventCrashOnWall = "Events/CrashedOnFinishModeWall";
 /// Multiplier walls of the bonus stretch.
-inline constexpr int32_t kWallCounter = 10;
+inline constexpr int32_t WallCounter = 10;
 
 /// Registers the game's content with the engine: the built-in data files, the scenes and the
 /// templates (the showcase's among them). Needs no World; only the first call registers.

@@ -52,8 +52,8 @@ void BuildSoundManager()
     GameObject& object = GameObject::Create("SoundManager");
     Platform::AudioSource& source = object.AddComponent<Platform::AudioSource>();
     SoundManager& sound = object.AddComponent<SoundManager>();
-    sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
-    sound.source = &source;
+    sound.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    sound.source = Platform::Handle<Platform::AudioSource>(&source);
     sound.shoot = AssetRegistry::Get<AudioClip>("Audio/shoot");
     sound.target = AssetRegistry::Get<AudioClip>("Audio/target");
     sound.perfect = AssetRegistry::Get<AudioClip>("Audio/perfect");
@@ -102,9 +102,10 @@ void BuildMain(Platform::World& world)
     GameObject& botRunner =
         *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
 
-    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
+    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player =
+        Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
-        &botRunner.GetTransform();
+        Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -113,8 +114,8 @@ void BuildMain(Platform::World& world)
     classic.SetActive(false);
     improved.SetActive(false);
     UIManager& layouts = ui.AddComponent<UIManager>();
-    layouts.m_classicRewardUi = &classic;
-    layouts.m_improveRewardUi = &improved;
+    layouts.m_classicRewardUi = Platform::Handle<Platform::GameObject>(&classic);
+    layouts.m_improveRewardUi = Platform::Handle<Platform::GameObject>(&improved);
     GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
     GameContent::BuildCoinCounter(ui.GetTransform());
 
@@ -122,15 +123,15 @@ void BuildMain(Platform::World& world)
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
 
     Master& master = GameObject::Create("Master").AddComponent<Master>();
-    master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
-    master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
+    master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
     master.m_eventOnLastWallCross =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
     master.m_eventOnCrashOnWall =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
-    master.tutoGO = &tuto;
-    master.opponentStartingLineGO = &startingLine;
-    master.wallCounter = GameContent::kWallCounter;
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
+    master.tutoGO = Platform::Handle<Platform::GameObject>(&tuto);
+    master.opponentStartingLineGO = Platform::Handle<Platform::GameObject>(&startingLine);
+    master.wallCounter = GameContent::WallCounter;
     master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
     master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");
     master.m_middleWallBank = ObstacleBanks("Banks/MiddleWalls");

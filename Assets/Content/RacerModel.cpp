@@ -469,7 +469,7 @@ GameObject& BuildRacer(const char* name, const char* tag, const Look& look, cons
     racer.m_RagdollPrefab = ragdoll;
     racer.m_skinAssemble = Handle<SkinAssemble>(&skin);
     racer.m_invincibleMat = InvincibleMaterial(invincible);
-    racer.m_EventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
+    racer.m_EventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     racer.m_data = AssetRegistry::Get<Game::Data::MovementData>(movement);
     return root;
 }

@@ -16,6 +16,7 @@ public:
             return;
         Platform::Material& m = r->GetMaterial();
         const Platform::Vector2 o = m.GetTextureOffset("_MainTex");
-        m.SetTextureOffset("_MainTex", Platform::Vector2(o.x, o.y - speed * Platform::Time::FixedDeltaTime()));
+        m.SetTextureOffset("_MainTex",
+                           Platform::Vector2(o.x, o.y - speed * Platform::Time::FixedDeltaTime()));
     }
 };

@@ -263,8 +263,8 @@ GameObject& Panel()
 
     canvasObject.AddComponent<AudioSource>();
     auto& clicks = canvasObject.AddComponent<ShowcaseClickCounter>();
-    clicks.button = &b;
-    clicks.label = &counterText;
+    clicks.button = Platform::Handle<Platform::Button>(&b);
+    clicks.label = Platform::Handle<Platform::Text>(&counterText);
     return canvasObject;
 }
 

@@ -1,7 +1,7 @@
 #include "Platform/Animation/AnimationClip.h"
+#include "Platform/Core/Check.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Platform
 {
@@ -19,7 +19,8 @@ void AnimationClip::Put(Binding binding)
 
 AnimationClip& AnimationClip::Add(std::string path, AnimatedProperty property, AnimationCurve curve)
 {
-    assert(property != AnimatedProperty::Custom && "custom channels are added with AddCustom");
+    // Custom channels are added with AddCustom.
+    PLATFORM_ASSERT(property != AnimatedProperty::Custom, *this);
     Binding b;
     b.path = std::move(path);
     b.property = property;
@@ -31,7 +32,7 @@ AnimationClip& AnimationClip::Add(std::string path, AnimatedProperty property, A
 AnimationClip& AnimationClip::AddCustom(std::string path, std::string channel, AnimationCurve curve,
                                         CustomSetter set, CustomGetter get)
 {
-    assert(set && "a custom channel needs a setter");
+    PLATFORM_ASSERT(set, *this);
     Binding b;
     b.path = std::move(path);
     b.property = AnimatedProperty::Custom;

@@ -1,9 +1,9 @@
 #include "Platform/Animation/AnimationCurve.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -64,7 +64,8 @@ int AnimationCurve::AddKey(const Keyframe& key)
 
 const Keyframe& AnimationCurve::Key(int index) const
 {
-    assert(index >= 0 && index < Length());
+    static const Keyframe none;
+    PLATFORM_ASSERT(index >= 0 && index < Length(), none);
     return m_keys[static_cast<size_t>(index)];
 }
 

@@ -1,8 +1,7 @@
 #include "Platform/Animation/AnimatorController.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
-
-#include <cassert>
 
 namespace Platform
 {
@@ -34,13 +33,15 @@ void AnimatorController::AddTrigger(std::string name)
 
 AnimatorLayer& AnimatorController::Layer(int index)
 {
-    assert(index >= 0 && index < LayerCount());
+    static AnimatorLayer none{"none"};
+    PLATFORM_ASSERT(index >= 0 && index < LayerCount(), none);
     return m_layers[static_cast<size_t>(index)];
 }
 
 const AnimatorLayer& AnimatorController::Layer(int index) const
 {
-    assert(index >= 0 && index < LayerCount());
+    static const AnimatorLayer none{"none"};
+    PLATFORM_ASSERT(index >= 0 && index < LayerCount(), none);
     return m_layers[static_cast<size_t>(index)];
 }
 

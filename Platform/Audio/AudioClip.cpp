@@ -1,7 +1,7 @@
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Check.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -9,9 +9,9 @@ namespace Platform
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> samples)
     : m_name(std::move(name)), m_sampleRate(std::max(1, sampleRate)), m_samples(std::move(samples))
 {
-    assert(sampleRate > 0 && "a clip needs a positive sample rate");
     for (float& s : m_samples)
         s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;
+    PLATFORM_ASSERT(sampleRate > 0);
 }
 
 float AudioClip::Duration() const

@@ -1,7 +1,7 @@
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Core/Check.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -10,15 +10,13 @@ AudioMixer::AudioMixer(int sampleRate, int channels, size_t maxVoices)
     : m_sampleRate(std::max(1, sampleRate)), m_channels(std::max(1, channels)),
       m_maxVoices(std::max<size_t>(1, maxVoices))
 {
-    assert(sampleRate > 0 && channels > 0 && "a mixer needs a positive rate and channel count");
     m_voices.reserve(m_maxVoices);
+    PLATFORM_ASSERT(sampleRate > 0 && channels > 0);
 }
 
 void AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume)
 {
-    assert(clip && "play needs a clip");
-    if (!clip)
-        return;
+    PLATFORM_ASSERT(clip);
     ReleaseFinished();
     if (m_voices.size() >= m_maxVoices)
         m_voices.erase(m_voices.begin());

@@ -1,14 +1,11 @@
 #include "Platform/Audio/NullAudioBackend.h"
-
-#include <cassert>
+#include "Platform/Core/Check.h"
 
 namespace Platform
 {
 void NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, float volume)
 {
-    assert(clip && "play needs a clip");
-    if (!clip)
-        return;
+    PLATFORM_ASSERT(clip);
     ++m_count;
     if (m_capacity == 0)
         return;

@@ -9,6 +9,7 @@ void ReportAssertion(bool& reported, std::string_view condition, const char* fil
     if (reported)
         return;
     reported = true;
-    Log::Error("assertion failed: " + std::string(condition) + " (" + file + ":" + std::to_string(line) + ")");
+    Log::Error("assertion failed: " + std::string(condition) + " (" + file + ":" + std::to_string(line) +
+               ")");
 }
 } // namespace Platform::Detail

@@ -19,24 +19,24 @@ namespace Platform::Detail
 void ReportAssertion(bool& reported, std::string_view condition, const char* file, int line);
 } // namespace Platform::Detail
 
-#define PLATFORM_ASSERT(cond, ...)                                                                  \
-    do                                                                                             \
-    {                                                                                              \
-        if (!(cond))                                                                               \
-        {                                                                                          \
-            assert(!"assertion failed: " #cond);                                                   \
-            static bool platformAssertReported = false;                                            \
-            ::Platform::Detail::ReportAssertion(platformAssertReported, #cond, __FILE__, __LINE__); \
-            return __VA_ARGS__;                                                                    \
-        }                                                                                          \
+#define PLATFORM_ASSERT(cond, ...)                                                                           \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!(cond))                                                                                         \
+        {                                                                                                    \
+            assert(!"assertion failed: " #cond);                                                             \
+            static bool platformAssertReported = false;                                                      \
+            ::Platform::Detail::ReportAssertion(platformAssertReported, #cond, __FILE__, __LINE__);          \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
     } while (false)
 
-#define PLATFORM_CHECK_DATA(cond, message, ...)                                                     \
-    do                                                                                             \
-    {                                                                                              \
-        if (!(cond))                                                                               \
-        {                                                                                          \
-            ::Platform::Log::Error(message);                                                       \
-            return __VA_ARGS__;                                                                    \
-        }                                                                                          \
+#define PLATFORM_CHECK_DATA(cond, message, ...)                                                              \
+    do                                                                                                       \
+    {                                                                                                        \
+        if (!(cond))                                                                                         \
+        {                                                                                                    \
+            ::Platform::Log::Error(message);                                                                 \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
     } while (false)

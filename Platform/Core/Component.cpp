@@ -7,7 +7,10 @@ namespace Platform
 {
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return m_gameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return m_gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -37,7 +40,8 @@ RoutineHandle Component::StartRoutine(Routine routine)
 {
     if (!m_gameObject || !m_gameObject->ActiveInHierarchy())
     {
-        Log::Error("a routine cannot start on an inactive object: " + (m_gameObject ? m_gameObject->Name() : std::string()));
+        Log::Error("a routine cannot start on an inactive object: " +
+                   (m_gameObject ? m_gameObject->Name() : std::string()));
         return {};
     }
     return m_gameObject->GetWorld().Routines().Start(*this, std::move(routine));

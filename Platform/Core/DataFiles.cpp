@@ -13,7 +13,10 @@ std::map<std::string, std::string_view, std::less<>>& Registry()
 }
 } // namespace
 
-void DataFiles::Register(std::string path, std::string_view contents) { Registry()[std::move(path)] = contents; }
+void DataFiles::Register(std::string path, std::string_view contents)
+{
+    Registry()[std::move(path)] = contents;
+}
 
 std::optional<std::string_view> DataFiles::Find(std::string_view path)
 {

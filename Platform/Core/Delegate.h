@@ -4,8 +4,7 @@
 // unsubscribes during a call does not disturb that call. Entries compare equal when they name
 // the same object and member function (or the same free function, or the same explicit key).
 //
-// Main thread only. The list is copied on change, so an invocation keeps walking the list it
-// started with.
+// The list is copied on change, so an invocation keeps walking the list it started with.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -44,13 +43,15 @@ public:
 
     template <class C> static Entry Bind(C* object, void (C::*method)(Args...))
     {
-        Entry e(object, [object, method](Args... args) { (object->*method)(args...); }, &typeid(method));
+        Entry e(
+            object, [object, method](Args... args) { (object->*method)(args...); }, &typeid(method));
         Remember(e, method);
         return e;
     }
     template <class C> static Entry Bind(const C* object, void (C::*method)(Args...) const)
     {
-        Entry e(object, [object, method](Args... args) { (object->*method)(args...); }, &typeid(method));
+        Entry e(
+            object, [object, method](Args... args) { (object->*method)(args...); }, &typeid(method));
         Remember(e, method);
         return e;
     }
@@ -65,35 +66,36 @@ public:
 
     void Add(Entry entry)
     {
-        Update([&](std::vector<Entry>& list) {
-            list.push_back(entry);
-            return true;
-        });
+        Update(
+            [&](std::vector<Entry>& list)
+            {
+                list.push_back(entry);
+                return true;
+            });
     }
     template <class C, class M> void Add(C* object, M method) { Add(Bind(object, method)); }
 
     /// Removes the last entry equal to `entry`; returns whether one was found.
     bool Remove(const Entry& entry)
     {
-        return Update([&](std::vector<Entry>& list) {
-            for (auto it = list.rbegin(); it != list.rend(); ++it)
-                if (*it == entry)
-                {
-                    list.erase(std::next(it).base());
-                    return true;
-                }
-            return false;
-        });
+        return Update(
+            [&](std::vector<Entry>& list)
+            {
+                for (auto it = list.rbegin(); it != list.rend(); ++it)
+                    if (*it == entry)
+                    {
+                        list.erase(std::next(it).base());
+                        return true;
+                    }
+                return false;
+            });
     }
     template <class C, class M> bool Remove(C* object, M method) { return Remove(Bind(object, method)); }
 
     void Clear() { m_list.reset(); }
 
     bool Empty() const { return Count() == 0; }
-    size_t Count() const
-    {
-        return m_list ? m_list->size() : 0;
-    }
+    size_t Count() const { return m_list ? m_list->size() : 0; }
 
     /// Calls every entry of the list as it stands now, in subscription order.
     void Invoke(Args... args) const
@@ -115,7 +117,8 @@ private:
 
     template <class F> bool Update(F&& change)
     {
-        auto next = m_list ? std::make_shared<std::vector<Entry>>(*m_list) : std::make_shared<std::vector<Entry>>();
+        auto next =
+            m_list ? std::make_shared<std::vector<Entry>>(*m_list) : std::make_shared<std::vector<Entry>>();
         if (!change(*next))
             return false;
         m_list = std::move(next);

@@ -19,21 +19,42 @@ Sink& CurrentSink()
 }
 } // namespace
 
-void Write(LogLevel level, std::string_view message) { CurrentSink()(level, message); }
-void Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Write(LogLevel level, std::string_view message)
+{
+    CurrentSink()(level, message);
+}
+void Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Warning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
-void SetSink(Sink sink) { CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink); }
+void SetSink(Sink sink)
+{
+    CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
+}
 
 Capture::Capture() : m_previous(CurrentSink())
 {
     CurrentSink() = [this](LogLevel, std::string_view message) { m_lines.emplace_back(message); };
 }
 
-Capture::~Capture() { CurrentSink() = std::move(m_previous); }
+Capture::~Capture()
+{
+    CurrentSink() = std::move(m_previous);
+}
 
-bool Capture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool Capture::Contains(std::string_view fragment) const
+{
+    return Count(fragment) > 0;
+}
 
 size_t Capture::Count(std::string_view fragment) const
 {

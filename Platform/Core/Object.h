@@ -2,6 +2,11 @@
 // Base of everything a scene can destroy (objects and components). Each live Object owns a slot
 // in a global table; a Handle names the slot and its generation, so a handle to a destroyed
 // Object reads as none instead of dangling.
+//
+// Naming across the engine and the game: constants are PascalCase without a prefix (MaxDepth);
+// an accessor without arguments is named after its value (Points()) and keeps Get only where that
+// name is also a type in scope (GetTransform(), GetColor()); lookups by key or index (GetFloat(name),
+// GetChild(i)) and component or system lookups (GetComponent<T>()) keep Get.
 #include <cstdint>
 #include <string>
 
@@ -39,7 +44,7 @@ template <class T> class Handle
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target)
+    explicit Handle(T* target)
     {
         if (target)
         {
@@ -62,9 +67,11 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    operator T*() const { return Get(); }
 
-    bool operator==(const Handle& other) const { return m_slot == other.m_slot && m_generation == other.m_generation; }
+    bool operator==(const Handle& other) const
+    {
+        return m_slot == other.m_slot && m_generation == other.m_generation;
+    }
 
 private:
     uint32_t m_slot = 0;

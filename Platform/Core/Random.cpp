@@ -1,6 +1,6 @@
 #include "Platform/Core/Random.h"
+#include "Platform/Core/Check.h"
 
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -37,7 +37,8 @@ Random::State Random::GetState()
 
 void Random::SetState(const State& state)
 {
-    assert((state.x | state.y | state.z | state.w) != 0u && "xorshift128 cannot leave the all-zero state");
+    // xorshift128 cannot leave the all-zero state.
+    PLATFORM_ASSERT((state.x | state.y | state.z | state.w) != 0u);
     Global() = state;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one global seeded pseudo-random sequence. Every caller draws from the same state, so a
-// seed fixes everything drawn after it, whoever draws. Main thread only.
+// seed fixes everything drawn after it, whoever draws.
 #include "Platform/Core/Math.h"
 
 #include <cstdint>

@@ -37,7 +37,10 @@ public:
     struct promise_type
     {
         WaitRequest wait;
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
+        }
         co::suspend_always initial_suspend() noexcept { return {}; }
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -74,15 +77,30 @@ struct RoutineWait
 };
 
 /// Resumes on the next frame, after the frame reactions.
-inline RoutineWait NextFrame() { return {{WaitKind::NextFrame, 0.0, {}}}; }
+inline RoutineWait NextFrame()
+{
+    return {{WaitKind::NextFrame, 0.0, {}}};
+}
 /// Resumes at the next physics step, after the step reactions.
-inline RoutineWait NextPhysicsStep() { return {{WaitKind::PhysicsStep, 0.0, {}}}; }
+inline RoutineWait NextPhysicsStep()
+{
+    return {{WaitKind::PhysicsStep, 0.0, {}}};
+}
 /// Resumes once `seconds` of scaled game time have passed (checked after the frame reactions).
-inline RoutineWait WaitSeconds(double seconds) { return {{WaitKind::Seconds, seconds, {}}}; }
+inline RoutineWait WaitSeconds(double seconds)
+{
+    return {{WaitKind::Seconds, seconds, {}}};
+}
 /// Resumes once `seconds` of real (unscaled) time have passed.
-inline RoutineWait WaitRealSeconds(double seconds) { return {{WaitKind::RealSeconds, seconds, {}}}; }
+inline RoutineWait WaitRealSeconds(double seconds)
+{
+    return {{WaitKind::RealSeconds, seconds, {}}};
+}
 /// Resumes at the end of the frame, after rendering.
-inline RoutineWait EndOfFrame() { return {{WaitKind::EndOfFrame, 0.0, {}}}; }
+inline RoutineWait EndOfFrame()
+{
+    return {{WaitKind::EndOfFrame, 0.0, {}}};
+}
 /// Resumes on the first frame (after the frame reactions) on which `condition` holds.
 inline RoutineWait WaitUntil(std::function<bool()> condition)
 {

@@ -89,8 +89,8 @@ bool RoutineScheduler::Due(const Entry& e, WaitKind phase) const
         return phase == WaitKind::NextFrame && m_time.frameCount > e.frame &&
                m_time.realtimeSinceStartup + 1e-9 >= e.target;
     case WaitKind::Until:
-        return phase == WaitKind::NextFrame && m_time.frameCount > e.frame && e.coroutine.promise().wait.until &&
-               e.coroutine.promise().wait.until();
+        return phase == WaitKind::NextFrame && m_time.frameCount > e.frame &&
+               e.coroutine.promise().wait.until && e.coroutine.promise().wait.until();
     case WaitKind::None:
         return false;
     }
@@ -107,7 +107,8 @@ void RoutineScheduler::RunPhase(WaitKind phase)
             due.push_back(e.id);
     for (uint64_t id : due)
     {
-        auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& x) { return x.id == id; });
+        auto it =
+            std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& x) { return x.id == id; });
         if (it != m_entries.end() && !it->stopped && it->owner)
             Resume(*it);
     }
@@ -121,7 +122,10 @@ void RoutineScheduler::OnPhysicsStep()
     RunPhase(WaitKind::PhysicsStep);
 }
 
-void RoutineScheduler::OnFrame() { RunPhase(WaitKind::NextFrame); }
+void RoutineScheduler::OnFrame()
+{
+    RunPhase(WaitKind::NextFrame);
+}
 
 void RoutineScheduler::OnEndOfFrame()
 {
@@ -160,8 +164,8 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const
 
 size_t RoutineScheduler::Count() const
 {
-    return static_cast<size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.stopped && e.owner; }));
+    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                             [](const Entry& e) { return !e.stopped && e.owner; }));
 }
 
 void RoutineScheduler::Sweep()
@@ -175,7 +179,8 @@ void RoutineScheduler::Sweep()
             e.coroutine.destroy();
             e.coroutine = nullptr;
         }
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.coroutine; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.coroutine; }),
+        m_entries.end());
 }
 } // namespace Platform

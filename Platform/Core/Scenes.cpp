@@ -13,7 +13,10 @@ std::map<std::string, SceneRecipe, std::less<>>& Registry()
 }
 } // namespace
 
-void Scenes::Register(std::string name, SceneRecipe recipe) { Registry()[std::move(name)] = std::move(recipe); }
+void Scenes::Register(std::string name, SceneRecipe recipe)
+{
+    Registry()[std::move(name)] = std::move(recipe);
+}
 
 const SceneRecipe* Scenes::Find(std::string_view name)
 {

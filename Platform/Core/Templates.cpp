@@ -34,9 +34,15 @@ template <class Place> GameObject* Build(std::string_view name, Place&& place)
 }
 } // namespace
 
-void Templates::Register(std::string name, TemplateRecipe recipe) { Registry()[std::move(name)] = std::move(recipe); }
+void Templates::Register(std::string name, TemplateRecipe recipe)
+{
+    Registry()[std::move(name)] = std::move(recipe);
+}
 
-bool Templates::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Templates::Has(std::string_view name)
+{
+    return Registry().find(name) != Registry().end();
+}
 
 std::vector<std::string> Templates::Names()
 {
@@ -49,11 +55,13 @@ std::vector<std::string> Templates::Names()
 GameObject* Templates::Instantiate(std::string_view name, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent)
 {
-    return Build(name, [&](GameObject& root) {
-        Transform& t = root.GetTransform();
-        t.SetParent(parent, false);
-        t.SetPositionAndRotation(position, rotation);
-    });
+    return Build(name,
+                 [&](GameObject& root)
+                 {
+                     Transform& t = root.GetTransform();
+                     t.SetParent(parent, false);
+                     t.SetPositionAndRotation(position, rotation);
+                 });
 }
 
 GameObject* Templates::Instantiate(std::string_view name, Transform* parent)
@@ -61,8 +69,8 @@ GameObject* Templates::Instantiate(std::string_view name, Transform* parent)
     return Build(name, [&](GameObject& root) { root.GetTransform().SetParent(parent, false); });
 }
 
-GameObject* Templates::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                                   Transform* parent)
+GameObject* Templates::Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent)
 {
     if (original.TemplateName().empty())
     {

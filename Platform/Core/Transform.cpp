@@ -10,7 +10,8 @@ namespace Platform
 {
 Vector3 Transform::Position() const
 {
-    return m_parent ? Vector3(m_parent->LocalToWorldMatrix() * Vector4(m_localPosition, 1.f)) : m_localPosition;
+    return m_parent ? Vector3(m_parent->LocalToWorldMatrix() * Vector4(m_localPosition, 1.f))
+                    : m_localPosition;
 }
 
 void Transform::SetPosition(const Vector3& p)
@@ -29,7 +30,10 @@ void Transform::SetRotation(const Quaternion& q)
     m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * n) : n;
 }
 
-Vector3 Transform::LossyScale() const { return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::LossyScale() const
+{
+    return m_parent ? m_parent->LossyScale() * m_localScale : m_localScale;
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)
 {
@@ -44,9 +48,15 @@ Matrix4 Transform::LocalToWorldMatrix() const
     return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const
+{
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1.f)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const
+{
+    return Vector3(LocalToWorldMatrix() * Vector4(p, 1.f));
+}
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const
 {

@@ -55,11 +55,17 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& Root();
     size_t ChildCount() const { return m_children.size(); }
-    Transform* GetChild(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
+    Transform* GetChild(size_t index) const
+    {
+        return index < m_children.size() ? m_children[index] : nullptr;
+    }
     const std::vector<Transform*>& Children() const { return m_children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(m_parent ? m_parent->m_children.size() : 0) - 1); }
+    void SetAsLastSibling()
+    {
+        SetSiblingIndex(static_cast<int>(m_parent ? m_parent->m_children.size() : 0) - 1);
+    }
     /// The direct child of that name, or a path of names separated by '/'; nullptr when absent.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;

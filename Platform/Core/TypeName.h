@@ -7,5 +7,8 @@ namespace Platform
 {
 std::string ReadableTypeName(const std::type_info& type);
 
-template <class T> std::string TypeName() { return ReadableTypeName(typeid(T)); }
+template <class T> std::string TypeName()
+{
+    return ReadableTypeName(typeid(T));
+}
 } // namespace Platform

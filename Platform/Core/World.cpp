@@ -1,16 +1,25 @@
 #include "Platform/Core/World.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Scenes.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Platform
 {
 namespace
 {
 World* g_current = nullptr;
+
+// What World::Current() gives a release build when no World runs: an empty one that never becomes
+// the current World.
+World& Unrun()
+{
+    static World unrun; // constructing a World makes it current: undo that
+    g_current = nullptr;
+    return unrun;
+}
 } // namespace
 
 World::World(std::unique_ptr<Clock> clock) : m_clock(std::move(clock)), m_previous(g_current)
@@ -32,11 +41,14 @@ World::~World()
 
 World& World::Current()
 {
-    assert(g_current && "no World is running");
+    PLATFORM_ASSERT(g_current, Unrun());
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull()
+{
+    return g_current;
+}
 
 GameObject& World::NewObject(std::string name)
 {
@@ -52,7 +64,8 @@ void World::Register(Component& c)
 {
     c.m_worldIndex = m_components.size();
     m_components.push_back(&c);
-    const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate, Component::ReactsLateUpdate};
+    const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate,
+                              Component::ReactsLateUpdate};
     for (int k = 0; k < 3; ++k)
         if (c.m_reactions & kinds[k])
         {
@@ -123,7 +136,7 @@ void World::Deliver(Component& c, bool active)
 
 void World::EndConstruction()
 {
-    assert(m_construction > 0);
+    PLATFORM_ASSERT(m_construction > 0);
     if (--m_construction > 0)
         return;
     // Reactions may start another construction; take the list as it stands.
@@ -166,7 +179,10 @@ void World::DestroyImmediate(Object* target)
     }
 }
 
-void World::KeepAcrossSceneLoads(GameObject& object) { object.GetTransform().Root().GetGameObject().m_survivesSceneLoad = true; }
+void World::KeepAcrossSceneLoads(GameObject& object)
+{
+    object.GetTransform().Root().GetGameObject().m_survivesSceneLoad = true;
+}
 
 void World::DestroyComponentNow(Component& c)
 {
@@ -259,7 +275,8 @@ std::vector<GameObject*> World::RootObjects() const
 
 size_t World::ObjectCount() const
 {
-    return static_cast<size_t>(std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return o != nullptr; }));
 }
 
 void World::LoadScene(std::string name)

@@ -7,6 +7,9 @@
 // PhysicsStep with contacts); frame reactions, frame and seconds routines, systems' FrameUpdate;
 // Animate, after-animation reactions; Render, end-of-frame routines, destruction of what was
 // destroyed this frame (children first), pending scene load.
+//
+// Threading: the engine is main-thread only and takes no locks. The one other thread is SDL's
+// audio callback, which drains the device's mixer under SDL's device lock (Platform/Audio).
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/EngineSystem.h"
 #include "Platform/Core/GameObject.h"
@@ -146,6 +149,12 @@ private:
 };
 
 /// Shorthands on the current World.
-inline void Destroy(Object* target, float delaySeconds = 0.f) { World::Current().Destroy(target, delaySeconds); }
-inline void DestroyImmediate(Object* target) { World::Current().DestroyImmediate(target); }
+inline void Destroy(Object* target, float delaySeconds = 0.f)
+{
+    World::Current().Destroy(target, delaySeconds);
+}
+inline void DestroyImmediate(Object* target)
+{
+    World::Current().DestroyImmediate(target);
+}
 } // namespace Platform

@@ -1,5 +1,5 @@
 #pragma once
-// Where haptics go: the device (installed by the window host) or a null backend. Main thread only.
+// Where haptics go: the device (installed by the window host) or a null backend.
 #include "Platform/Haptics/HapticType.h"
 
 #include <memory>

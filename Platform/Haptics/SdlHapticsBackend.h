@@ -1,8 +1,8 @@
 #pragma once
 // Haptics on an SDL device: a game controller's rumble motors, else a haptic device's rumble
 // (a phone's vibrator, a force-feedback stick). A light impact is a short weak pulse, a medium
-// one a longer, stronger pulse. Without such a device it plays nothing. Main thread only;
-// uninstall it before dropping it (that closes the device).
+// one a longer, stronger pulse. Without such a device it plays nothing.
+// Uninstall it before dropping it (that closes the device).
 #include "Platform/Haptics/HapticsBackend.h"
 
 #include <cstdint>

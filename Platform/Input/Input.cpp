@@ -1,10 +1,10 @@
 #include "Platform/Input/Input.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 namespace Platform
@@ -43,8 +43,8 @@ Touch Input::GetTouch(int index)
 {
     const Input* input = Current();
     const bool valid = input && index >= 0 && static_cast<size_t>(index) < input->m_frame.size();
-    assert(valid && "touch index out of range");
-    return valid ? input->m_frame[static_cast<size_t>(index)] : Touch{};
+    PLATFORM_ASSERT(valid, Touch{});
+    return input->m_frame[static_cast<size_t>(index)];
 }
 
 const std::vector<Touch>& Input::Touches()

@@ -1,7 +1,7 @@
 #pragma once
 // Named layers of scene objects and which pairs of layers meet. Project-wide, like an editor's
 // layer settings: "Default" is layer 0, other names take the next free layer when registered,
-// and every pair of layers collides until told otherwise. Main thread only.
+// and every pair of layers collides until told otherwise.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -51,7 +51,7 @@ Material& Renderer::GetMaterial()
     return *m_materials.front();
 }
 
-const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials()
+const std::vector<std::shared_ptr<Material>>& Renderer::Materials()
 {
     for (size_t i = 0; i < m_materials.size(); ++i)
         if (!m_instanced[i])

@@ -23,7 +23,7 @@ public:
     /// (an empty Lit material when it has none); later changes touch this renderer only.
     Material& GetMaterial();
     /// Own copies of every material, made on first use.
-    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    const std::vector<std::shared_ptr<Material>>& Materials();
 
     /// Copies the current overrides into `block` (cleared first).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_block; }

@@ -1,8 +1,7 @@
 #pragma once
 // Ids for GPU-backed resources (meshes, textures) and the ids of those released since the
-// backend last asked, so it can free their GPU objects on its own thread of drawing.
+// backend last asked, so it can free their GPU objects when it next draws.
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
 namespace Platform
@@ -16,7 +15,6 @@ public:
     std::vector<uint32_t> TakeReleased();
 
 private:
-    std::mutex m_mutex;
     uint32_t m_next = 1;
     std::vector<uint32_t> m_released;
 };

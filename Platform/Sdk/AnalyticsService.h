@@ -3,7 +3,7 @@
 
 namespace Platform::Sdk
 {
-/// Records design events (free-form names such as "Ads:RV:Start"). Main thread only.
+/// Records design events (free-form names such as "Ads:RV:Start").
 class AnalyticsService
 {
 public:

@@ -1,9 +1,8 @@
 #include "Platform/Sdk/SdkLocator.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Sdk/LocalSdk.h"
-
-#include <cassert>
 
 namespace Platform::Sdk
 {
@@ -17,26 +16,22 @@ AnalyticsService* g_analytics = nullptr;
 LocalSdk& Fallback()
 {
     static LocalSdk sdk{LocalSdkConfig{}};
-    static bool warned = false;
-    if (!warned)
-    {
-        warned = true;
-        Log::Error("Sdk: no SDK installed; using a silent local one");
-    }
     return sdk;
 }
 } // namespace
 
 PublisherSdk& SdkLocator::Publisher()
 {
-    assert(g_publisher != nullptr && "install an SDK with SdkLocator::Install or SdkLocator::Scope");
-    return g_publisher != nullptr ? *g_publisher : Fallback();
+    // Installed with SdkLocator::Install or SdkLocator::Scope.
+    PLATFORM_ASSERT(g_publisher != nullptr, Fallback());
+    return *g_publisher;
 }
 
 AnalyticsService& SdkLocator::Analytics()
 {
-    assert(g_analytics != nullptr && "install an SDK with SdkLocator::Install or SdkLocator::Scope");
-    return g_analytics != nullptr ? *g_analytics : Fallback();
+    // Installed with SdkLocator::Install or SdkLocator::Scope.
+    PLATFORM_ASSERT(g_analytics != nullptr, Fallback());
+    return *g_analytics;
 }
 
 bool SdkLocator::IsInstalled()

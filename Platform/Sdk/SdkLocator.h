@@ -7,7 +7,7 @@ namespace Platform::Sdk
 {
 /// Lifetime: the app installs its SDK before it creates any scene and keeps the SDK alive and
 /// installed until every scene is destroyed; the locator only points, it owns nothing. Tests
-/// install theirs with a Scope. Main thread only.
+/// install theirs with a Scope.
 class SdkLocator
 {
 public:

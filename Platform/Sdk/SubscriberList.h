@@ -1,8 +1,8 @@
 #pragma once
 // Subscribers of one SDK notification, shared by the SDK implementations.
+#include "Platform/Core/Check.h"
 #include "Platform/Sdk/SubscriptionId.h"
 
-#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -21,7 +21,7 @@ public:
 
     SubscriptionId Add(Callback callback, bool pending)
     {
-        assert(callback && "an SDK subscription needs a callback");
+        PLATFORM_ASSERT(callback, SubscriptionId{0});
         m_entries.push_back(Entry{++m_lastId, std::move(callback), pending});
         return m_lastId;
     }

@@ -33,7 +33,7 @@ struct SplinePoint
 ///
 /// Percent is the fraction of the arc length (uniform speed): the position at 0.5 lies half
 /// the length along the curve. Lengths are integrated adaptively (Gauss-Legendre) to about 1e-8
-/// relative. Queries rebuild first if the points changed since the last build. Main thread only.
+/// relative. Queries rebuild first if the points changed since the last build.
 class Spline
 {
 public:
@@ -42,7 +42,7 @@ public:
     /// Replaces the control points (world space). The next query, or Rebuild(), rebuilds.
     void SetPoints(const std::vector<SplinePoint>& points);
     /// The control points as they were set, duplicates included.
-    const std::vector<SplinePoint>& GetPoints() const { return m_points; }
+    const std::vector<SplinePoint>& Points() const { return m_points; }
     int PointCount() const { return static_cast<int>(m_points.size()); }
     static SplinePoint MakePoint(const Vector3& position) { return SplinePoint(position); }
 

@@ -14,7 +14,7 @@ class SplineComponent final : public Component
 public:
     /// World-space points; the next query, or RebuildImmediate(), rebuilds.
     void SetPoints(const std::vector<SplinePoint>& points) { m_spline.SetPoints(points); }
-    const std::vector<SplinePoint>& GetPoints() const { return m_spline.GetPoints(); }
+    const std::vector<SplinePoint>& Points() const { return m_spline.Points(); }
     static SplinePoint CreatePoint(const Vector3& position) { return Spline::MakePoint(position); }
     SplineType Type() const { return m_spline.Type(); }
     void SetType(SplineType type) { m_spline.SetType(type); }

@@ -13,7 +13,7 @@
 namespace Platform::AtomicFile
 {
 /// Files read through Read() are refused above this size unless the caller gives its own cap.
-inline constexpr size_t kDefaultMaxBytes = 4u * 1024u * 1024u;
+inline constexpr size_t DefaultMaxBytes = 4u * 1024u * 1024u;
 
 /// The temporary file a write of `path` goes through (a leftover one is simply replaced).
 std::string TemporaryPathFor(const std::string& path);
@@ -23,7 +23,7 @@ Result<void> Write(const std::string& path, std::span<const uint8_t> bytes);
 Result<void> Write(const std::string& path, const std::string& text);
 
 /// The whole file, or an error when it is missing, unreadable or larger than `maxBytes`.
-Result<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = kDefaultMaxBytes);
+Result<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = DefaultMaxBytes);
 
 /// Reads the file and parses its bytes with `parse` (returning Result<T>); a parse error names the file.
 template <class T, class Parse> Result<T> ReadWith(const std::string& path, size_t maxBytes, Parse&& parse)

@@ -271,9 +271,9 @@ private:
     // Returns the id of the object the record defines.
     int32_t ReadObjectRecord(RecordType kind, int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > MaxDepth)
         {
-            Fail("objects nested deeper than " + std::to_string(kMaxDepth));
+            Fail("objects nested deeper than " + std::to_string(MaxDepth));
             return 0;
         }
         switch (kind)
@@ -500,9 +500,9 @@ private:
     {
         if (!Ok())
             return {};
-        if (depth > kMaxDepth)
+        if (depth > MaxDepth)
         {
-            FailResolving("objects nested deeper than " + std::to_string(kMaxDepth));
+            FailResolving("objects nested deeper than " + std::to_string(MaxDepth));
             return {};
         }
         if (auto done = m_resolved.find(id); done != m_resolved.end())

@@ -16,14 +16,15 @@
 namespace Platform::Nrbf
 {
 /// Objects nested (inline or by reference) deeper than this are refused.
-inline constexpr int kMaxDepth = 64;
+inline constexpr int MaxDepth = 64;
 
 /// The root value of the stream (for a saved record, a class object).
 Result<Value> Read(std::span<const uint8_t> bytes);
 
 /// Reads a stream whose root is a class object and hands that object to `fromObject`
 /// (returning Result<T>); a stream with another root is an error.
-template <class T, class FromObject> Result<T> ReadRecord(std::span<const uint8_t> bytes, FromObject&& fromObject)
+template <class T, class FromObject>
+Result<T> ReadRecord(std::span<const uint8_t> bytes, FromObject&& fromObject)
 {
     auto root = Read(bytes);
     if (!root)

@@ -1,7 +1,8 @@
 #pragma once
 // A value or the message that says why there is none; what readers of outside bytes return
 // instead of throwing.
-#include <cassert>
+#include "Platform/Core/Check.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,17 +31,17 @@ public:
     /// Only valid when IsOk().
     const T& Value() const&
     {
-        assert(IsOk());
+        PLATFORM_ASSERT(IsOk(), None());
         return *m_value;
     }
     T& Value() &
     {
-        assert(IsOk());
+        PLATFORM_ASSERT(IsOk(), None());
         return *m_value;
     }
     T&& Value() &&
     {
-        assert(IsOk());
+        PLATFORM_ASSERT(IsOk(), std::move(None()));
         return std::move(*m_value);
     }
 
@@ -49,6 +50,14 @@ public:
 
 private:
     Result() = default;
+    // What Value() gives a failed result in a release build: a fresh default value.
+    static T& None()
+    {
+        static T none{};
+        none = T{};
+        return none;
+    }
+
     std::optional<T> m_value;
     std::string m_error;
 };

@@ -31,7 +31,7 @@ SettingsStore& SettingsStore::Global()
 {
     auto& slot = GlobalSlot();
     if (!slot)
-        slot = std::make_unique<SettingsStore>(AppFiles::PathOf(kFileName));
+        slot = std::make_unique<SettingsStore>(AppFiles::PathOf(FileName));
     return *slot;
 }
 
@@ -48,7 +48,7 @@ void SettingsStore::Load()
 
     std::string problem;
     std::map<std::string, Value, std::less<>> values;
-    auto bytes = AtomicFile::Read(m_filePath, kMaxFileBytes);
+    auto bytes = AtomicFile::Read(m_filePath, MaxFileBytes);
     if (!bytes)
         problem = bytes.Error();
     else

@@ -15,9 +15,9 @@ namespace Platform
 class SettingsStore
 {
 public:
-    static constexpr std::string_view kFileName = "/settings.json";
+    static constexpr std::string_view FileName = "/settings.json";
     /// Store files above this size are treated as unreadable.
-    static constexpr size_t kMaxFileBytes = 1024u * 1024u;
+    static constexpr size_t MaxFileBytes = 1024u * 1024u;
 
     /// Loads `filePath`. A missing file starts empty; an unreadable one is logged, kept aside
     /// (see AtomicFile::KeepAside) and the store starts empty, so the next Save never

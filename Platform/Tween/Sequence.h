@@ -5,11 +5,11 @@
 //   s.Append(Tween::MoveY(label, 1.f, 0.5f).SetRelative()).Join(Tween::Fade(...)).AppendCallback(done);
 //
 // Build it in the frame it is made, before the tween system first advances it: additions after
-// that, and tweens that already advanced or sit in another sequence, are refused with a log line. A tween put in a sequence belongs to it: its delay moves its place on the timeline,
-// endless loops play once, and it cannot be killed or completed alone. Callbacks fire in time
-// order (insertion order for equal times) each time the sequence plays forward past them.
-// A sequence eases linearly unless told otherwise. The TweenHandle setters return a TweenHandle:
-// call them after the building steps (or on their own line).
+// that, and tweens that already advanced or sit in another sequence, are refused with a log line. A tween put
+// in a sequence belongs to it: its delay moves its place on the timeline, endless loops play once, and it
+// cannot be killed or completed alone. Callbacks fire in time order (insertion order for equal times) each
+// time the sequence plays forward past them. A sequence eases linearly unless told otherwise. The TweenHandle
+// setters return a TweenHandle: call them after the building steps (or on their own line).
 #include "Platform/Tween/TweenHandle.h"
 
 #include <functional>

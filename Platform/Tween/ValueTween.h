@@ -1,10 +1,10 @@
 #pragma once
 // A tween of one value read and written through a getter and a setter. The start value is read
 // when the tween starts (after its delay, or when its sequence reaches it) and kept for every loop.
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Tween/TweenCore.h"
 
-#include <cassert>
 #include <cmath>
 #include <functional>
 
@@ -89,9 +89,8 @@ public:
 
     /// `durationOrSpeed` is seconds, or units per second once made speed-based.
     ValueTween(Getter getter, Setter setter, const T& endValue, float durationOrSpeed)
-        : m_get(std::move(getter)), m_set(std::move(setter)), m_end(endValue)
+        : m_get(Checked(std::move(getter))), m_set(Checked(std::move(setter))), m_end(endValue)
     {
-        assert(m_get && m_set && "a value tween needs a getter and a setter");
         duration = std::isfinite(durationOrSpeed) ? std::max(0.f, durationOrSpeed) : 0.f;
     }
 
@@ -117,6 +116,18 @@ protected:
     void Rewind() override { m_set(m_start); }
 
 private:
+    // A tween needs both; without one it reads the default value and writes nowhere.
+    static Getter Checked(Getter get)
+    {
+        PLATFORM_ASSERT(get, Getter([] { return T{}; }));
+        return get;
+    }
+    static Setter Checked(Setter set)
+    {
+        PLATFORM_ASSERT(set, Setter([](const T&) {}));
+        return set;
+    }
+
     Getter m_get;
     Setter m_set;
     T m_start{};

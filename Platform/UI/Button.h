@@ -21,7 +21,7 @@ public:
     bool IsInteractable() const;
     bool IsPressed() const { return m_pressed; }
     /// The graphic tinted by state (the image on the same object by default).
-    void SetTargetGraphic(Graphic* graphic) { m_target = graphic; }
+    void SetTargetGraphic(Graphic* graphic) { m_target = Handle<Graphic>(graphic); }
     Graphic* TargetGraphic() const;
 
     Color normalColor{1.f, 1.f, 1.f, 1.f};

@@ -5,7 +5,10 @@
 
 namespace Platform
 {
-void CanvasGroup::SetAlpha(float alpha) { m_alpha = Math::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    m_alpha = Math::Clamp01(alpha);
+}
 
 CanvasGroup::Effect CanvasGroup::Of(const GameObject& object)
 {

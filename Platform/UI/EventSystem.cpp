@@ -82,7 +82,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 screen)
     data.position = data.pressPosition = screen;
     const std::vector<Graphic*> hits = RaycastAll(screen);
     GameObject* target = HandlerObject(hits.empty() ? nullptr : &hits.front()->GetGameObject());
-    data.pressed = target;
+    data.pressed = Handle<GameObject>(target);
     Send(target, [&](PointerHandler& h) { h.OnPointerDown(data); });
 }
 

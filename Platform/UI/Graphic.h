@@ -31,7 +31,8 @@ public:
 
 protected:
     Vector4 FinalColor(float alpha) const;
-    static void AddQuad(Mesh& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Vector4& color);
+    static void AddQuad(Mesh& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
+                        const Vector4& color);
 
 private:
     Color m_color{};

@@ -10,7 +10,8 @@ void Image::Populate(Mesh& mesh, const UiRect& r, float alpha, float) const
     const Vector4 color = FinalColor(alpha);
     const Vector4 uvr = m_sprite ? m_sprite->UvRect() : Vector4(0.f, 0.f, 1.f, 1.f);
     const Vector2 uvMin(uvr.x, uvr.y), uvMax(uvr.x + uvr.z, uvr.y + uvr.w);
-    auto uvAt = [&](Vector2 p) {
+    auto uvAt = [&](Vector2 p)
+    {
         const Vector2 size = glm::max(r.Size(), Vector2(1e-6f));
         return uvMin + (uvMax - uvMin) * ((p - r.min) / size);
     };
@@ -38,7 +39,8 @@ void Image::Populate(Mesh& mesh, const UiRect& r, float alpha, float) const
     const float startAngles[4] = {-90.f, 0.f, 90.f, 180.f}; // bottom, right, top, left
     const float start = glm::radians(startAngles[std::clamp(m_fillOrigin, 0, 3)]);
     const float sweep = glm::radians(360.f * m_fillAmount) * (m_clockwise ? -1.f : 1.f);
-    auto edgePoint = [&](float angle) {
+    auto edgePoint = [&](float angle)
+    {
         const Vector2 d(std::cos(angle), std::sin(angle));
         const float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e30f;
         const float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e30f;

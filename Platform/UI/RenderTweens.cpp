@@ -1,5 +1,6 @@
 #include "Platform/UI/RenderTweens.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Renderer.h"
@@ -9,7 +10,6 @@
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/Image.h"
 
-#include <cassert>
 #include <string>
 
 namespace Platform
@@ -95,9 +95,7 @@ template <class T> TweenHandle ComponentFade(T& component, float to, float durat
 TweenHandle RenderTweens::FadeMaterial(const std::shared_ptr<Material>& material, std::string_view property,
                                        float to, float duration)
 {
-    assert(material && "FadeMaterial needs a material");
-    if (!material)
-        return {};
+    PLATFORM_ASSERT(material, TweenHandle{});
     std::weak_ptr<Material> weak = material;
     // Main thread only: while the lock's pointer is used, the other owner keeps the material alive.
     auto resolve = [weak]() -> Material* { return weak.lock().get(); };

@@ -17,7 +17,7 @@ struct Entry
 };
 
 // English is the only table the game ships.
-constexpr Entry kEnglish[] = {
+constexpr Entry English[] = {
     {"Generic.Level", "Level"},
 };
 } // namespace
@@ -42,7 +42,7 @@ void Translator::Translate()
 
 std::string Translator::Translation(std::string_view key)
 {
-    for (const Entry& entry : kEnglish)
+    for (const Entry& entry : English)
         if (entry.key == key)
             return std::string(entry.word);
     static std::set<std::string, std::less<>> reported;

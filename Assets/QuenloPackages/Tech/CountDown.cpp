@@ -8,14 +8,18 @@
 
 namespace QuenloPackages::Tech
 {
-void CountDown::Awake() { m_Timer = GetGameObject().GetComponentInChildren<Platform::Text>(); }
+void CountDown::Awake()
+{
+    m_Timer = Platform::Handle<Platform::Text>(GetGameObject().GetComponentInChildren<Platform::Text>());
+}
 
 void CountDown::Start()
 {
     // The delay outlives nothing it does not guard: the label may be gone when it fires.
     Platform::Handle<CountDown> self(this);
     DelayAction& delay = DelayManager::CreateDelayer(
-        [self] {
+        [self]
+        {
             if (self)
                 self->DisplayTimer(std::string("TIME'S UP"));
         },
@@ -25,11 +29,13 @@ void CountDown::Start()
         .Timescale(TimeScale::Scaled)
         .Begin();
     // Subscribed after Begin: the first tick, inside Begin, shows nothing.
-    delay.OnDelaySkipped.Add({this, [self] {
+    delay.OnDelaySkipped.Add({this, [self]
+                              {
                                   if (self)
                                       self->ColorTimer(Platform::Color{1.f, 235.f / 255.f, 4.f / 255.f, 1.f});
                               }});
-    delay.OnDelayRunning.Add({this, [self](float remaining) {
+    delay.OnDelayRunning.Add({this, [self](float remaining)
+                              {
                                   if (self)
                                       self->DisplayTimer(remaining);
                               }});

@@ -13,7 +13,7 @@ namespace
 {
 // Clock values are sums of float steps; a remainder this small counts as elapsed, so a 1 s delay
 // does not take an extra tick for a rounding residue.
-constexpr double kElapsedTolerance = 1e-5;
+constexpr double ElapsedTolerance = 1e-5;
 } // namespace
 
 Delay& Delay::Timescale(TimeScale scale)
@@ -115,7 +115,10 @@ void Delay::End()
     StopRoutine(m_Timer);
 }
 
-void Delay::SetStartTime() { m_StartTime = CurrentTime(); }
+void Delay::SetStartTime()
+{
+    m_StartTime = CurrentTime();
+}
 
 Platform::Routine Delay::Timer()
 {
@@ -126,7 +129,7 @@ Platform::Routine Delay::Timer()
     for (;;)
     {
         const double remaining = RemainingTime();
-        if (remaining <= kElapsedTolerance)
+        if (remaining <= ElapsedTolerance)
             break;
         GetGameObject().SetName("Delayer Running : " + SecondsText(remaining));
         OnDelayRunning.Invoke(static_cast<float>(remaining));
@@ -134,7 +137,7 @@ Platform::Routine Delay::Timer()
             co_return;
         // A float interval such as 0.1 is stored slightly above its value; without the tolerance
         // the wait would miss the frame that reaches it.
-        const double wait = std::max(0.0, static_cast<double>(m_Interval) - kElapsedTolerance);
+        const double wait = std::max(0.0, static_cast<double>(m_Interval) - ElapsedTolerance);
         if (m_ScaleTime == TimeScale::Scaled)
             co_await Platform::WaitSeconds(wait);
         else
@@ -196,7 +199,10 @@ void Delay::OnTimeOut()
         DestroySelf();
 }
 
-void Delay::DestroySelf() { Platform::Destroy(&GetGameObject()); }
+void Delay::DestroySelf()
+{
+    Platform::Destroy(&GetGameObject());
+}
 
 std::string Delay::SecondsText(double seconds)
 {

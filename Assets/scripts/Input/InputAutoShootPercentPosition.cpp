@@ -3,18 +3,14 @@
 #include "Assets/scripts/Input/InputManager.h"
 #include "Platform/Input/Input.h"
 
-#include <cassert>
-
 InputAutoShootPercentPosition::InputAutoShootPercentPosition(float _InputSensitivityX,
                                                              float _InputSensitivityY, float _InputXMin,
                                                              float _InputXMax, float _InputYMin,
                                                              float _InputYMax, float _AutoshootStartHeight)
-    : inputSensitivityX(_InputSensitivityX), inputSensitivityY(_InputSensitivityY), inputXMax(_InputXMax),
-      inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin),
+    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)),
+      inputXMax(_InputXMax), inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin),
       autoshootCumulativeInput(0.f, _AutoshootStartHeight)
 {
-    assert(inputSensitivityX != 0.f && inputSensitivityY != 0.f &&
-           "the anchor is placed by dividing by them");
     Anchor();
 }
 

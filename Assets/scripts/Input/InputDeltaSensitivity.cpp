@@ -16,7 +16,7 @@ Platform::Vector2 InputDeltaSensitivity::PercentScreenPos()
 
 void InputDeltaSensitivity::Restart()
 {
-    m_InitialScreenPos01 = Platform::Vector2(0.f, kStartAimY);
+    m_InitialScreenPos01 = Platform::Vector2(0.f, StartAimY);
     m_CurrentScreenPos01 = m_PreviousScreenPos01 = PercentScreenPos();
     SetEstimatedCurrentAim(m_InitialScreenPos01);
     m_RawDeltaMove01 = m_TotalDeltaMove01 = Platform::Vector2(0.f, 0.f);

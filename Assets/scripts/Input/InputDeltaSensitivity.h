@@ -7,7 +7,7 @@
 class InputDeltaSensitivity : public InputType
 {
 public:
-    static constexpr float kStartAimY = 0.2f;
+    static constexpr float StartAimY = 0.2f;
 
     explicit InputDeltaSensitivity(float _InitialSensitivity);
 

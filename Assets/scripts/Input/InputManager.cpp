@@ -52,7 +52,7 @@ void InputManager::Awake()
         Platform::Log::Warning("InputManager: no game master to follow; the input mode stays unset");
         return;
     }
-    m_master = master;
+    m_master = Platform::Handle<Master>(master);
     master->Fsm().Subscribe(this, &InputManager::OnStateChanged);
 }
 
@@ -67,12 +67,12 @@ void InputManager::Init()
 {
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
     if (ab.easyAiming || ab.aimCompensation)
-        m_InputType = std::make_shared<InputDeltaSensitivity>(kDeltaSensitivity);
+        m_InputType = std::make_shared<InputDeltaSensitivity>(DeltaSensitivity);
     else if (!ab.tapControl)
         m_InputType = std::make_shared<InputPercentPosition>(
-            kPercentSensitivity, kPercentSensitivity, kPercentXMin, kPercentXMax, kPercentYMin, kPercentYMax);
+            PercentSensitivity, PercentSensitivity, PercentXMin, PercentXMax, PercentYMin, PercentYMax);
     else
-        m_InputType = std::make_shared<TapControl>(kMaxShootDistance);
+        m_InputType = std::make_shared<TapControl>(MaxShootDistance);
 }
 
 void InputManager::OnStateChanged(GameState _NewState, GameState)
@@ -82,11 +82,11 @@ void InputManager::OnStateChanged(GameState _NewState, GameState)
     else if (_NewState == GameState::FinishMode)
     {
         if (RemoteConfigLoader::ABTestingConfig.tapControl)
-            m_InputType = std::make_shared<TapControlDrag>(kMaxShootDistance);
+            m_InputType = std::make_shared<TapControlDrag>(MaxShootDistance);
         else
             m_InputType = std::make_shared<InputAutoShootPercentPosition>(
-                kPercentSensitivity, kPercentSensitivity, kPercentXMin, kPercentXMax, kPercentYMin,
-                kPercentYMax, kAutoshootStartHeight);
+                PercentSensitivity, PercentSensitivity, PercentXMin, PercentXMax, PercentYMin, PercentYMax,
+                AutoshootStartHeight);
     }
 }
 

@@ -20,14 +20,14 @@ class InputManager : public Platform::Component
 {
 public:
     // Construction values of the modes.
-    static constexpr float kDeltaSensitivity = 1.3f;
-    static constexpr float kPercentSensitivity = 2.5f;
-    static constexpr float kPercentXMin = -0.9f;
-    static constexpr float kPercentXMax = 0.8f;
-    static constexpr float kPercentYMin = -0.9f;
-    static constexpr float kPercentYMax = 0.9f;
-    static constexpr float kAutoshootStartHeight = 0.25f;
-    static constexpr float kMaxShootDistance = 50.f;
+    static constexpr float DeltaSensitivity = 1.3f;
+    static constexpr float PercentSensitivity = 2.5f;
+    static constexpr float PercentXMin = -0.9f;
+    static constexpr float PercentXMax = 0.8f;
+    static constexpr float PercentYMin = -0.9f;
+    static constexpr float PercentYMax = 0.9f;
+    static constexpr float AutoshootStartHeight = 0.25f;
+    static constexpr float MaxShootDistance = 50.f;
 
     /// The frame the primary touch starts, unless a touch is then over a UI element.
     Platform::Delegate<> OnTouchDown;

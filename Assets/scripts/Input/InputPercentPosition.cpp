@@ -3,16 +3,12 @@
 #include "Assets/scripts/Input/InputManager.h"
 #include "Platform/Input/Input.h"
 
-#include <cassert>
-
 InputPercentPosition::InputPercentPosition(float _InputSensitivityX, float _InputSensitivityY,
                                            float _InputXMin, float _InputXMax, float _InputYMin,
                                            float _InputYMax)
-    : inputSensitivityX(_InputSensitivityX), inputSensitivityY(_InputSensitivityY), inputXMax(_InputXMax),
-      inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin)
+    : inputSensitivityX(Sensitivity(_InputSensitivityX)), inputSensitivityY(Sensitivity(_InputSensitivityY)),
+      inputXMax(_InputXMax), inputXMin(_InputXMin), inputYMax(_InputYMax), inputYMin(_InputYMin)
 {
-    assert(inputSensitivityX != 0.f && inputSensitivityY != 0.f &&
-           "the anchor is placed by dividing by them");
 }
 
 Platform::Vector2 InputPercentPosition::Offset(Platform::Vector2 pointer, float width) const

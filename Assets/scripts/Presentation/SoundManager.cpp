@@ -52,7 +52,7 @@ void SoundManager::TargetSharedTouched()
 }
 void SoundManager::Perfect()
 {
-    Play(perfect, kPerfectVolume);
+    Play(perfect, PerfectVolume);
 }
 
 void SoundManager::FinishLineCrossed(bool isPlayer)
@@ -63,7 +63,7 @@ void SoundManager::FinishLineCrossed(bool isPlayer)
 
 void SoundManager::GlassBreaking()
 {
-    Play(glass, kGlassVolume);
+    Play(glass, GlassVolume);
 }
 void SoundManager::OpponentTouched()
 {
@@ -71,7 +71,7 @@ void SoundManager::OpponentTouched()
 }
 void SoundManager::ChestOpen()
 {
-    Play(chestOpen, kChestOpenVolume);
+    Play(chestOpen, ChestOpenVolume);
 }
 
 void SoundManager::Play(const Clip& clip, float volumeScale)

@@ -15,9 +15,9 @@ class SoundManager : public Platform::Component
 public:
     using Clip = std::shared_ptr<const Platform::AudioClip>;
 
-    static constexpr float kPerfectVolume = 0.5f;
-    static constexpr float kGlassVolume = 0.8f;
-    static constexpr float kChestOpenVolume = 0.2f;
+    static constexpr float PerfectVolume = 0.5f;
+    static constexpr float GlassVolume = 0.8f;
+    static constexpr float ChestOpenVolume = 0.2f;
 
     /// The live instance; none before the first one wakes or after it is destroyed.
     static inline Platform::Handle<SoundManager> control;

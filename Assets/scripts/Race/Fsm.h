@@ -1,7 +1,7 @@
 #pragma once
 // The finite-state holder: writing a different state notifies the subscribers in subscription
 // order with (new, previous) before the new state is stored, so `State()` still reads the
-// previous state inside a notification. Main thread only.
+// previous state inside a notification.
 #include "Platform/Core/Delegate.h"
 
 template <class T> class Fsm
@@ -22,8 +22,14 @@ public:
 
     void Subscribe(StateChanged callback) { OnStateChanged.Add(std::move(callback)); }
     void Unsubscribe(const StateChanged& callback) { OnStateChanged.Remove(callback); }
-    template <class C> void Subscribe(C* listener, void (C::*method)(T, T)) { OnStateChanged.Add(listener, method); }
-    template <class C> void Unsubscribe(C* listener, void (C::*method)(T, T)) { OnStateChanged.Remove(listener, method); }
+    template <class C> void Subscribe(C* listener, void (C::*method)(T, T))
+    {
+        OnStateChanged.Add(listener, method);
+    }
+    template <class C> void Unsubscribe(C* listener, void (C::*method)(T, T))
+    {
+        OnStateChanged.Remove(listener, method);
+    }
 
     Platform::Delegate<T, T> OnStateChanged;
     T m_State;

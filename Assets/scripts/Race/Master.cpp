@@ -15,6 +15,7 @@
 #include "Assets/scripts/Tuning/Elo.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
+#include "Platform/Core/Check.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
@@ -22,7 +23,6 @@
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/UI/Text.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -46,6 +46,15 @@ void ReportToRating(bool isWin)
     else
         Platform::Log::Error("Master: no rating to report the race to");
 }
+
+// The player manager's racer is always a Player.
+Player* ManagedPlayer()
+{
+    PlayerManager* players = PlayerManager::Instance();
+    Player* player = players ? dynamic_cast<Player*>(players->Racer()) : nullptr;
+    PLATFORM_ASSERT(player, nullptr);
+    return player;
+}
 } // namespace
 
 Master::Master() = default;
@@ -68,7 +77,7 @@ void Master::SetGameOver(bool value)
     gameOver = value;
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
     if (value && !ab.fsOnCollect && (ab.fsInTuto || SavedLevel() >= 2))
-        Sdk().ShowInterstitial({}, false, kPlacementEndGame);
+        Sdk().ShowInterstitial({}, false, PlacementEndGame);
 }
 
 void Master::Start()
@@ -101,9 +110,7 @@ void Master::InitReference()
 {
     m_BackgroundManager = Platform::Handle<BackgroundManager>(BackgroundManager::Instance());
 
-    PlayerManager* players = PlayerManager::Instance();
-    Player* player = players ? dynamic_cast<Player*>(players->Racer()) : nullptr;
-    assert(player && "the player manager's racer must be a Player");
+    Player* player = ManagedPlayer();
     m_player = Platform::Handle<Player>(player);
     playerTrans = player ? Platform::Handle<Platform::Transform>(&player->GetTransform()) : nullptr;
 
@@ -349,7 +356,7 @@ void Master::WaitAndScreenIn()
 {
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
     if (ab.fsOnCollect && (ab.fsInTuto || SavedLevel() >= 2))
-        Sdk().ShowInterstitial({}, false, kPlacementOnCollect);
+        Sdk().ShowInterstitial({}, false, PlacementOnCollect);
 }
 
 Platform::Routine Master::HapticCoinEarning()

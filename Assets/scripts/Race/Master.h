@@ -29,8 +29,8 @@ class Player;
 class Master : public Quenlo::Pattern::SingletonMB<Master>
 {
 public:
-    static constexpr const char* kPlacementEndGame = "FS_EndGame";
-    static constexpr const char* kPlacementOnCollect = "FS_OnCollectReward";
+    static constexpr const char* PlacementEndGame = "FS_EndGame";
+    static constexpr const char* PlacementOnCollect = "FS_OnCollectReward";
 
     Master();
 

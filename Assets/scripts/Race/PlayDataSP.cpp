@@ -17,7 +17,7 @@ void PlayDataSP::Awake()
         GetGameObject().GetWorld().Destroy(&GetGameObject());
         return;
     }
-    Platform::Time::SetTargetFrameRate(kTargetFrameRate);
+    Platform::Time::SetTargetFrameRate(TargetFrameRate);
     GetGameObject().GetWorld().KeepAcrossSceneLoads(GetGameObject());
     control = Platform::Handle<PlayDataSP>(this);
     SetPath();
@@ -40,7 +40,7 @@ void PlayDataSP::Load()
 bool PlayDataSP::LoadFromFile()
 {
     const std::optional<PlayerData> loaded =
-        m_file.Load<PlayerData>(PlayerDataFile::kMaxFileBytes, &PlayerDataFile::FromBytes);
+        m_file.Load<PlayerData>(PlayerDataFile::MaxFileBytes, &PlayerDataFile::FromBytes);
     if (!loaded)
         return false;
     const PlayerData& data = *loaded;

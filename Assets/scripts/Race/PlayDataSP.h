@@ -13,7 +13,7 @@
 class PlayDataSP : public Platform::Component
 {
 public:
-    static constexpr int kTargetFrameRate = 60;
+    static constexpr int TargetFrameRate = 60;
 
     /// The single live instance; none before the first one is created or after it is destroyed.
     static inline Platform::Handle<PlayDataSP> control;

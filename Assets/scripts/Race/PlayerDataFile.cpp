@@ -28,7 +28,7 @@ Result<T> PrimitiveMember(const Nrbf::ClassObject& object, std::string_view name
 Result<PlayerData> PlayerDataFile::FromObject(const Nrbf::ClassObject& object)
 {
     using R = Result<PlayerData>;
-    if (!object.IsNamed(kClassName))
+    if (!object.IsNamed(ClassName))
         return R::Fail("the file holds a \"" + object.className + "\", not a PlayerData");
     PlayerData data;
     data.SetDefaultValues();
@@ -69,8 +69,8 @@ Result<PlayerData> PlayerDataFile::FromBytes(std::span<const uint8_t> bytes)
 Result<std::vector<uint8_t>> PlayerDataFile::ToBytes(const PlayerData& data)
 {
     auto object = std::make_shared<Nrbf::ClassObject>();
-    object->className = std::string(kClassName);
-    object->library = std::string(kLibraryName);
+    object->className = std::string(ClassName);
+    object->library = std::string(LibraryName);
     object->members = {
         {"level", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(data.level)},
         {"coins", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32), Nrbf::Primitive::Int32(data.coins)},
@@ -84,7 +84,7 @@ Result<std::vector<uint8_t>> PlayerDataFile::ToBytes(const PlayerData& data)
 
 Result<PlayerData> PlayerDataFile::Load(const std::string& path)
 {
-    return Platform::AtomicFile::ReadWith<PlayerData>(path, kMaxFileBytes, &FromBytes);
+    return Platform::AtomicFile::ReadWith<PlayerData>(path, MaxFileBytes, &FromBytes);
 }
 
 Result<void> PlayerDataFile::Save(const std::string& path, const PlayerData& data)

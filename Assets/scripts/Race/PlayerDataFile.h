@@ -17,11 +17,11 @@ class PlayerDataFile
 public:
     /// The save file in the app files directory (Platform::AppFiles::PathOf).
     static constexpr std::string_view FileName = "/kezc9de32XC2.dat";
-    static constexpr std::string_view kClassName = "PlayerData";
-    static constexpr std::string_view kLibraryName =
+    static constexpr std::string_view ClassName = "PlayerData";
+    static constexpr std::string_view LibraryName =
         "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     /// Larger files are unreadable (the record takes about 160 bytes).
-    static constexpr size_t kMaxFileBytes = 64u * 1024u;
+    static constexpr size_t MaxFileBytes = 64u * 1024u;
 
     static Platform::Result<PlayerData> FromBytes(std::span<const uint8_t> bytes);
     static Platform::Result<PlayerData> FromObject(const Platform::Nrbf::ClassObject& object);

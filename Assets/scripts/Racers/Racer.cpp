@@ -17,8 +17,8 @@
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Render/BodyRenderer.h"
-#include "Platform/UI/RenderTweens.h"
 #include "Platform/Tween/Tween.h"
+#include "Platform/UI/RenderTweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,7 +313,7 @@ void Racer::BecomeInvulnerable(float _duration)
     {
         body->SetSharedMaterial(m_invincibleMat);
         if (m_initialMat)
-            m_invincibleMat->SetMainColor(m_initialMat->GetMainColor());
+            m_invincibleMat->SetMainColor(m_initialMat->MainColor());
         m_blinkTween =
             Platform::RenderTweens::FadeMaterial(m_invincibleMat, "_Color", BlinkAlpha, BlinkLoopSeconds)
                 .SetLoops(-1, Platform::LoopType::Restart)

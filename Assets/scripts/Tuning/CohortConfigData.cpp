@@ -103,7 +103,8 @@ struct CohortFields
 
 CohortConfigData Fallback(const std::string& why)
 {
-    Platform::Log::Error(std::string(CohortConfigData::kDataPath) + ": " + why + "; only the default cohort is known");
+    Platform::Log::Error(std::string(CohortConfigData::DataPath) + ": " + why +
+                         "; only the default cohort is known");
     CohortConfigData table;
     table.AllCohort.emplace_back();
     table.AllCohort.back().Name = "fallback";
@@ -130,7 +131,8 @@ CohortConfigData CohortConfigData::FromJson(std::string_view text)
         if (!entry.is_object())
         {
             // Dropping the entry would make another one the fallback; keep its place with defaults.
-            Platform::Log::Error(std::string(kDataPath) + ": " + where + " is not an object; defaults are used");
+            Platform::Log::Error(std::string(DataPath) + ": " + where +
+                                 " is not an object; defaults are used");
             table.AllCohort.emplace_back();
             continue;
         }
@@ -138,7 +140,7 @@ CohortConfigData CohortConfigData::FromJson(std::string_view text)
         CohortFields fields{cohort};
         // Tables may carry fields a build does not know yet; those are skipped, not reported.
         for (const std::string& error :
-             RecordReader::ReadNode(kDataPath, entry, where, fields, RecordReader::UnknownFields::Ignore))
+             RecordReader::ReadNode(DataPath, entry, where, fields, RecordReader::UnknownFields::Ignore))
             Platform::Log::Error(error + "; its default is kept");
         table.AllCohort.push_back(std::move(cohort));
     }
@@ -147,11 +149,12 @@ CohortConfigData CohortConfigData::FromJson(std::string_view text)
 
 std::shared_ptr<CohortConfigData> CohortConfigData::Authored()
 {
-    if (Platform::AssetRegistry::Has(kAssetName))
-        if (auto table = Platform::AssetRegistry::Get<CohortConfigData>(kAssetName))
+    if (Platform::AssetRegistry::Has(AssetName))
+        if (auto table = Platform::AssetRegistry::Get<CohortConfigData>(AssetName))
             return table;
-    const std::optional<std::string_view> text = Platform::DataFiles::Find(kDataPath);
-    auto table = std::make_shared<CohortConfigData>(text ? FromJson(*text) : Fallback("not built into the program"));
-    Platform::AssetRegistry::Set<CohortConfigData>(std::string(kAssetName), table);
+    const std::optional<std::string_view> text = Platform::DataFiles::Find(DataPath);
+    auto table =
+        std::make_shared<CohortConfigData>(text ? FromJson(*text) : Fallback("not built into the program"));
+    Platform::AssetRegistry::Set<CohortConfigData>(std::string(AssetName), table);
     return table;
 }

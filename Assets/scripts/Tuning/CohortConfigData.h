@@ -10,8 +10,8 @@
 class CohortConfigData
 {
 public:
-    static constexpr std::string_view kDataPath = "Data/CohortConfigData.json";
-    static constexpr std::string_view kAssetName = "CohortConfigData";
+    static constexpr std::string_view DataPath = "Data/CohortConfigData.json";
+    static constexpr std::string_view AssetName = "CohortConfigData";
 
     std::vector<CohortData> AllCohort;
 
@@ -23,7 +23,7 @@ public:
     /// (logged), so the game always has a first entry.
     static CohortConfigData FromJson(std::string_view text);
 
-    /// The authored table built into the program (kDataPath), read once and kept in the asset
-    /// registry under kAssetName.
+    /// The authored table built into the program (DataPath), read once and kept in the asset
+    /// registry under AssetName.
     static std::shared_ptr<CohortConfigData> Authored();
 };

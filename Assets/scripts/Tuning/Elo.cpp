@@ -29,7 +29,7 @@ void Elo::SetConstants()
 void Elo::LoadData()
 {
     EloData =
-        m_file.Load<::EloData>(EloDataFile::kMaxFileBytes, &EloDataFile::FromBytes).value_or(::EloData());
+        m_file.Load<::EloData>(EloDataFile::MaxFileBytes, &EloDataFile::FromBytes).value_or(::EloData());
     // A file may hold more results than are kept; the share of wins is over the newest ones.
     while (EloData.listOfWin.Count() > limitEloDataSize)
         EloData.listOfWin.RemoveAt(0);

@@ -52,7 +52,7 @@ Result<GenericList<bool>> ReadList(const Nrbf::Value& value)
 Result<EloData> EloDataFile::FromObject(const Nrbf::ClassObject& object)
 {
     using R = Result<EloData>;
-    if (!object.IsNamed(kClassName))
+    if (!object.IsNamed(ClassName))
         return R::Fail("the file holds a \"" + object.className + "\", not an EloData");
     EloData data;
     if (const Nrbf::Member* list = object.Find("listOfWin"))
@@ -88,7 +88,7 @@ Result<std::vector<uint8_t>> EloDataFile::ToBytes(const EloData& data)
         items->elements.push_back(Nrbf::Primitive::Boolean(flag));
 
     auto list = std::make_shared<Nrbf::ClassObject>();
-    list->className = std::string(kListClassName);
+    list->className = std::string(ListClassName);
     list->members = {
         {"_items", Nrbf::MemberType::ArrayOf(Nrbf::PrimitiveType::Boolean), Nrbf::PrimitiveArrayPtr(items)},
         {"_size", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Int32),
@@ -98,10 +98,10 @@ Result<std::vector<uint8_t>> EloDataFile::ToBytes(const EloData& data)
     };
 
     auto object = std::make_shared<Nrbf::ClassObject>();
-    object->className = std::string(kClassName);
-    object->library = std::string(kLibraryName);
+    object->className = std::string(ClassName);
+    object->library = std::string(LibraryName);
     object->members = {
-        {"listOfWin", Nrbf::MemberType::SystemClass(std::string(kListClassName)), Nrbf::ClassObjectPtr(list)},
+        {"listOfWin", Nrbf::MemberType::SystemClass(std::string(ListClassName)), Nrbf::ClassObjectPtr(list)},
         {"elo", Nrbf::MemberType::Of(Nrbf::PrimitiveType::Single), Nrbf::Primitive::Single(data.elo)},
     };
     return Nrbf::Write(object);
@@ -109,7 +109,7 @@ Result<std::vector<uint8_t>> EloDataFile::ToBytes(const EloData& data)
 
 Result<EloData> EloDataFile::Load(const std::string& path)
 {
-    return Platform::AtomicFile::ReadWith<EloData>(path, kMaxFileBytes, &FromBytes);
+    return Platform::AtomicFile::ReadWith<EloData>(path, MaxFileBytes, &FromBytes);
 }
 
 Result<void> EloDataFile::Save(const std::string& path, const EloData& data)

@@ -17,14 +17,14 @@ class EloDataFile
 public:
     /// The rating file in the app files directory (Platform::AppFiles::PathOf).
     static constexpr std::string_view FileName = "/elo.dat";
-    static constexpr std::string_view kClassName = "EloData";
-    static constexpr std::string_view kLibraryName =
+    static constexpr std::string_view ClassName = "EloData";
+    static constexpr std::string_view LibraryName =
         "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    static constexpr std::string_view kListClassName =
+    static constexpr std::string_view ListClassName =
         "System.Collections.Generic.List`1[[System.Boolean, mscorlib, Version=4.0.0.0, Culture=neutral, "
         "PublicKeyToken=b77a5c561934e089]]";
     /// Larger files are unreadable (the record takes about 460 bytes).
-    static constexpr size_t kMaxFileBytes = 64u * 1024u;
+    static constexpr size_t MaxFileBytes = 64u * 1024u;
 
     static Platform::Result<EloData> FromBytes(std::span<const uint8_t> bytes);
     /// A missing or null list loads empty; a rating outside [0, 1] is clamped, a non-finite

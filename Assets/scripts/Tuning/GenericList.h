@@ -3,7 +3,8 @@
 // whose length is the capacity (0, then 4, then doubling), the live size, and a version
 // counter bumped by every change. Keeping all three lets a record read from a file be written
 // back byte for byte.
-#include <cassert>
+#include "Platform/Core/Check.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ public:
     /// 0 <= size <= items.size().
     static GenericList FromStored(std::vector<T> items, int32_t size, int32_t version)
     {
-        assert(size >= 0 && std::size_t(size) <= items.size());
+        PLATFORM_ASSERT(size >= 0 && std::size_t(size) <= items.size(), GenericList());
         GenericList list;
         list.m_items = std::move(items);
         list.m_size = size;
@@ -35,7 +36,7 @@ public:
     /// Valid for 0 <= index < Count().
     T operator[](int32_t index) const
     {
-        assert(index >= 0 && index < m_size);
+        PLATFORM_ASSERT(index >= 0 && index < m_size, T());
         return m_items[std::size_t(index)];
     }
     T Front() const { return (*this)[0]; }
@@ -53,7 +54,7 @@ public:
     /// Valid for 0 <= index < Count(); later entries move down one place.
     void RemoveAt(int32_t index)
     {
-        assert(index >= 0 && index < m_size);
+        PLATFORM_ASSERT(index >= 0 && index < m_size);
         --m_size;
         for (int32_t i = index; i < m_size; ++i)
             m_items[std::size_t(i)] = m_items[std::size_t(i) + 1];

@@ -5,7 +5,7 @@
 class Preload : public Platform::Component
 {
 public:
-    static constexpr const char* kMainScene = "main";
+    static constexpr const char* MainScene = "main";
 
     void Awake() override;
     void OnDestroy() override;

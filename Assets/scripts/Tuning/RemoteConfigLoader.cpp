@@ -23,7 +23,7 @@ void RemoteConfigLoader::Awake()
             if (RemoteConfigLoader* loader = self.Get())
                 loader->OnTarvixInitFinished();
         });
-    StartRoutine(EmergencyDelay(kEmergencyDelaySeconds));
+    StartRoutine(EmergencyDelay(EmergencyDelaySeconds));
     GetGameObject().GetWorld().KeepAcrossSceneLoads(GetGameObject());
 }
 

@@ -17,7 +17,7 @@
 class RemoteConfigLoader : public Quenlo::Pattern::SingletonMB<RemoteConfigLoader>
 {
 public:
-    static constexpr double kEmergencyDelaySeconds = 5.0;
+    static constexpr double EmergencyDelaySeconds = 5.0;
 
     // The active records: defaults until a cohort is installed, read at the moment of use.
     static inline ::ABTestingConfig ABTestingConfig;

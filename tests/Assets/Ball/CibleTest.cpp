@@ -202,8 +202,8 @@ TEST_F(CibleTest, StatesShowTheirAnimationAndColoursGoToTheTargetsOwnMaterial)
     Platform::MeshRenderer& ring = *target.m_CibleColor[0].Get();
     const auto shared = ring.SharedMaterial();
     target.SetColorTo(Platform::Color{1.f, 0.f, 0.f, 1.f});
-    EXPECT_EQ(ring.GetMaterial().GetMainColor(), (Platform::Color{1.f, 0.f, 0.f, 1.f}));
-    EXPECT_NE(shared->GetMainColor(), (Platform::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(ring.GetMaterial().MainColor(), (Platform::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_NE(shared->MainColor(), (Platform::Color{1.f, 0.f, 0.f, 1.f}));
 }
 
 TEST_F(CibleTest, DestroyDeactivatesTheTargetAfterItsDelay)

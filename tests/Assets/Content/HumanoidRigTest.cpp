@@ -66,7 +66,7 @@ TEST(HumanoidRig, EveryBoneHangsInItsPlaceWearingItsLook)
         ASSERT_NE(bone, nullptr) << b.path;
         const auto* renderer = bone->GetGameObject().GetComponent<MeshRenderer>();
         ASSERT_NE(renderer, nullptr) << b.path;
-        EXPECT_EQ(renderer->SharedMaterial()->GetMainColor(), b.color) << b.path;
+        EXPECT_EQ(renderer->SharedMaterial()->MainColor(), b.color) << b.path;
     }
     // Left and right mirror each other across the racer's centre.
     const Vector3 left = racer.GetTransform().Find("Hips/LeftUpperLeg")->LocalPosition();

@@ -12,12 +12,12 @@
 
 namespace
 {
-constexpr float kEps = 1e-5f;
+constexpr float Eps = 1e-5f;
 
 void ExpectAim(const InputTestWorld& t, float x, float y, const char* when)
 {
-    EXPECT_NEAR(t.Aim().x, x, kEps) << when;
-    EXPECT_NEAR(t.Aim().y, y, kEps) << when;
+    EXPECT_NEAR(t.Aim().x, x, Eps) << when;
+    EXPECT_NEAR(t.Aim().y, y, Eps) << when;
 }
 
 void EnterFinishMode(InputTestWorld& t)
@@ -85,14 +85,14 @@ TEST(InputDeltaSensitivity, MovesByTheFingersTravelTimesTheSensitivityWithoutBou
     ExpectAim(t, 0.f, 0.2f, "down");
     t.Move(500.f, 1500.f); // the screen width's worth of pixels straight up
     ExpectAim(t, 0.f, 2.8f, "up by W: +2.6, no clamp");
-    EXPECT_NEAR(mode.RawDeltaMove01().y, 2.f, kEps);
+    EXPECT_NEAR(mode.RawDeltaMove01().y, 2.f, Eps);
 
     // A changed sensitivity scales only the travel from then on; the raw delta stays unscaled.
     mode.SetSensitivity(mode.InitialSensitivity() * 0.5f);
     t.Move(600.f, 1500.f);
     ExpectAim(t, 0.13f, 2.8f, "100 px right at half sensitivity");
-    EXPECT_NEAR(mode.RawDeltaMove01().x, 0.2f, kEps);
-    EXPECT_NEAR(mode.DeltaMove().x, 0.13f, kEps);
+    EXPECT_NEAR(mode.RawDeltaMove01().x, 0.2f, Eps);
+    EXPECT_NEAR(mode.DeltaMove().x, 0.13f, Eps);
 
     t.Up(600.f, 1500.f);
     ExpectAim(t, 0.f, 0.2f, "up");
@@ -119,7 +119,7 @@ TEST(InputAutoShootPercentPosition, CarriesEachGesturesOffsetToTheNextTouch)
     // An excess above the box is taken out of the carried offset first.
     t.Move(200.f, 1980.f); // v.y = 0.35 + 0.7: 0.15 over
     ExpectAim(t, 0.f, 0.9f, "clamped by the offset");
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, 0.2f, kEps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, 0.2f, Eps);
     t.Move(200.f, 1940.f);
     ExpectAim(t, 0.f, 0.8f, "40 px back down");
 }
@@ -134,7 +134,7 @@ TEST(InputAutoShootPercentPosition, AnAnchorThatSlidesIsPlacedByTheBoundAloneWit
     // the anchor goes to m - (-0.9) x W / s = 760 and the offset still adds its 0.25.
     t.Move(500.f, 400.f);
     ExpectAim(t, 0.f, -0.65f, "the bound plus the carried offset");
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, 0.25f, kEps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, 0.25f, Eps);
     t.Move(500.f, 440.f);
     ExpectAim(t, 0.f, -0.55f, "answers at once on the way back");
 
@@ -142,14 +142,14 @@ TEST(InputAutoShootPercentPosition, AnAnchorThatSlidesIsPlacedByTheBoundAloneWit
     t.Move(1000.f, 440.f);
     ExpectAim(t, 0.8f, -0.55f, "far right");
     t.Up(1000.f, 440.f);
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.8f, kEps);
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, -0.55f, kEps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.8f, Eps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().y, -0.55f, Eps);
 
     // Next gesture: pushing further right is absorbed by the carried x until it is used up.
     t.Down(500.f, 1000.f);
     t.Move(540.f, 1000.f); // v.x = 0.9: 0.1 over, taken from c.x
     ExpectAim(t, 0.8f, -0.55f, "absorbed");
-    EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.7f, kEps);
+    EXPECT_NEAR(mode.AutoshootCumulativeInput().x, 0.7f, Eps);
     // With a carried offset above the box, the anchor's bound lets the aim exceed the box by it.
     t.Move(1000.f, 1000.f); // v.x = 1.15 + 0.7 = 1.85: 1.05 over, more than c.x holds
     ExpectAim(t, 1.5f, -0.55f, "bound 0.8 plus the carried 0.7");
@@ -182,11 +182,11 @@ TEST(InputManager, AGestureKeepsTheScreenWidthItStartedWith)
         t.input.SetScreenSize(500, 1000); // the window is resized mid-drag
         t.Move(540.f, 500.f);
         const float scale = c.mode == std::string("delta") ? 2.f * 1.3f : 2.5f;
-        EXPECT_NEAR(t.Aim().x - start.x, scale * 40.f / 1000.f, kEps) << "still the width at touch-down";
+        EXPECT_NEAR(t.Aim().x - start.x, scale * 40.f / 1000.f, Eps) << "still the width at touch-down";
         t.Up(540.f, 500.f);
         t.Down(100.f, 500.f);
         const Platform::Vector2 next = t.Aim();
         t.Move(140.f, 500.f);
-        EXPECT_NEAR(t.Aim().x - next.x, scale * 40.f / 500.f, kEps) << "the next gesture takes the new width";
+        EXPECT_NEAR(t.Aim().x - next.x, scale * 40.f / 500.f, Eps) << "the next gesture takes the new width";
     }
 }

@@ -17,14 +17,14 @@
 class InputTestWorld
 {
 public:
-    static constexpr int kWidth = 1000;
-    static constexpr int kHeight = 2000;
+    static constexpr int Width = 1000;
+    static constexpr int Height = 2000;
 
     InputTestWorld()
     {
         RemoteConfigLoader::RestoreDefaults();
-        input.SetScreenSize(kWidth, kHeight);
-        Platform::Screen::SetSize(kWidth, kHeight);
+        input.SetScreenSize(Width, Height);
+        Platform::Screen::SetSize(Width, Height);
         {
             Platform::Log::Capture quiet; // no game master to follow here
             manager = &Platform::GameObject::Create("Input").AddComponent<InputManager>();

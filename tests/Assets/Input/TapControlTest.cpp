@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr float kEps = 1e-3f;
+constexpr float Eps = 1e-3f;
 
 // A camera at (0, 5, -10) looking along +Z; the screen's centre is (500, 1000).
 class TapControlTest : public ::testing::Test
@@ -39,9 +39,9 @@ protected:
     void ExpectTouch(float x, float y, float z, const char* when) const
     {
         const Platform::Vector3 p = t.Mode<TapControl>().TouchPosition();
-        EXPECT_NEAR(p.x, x, kEps) << when;
-        EXPECT_NEAR(p.y, y, kEps) << when;
-        EXPECT_NEAR(p.z, z, kEps) << when;
+        EXPECT_NEAR(p.x, x, Eps) << when;
+        EXPECT_NEAR(p.y, y, Eps) << when;
+        EXPECT_NEAR(p.z, z, Eps) << when;
     }
 
     InputTestWorld t;
@@ -97,7 +97,7 @@ TEST_F(TapControlTest, TheFinishModeTapFollowsTheFingerWhileItDrags)
     t.Move(500.f, 1900.f); // off the wall, towards the top of the screen
     const Platform::Vector3 p = t.Mode<TapControl>().TouchPosition();
     EXPECT_GT(p.y, 5.f);
-    EXPECT_NEAR(glm::length(p - Platform::Vector3(0.f, 5.f, -10.f)), 50.f, kEps);
+    EXPECT_NEAR(glm::length(p - Platform::Vector3(0.f, 5.f, -10.f)), 50.f, Eps);
 }
 
 TEST_F(TapControlTest, WithoutACameraATapLeavesTheAimAndSaysSo)

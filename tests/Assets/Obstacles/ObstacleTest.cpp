@@ -133,7 +133,7 @@ TEST_F(ObstacleTest, ColoursFollowTheActivatedState)
         obstacle.SetColors();
         EXPECT_EQ(panel.SharedMaterial(), obstacle.doorMat[activated ? 0 : 1]);
         for (const auto& t : obstacle.Targets())
-            EXPECT_EQ(t->m_CibleColor[0]->GetMaterial().GetMainColor(), activated ? red : green);
+            EXPECT_EQ(t->m_CibleColor[0]->GetMaterial().MainColor(), activated ? red : green);
     }
 }
 

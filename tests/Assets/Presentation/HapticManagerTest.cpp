@@ -38,7 +38,7 @@ struct Feedback
     HapticKind kind;
 };
 
-const Feedback kFeedback[] = {
+const Feedback Feedbacks[] = {
     {"BallThrow", &HapticManager::BallThrow, HapticKind::LightImpact},
     {"TargetTouched", &HapticManager::TargetTouched, HapticKind::MediumImpact},
     {"GlassBreak", &HapticManager::GlassBreak, HapticKind::MediumImpact},
@@ -51,7 +51,7 @@ const Feedback kFeedback[] = {
 
 TEST_F(HapticManagerTest, EachMomentPlaysOneHapticOfItsKindOnTheFacility)
 {
-    for (const Feedback& f : kFeedback)
+    for (const Feedback& f : Feedbacks)
     {
         backend->Clear();
         f.play();
@@ -63,7 +63,7 @@ TEST_F(HapticManagerTest, EachMomentPlaysOneHapticOfItsKindOnTheFacility)
 TEST_F(HapticManagerTest, TheSavedSwitchSilencesAndRestoresWithoutRestart)
 {
     PlayDataSP::control->hapticsOn = false;
-    for (const Feedback& f : kFeedback)
+    for (const Feedback& f : Feedbacks)
         f.play();
     EXPECT_EQ(backend->PlayCount(), 0u);
 

@@ -42,7 +42,7 @@ protected:
     {
         GameObject& object = GameObject::Create(name);
         SoundManager& made = object.AddComponent<SoundManager>();
-        made.source = &object.AddComponent<Platform::AudioSource>();
+        made.source = Platform::Handle<Platform::AudioSource>(&object.AddComponent<Platform::AudioSource>());
         made.m_eventOnCrossLine = crossLine;
         const auto clip = [](const char* clipName)
         { return Platform::AssetRegistry::Get<Platform::AudioClip>(std::string("Audio/") + clipName); };
@@ -73,7 +73,7 @@ struct Effect
     float volume;
 };
 
-const Effect kEffects[] = {
+const Effect Effects[] = {
     {"ShootPlayer", [](SoundManager& s) { s.ShootPlayer(); }, "shoot", 1.f},
     {"ShootOpponent", [](SoundManager& s) { s.ShootOpponent(); }, "shoot", 1.f},
     {"TargetPlayerTouched", [](SoundManager& s) { s.TargetPlayerTouched(); }, "target", 1.f},
@@ -91,7 +91,7 @@ TEST_F(SoundManagerTest, EachEffectPlaysItsClipOnceAtItsVolume)
 {
     // The source's own volume multiplies the effect's scale.
     sound->source->SetVolume(0.5f);
-    for (const Effect& e : kEffects)
+    for (const Effect& e : Effects)
     {
         backend->Clear();
         e.play(*sound);
@@ -104,7 +104,7 @@ TEST_F(SoundManagerTest, EachEffectPlaysItsClipOnceAtItsVolume)
 TEST_F(SoundManagerTest, TheSavedSwitchSilencesAndRestoresWithoutRestart)
 {
     PlayDataSP::control->soundOn = false;
-    for (const Effect& e : kEffects)
+    for (const Effect& e : Effects)
         e.play(*sound);
     crossLine->EventGeneral.Invoke(true);
     EXPECT_EQ(backend->PlayCount(), 0u);
@@ -179,7 +179,7 @@ TEST(SoundManagerInMainScene, TheMainSceneBringsOneWiredManagerThatOutlivesReloa
         SoundManager* sound = SoundManager::control.Get();
         ASSERT_NE(sound, nullptr);
         PlayDataSP::control->soundOn = true;
-        for (const Effect& e : kEffects)
+        for (const Effect& e : Effects)
         {
             backend->Clear();
             e.play(*sound);
@@ -188,7 +188,7 @@ TEST(SoundManagerInMainScene, TheMainSceneBringsOneWiredManagerThatOutlivesReloa
             EXPECT_FLOAT_EQ(backend->Plays()[0].volume, e.volume) << e.name;
         }
         backend->Clear();
-        Platform::AssetRegistry::Get<BoolEvent>(GameContent::kEventCrossLine)->EventGeneral.Invoke(true);
+        Platform::AssetRegistry::Get<BoolEvent>(GameContent::EventCrossLine)->EventGeneral.Invoke(true);
         EXPECT_EQ(backend->PlayCount(), 1u);
 
         game.world->LoadScene("main");

@@ -62,14 +62,14 @@ VisualBanks::BankList Banks(const std::string& list, std::vector<int32_t> ids)
     return banks;
 }
 
-const std::vector<std::string> kFloors = {"Test/Floor/Plain", "Test/Floor/Rounded"};
-const std::vector<std::string> kFinishes = {"Test/Finish/Plain", "Test/Finish/Rounded"};
+const std::vector<std::string> Floors = {"Test/Floor/Plain", "Test/Floor/Rounded"};
+const std::vector<std::string> Finishes = {"Test/Finish/Plain", "Test/Finish/Rounded"};
 
 struct StandInTemplates
 {
     StandInTemplates()
     {
-        for (const auto& name : kFloors)
+        for (const auto& name : Floors)
             Platform::Templates::Register(name,
                                           [name]() -> GameObject&
                                           {
@@ -116,7 +116,7 @@ protected:
     LevelVisuals Load(bool improveVisual, int flags, bool rounded)
     {
         return VisualBanks::LoadVisual(Cohort(improveVisual, flags), Visual(rounded), player, opponent,
-                                       middle, kFloors, kFinishes);
+                                       middle, Floors, Finishes);
     }
 
     Platform::World world;

@@ -14,7 +14,8 @@ namespace
 class CountDownTest : public ::testing::Test
 {
 protected:
-    CountDownTest() : world(std::make_unique<Platform::VirtualClock>(0.05)), input(world.AddSystem<Platform::Input>())
+    CountDownTest()
+        : world(std::make_unique<Platform::VirtualClock>(0.05)), input(world.AddSystem<Platform::Input>())
     {
         GameObject& root = GameObject::Create("CountDown");
         GameObject& child = GameObject::Create("Label", &root.GetTransform());

@@ -106,8 +106,9 @@ TEST_F(DelayTest, ScaledDelaysFollowGameTimeAndUnscaledOnesRealTime)
         float timeScale;
         int framesToEnd; // -1: never within 200 frames
     };
-    const Case cases[] = {{TimeScale::Unscaled, 1.f, 20}, {TimeScale::Unscaled, 0.f, 20}, {TimeScale::Unscaled, 0.5f, 20},
-                          {TimeScale::Scaled, 1.f, 20},   {TimeScale::Scaled, 0.5f, 40},  {TimeScale::Scaled, 0.f, -1}};
+    const Case cases[] = {{TimeScale::Unscaled, 1.f, 20},  {TimeScale::Unscaled, 0.f, 20},
+                          {TimeScale::Unscaled, 0.5f, 20}, {TimeScale::Scaled, 1.f, 20},
+                          {TimeScale::Scaled, 0.5f, 40},   {TimeScale::Scaled, 0.f, -1}};
     for (const Case& c : cases)
     {
         journal.clear();
@@ -136,7 +137,7 @@ TEST_F(DelayTest, PauseKeepsTheElapsedTimeAndResumeCountsOnlyTheRest)
         d.Pause();
         EXPECT_EQ(d.State(), DelayState::Paused);
         EXPECT_EQ(object->Name(), "Delayer Paused At : 7");
-        d.Pause(); // a second pause adds nothing
+        d.Pause();   // a second pause adds nothing
         Frames(200); // 10 s paused: nothing happens
         EXPECT_TRUE(journal.empty());
         d.Resume();
@@ -159,7 +160,8 @@ TEST_F(DelayTest, SkipPredicateSkipsEvenBeforeBegin)
     EXPECT_TRUE(journal.empty());
     tap = true;
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Skipped", "Completed", "ActionStart", "Action", "ActionCompleted"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Skipped", "Completed", "ActionStart", "Action", "ActionCompleted"}));
     EXPECT_FALSE(object);
 }
 
@@ -172,8 +174,8 @@ TEST_F(DelayTest, SkipAndCancelInOneFrameRunTheSkipFirstThenTheCancel)
     Frames(4);
     now = true;
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Skipped", "Completed", "ActionStart", "Action", "ActionCompleted",
-                                                 "Cancelled"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Skipped", "Completed", "ActionStart", "Action",
+                                                 "ActionCompleted", "Cancelled"}));
     EXPECT_FALSE(object);
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
@@ -252,11 +254,12 @@ TEST_F(DelayTest, PlainDelayEndsAndEndKeepsTheObject)
     Handle<GameObject> doneObject(&done.GetGameObject());
     int completed = 0;
     std::string nameAtCompletion;
-    done.OnDelayCompleted.Add({this, [&] {
-        ++completed;
-        nameAtCompletion = done.GetGameObject().Name();
-        EXPECT_EQ(done.State(), DelayState::End);
-    }});
+    done.OnDelayCompleted.Add({this, [&]
+                               {
+                                   ++completed;
+                                   nameAtCompletion = done.GetGameObject().Name();
+                                   EXPECT_EQ(done.State(), DelayState::End);
+                               }});
     done.Frequency(0.1f).Begin();
     Frames(3);
     EXPECT_EQ(completed, 0);
@@ -287,7 +290,9 @@ TEST_F(DelayTest, OneLinerOutlivesItsCaller)
     int runs = 0;
     double ranAt = 0.0;
     const double begun = Platform::Time::RealtimeSinceStartup();
-    ExtendedAction::Delay([&] { ++runs, ranAt = Platform::Time::RealtimeSinceStartup(); }, 0.33f).Frequency(0.1f).Begin();
+    ExtendedAction::Delay([&] { ++runs, ranAt = Platform::Time::RealtimeSinceStartup(); }, 0.33f)
+        .Frequency(0.1f)
+        .Begin();
     Platform::Destroy(&caller);
     Frames(20);
     EXPECT_EQ(runs, 1);

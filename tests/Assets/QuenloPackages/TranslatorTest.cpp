@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using QuenloPackages::Localization::Translator;
 using Platform::GameObject;
+using QuenloPackages::Localization::Translator;
 
 namespace
 {
@@ -38,8 +38,8 @@ TEST(Translator, WritesItsKeysWordAtStartAndOnEveryEnableAsItsSwitchesSay)
         bool atStart;
         bool atEnable;
         bool enabled;
-        const char* onEnable;     // after the object is activated
-        const char* afterStart;   // after its first frame
+        const char* onEnable;      // after the object is activated
+        const char* afterStart;    // after its first frame
         const char* afterReenable; // text overwritten, then the component disabled and enabled again
     };
     const Case cases[] = {

@@ -100,9 +100,9 @@ TEST(Master, InterstitialsFollowFsOnCollectAndFsInTuto)
         scene.crossLine->EventGeneral.Invoke(true);
         if (c.level != 1)
             scene.wallCross->EventGeneral.Invoke(false);
-        EXPECT_EQ(scene.Interstitials(Master::kPlacementEndGame), c.endGame);
+        EXPECT_EQ(scene.Interstitials(Master::PlacementEndGame), c.endGame);
         scene.master->WaitAndScreenIn();
-        EXPECT_EQ(scene.Interstitials(Master::kPlacementOnCollect), c.onCollect);
+        EXPECT_EQ(scene.Interstitials(Master::PlacementOnCollect), c.onCollect);
         EXPECT_EQ(scene.sdk.Count("ShowInterstitial"), c.endGame + c.onCollect);
         for (const auto& call : scene.sdk.CallsNamed("ShowInterstitial"))
             EXPECT_EQ(call.arguments.at(1), "false"); // never ignoring the display conditions
@@ -128,7 +128,7 @@ TEST(Master, BonusStretchWithAllWallsEndsWithTheChestAndOffGameAfterOnePointFour
               (std::vector<SdkCall>{{"GameFinished", {"true", "3", "00005"}}}));
     EXPECT_EQ(scene.Results(), std::vector<bool>{true});
     EXPECT_TRUE(Platform::AtomicFile::Exists(scene.dir.File("elo.dat")));
-    EXPECT_EQ(scene.Interstitials(Master::kPlacementEndGame), 1u);
+    EXPECT_EQ(scene.Interstitials(Master::PlacementEndGame), 1u);
 
     scene.Run(1.35);
     EXPECT_EQ(scene.master->GameState(), GameState::FinishMode);
@@ -199,7 +199,7 @@ TEST(Master, OpponentWinningIsALossWithNoReward)
     EXPECT_EQ(scene.Results(), std::vector<bool>{false});
     EXPECT_EQ(scene.reward->m_rewardValue, 0);
     EXPECT_EQ(scene.master->RewardAmount(), 0);
-    EXPECT_EQ(scene.Interstitials(Master::kPlacementEndGame), 1u);
+    EXPECT_EQ(scene.Interstitials(Master::PlacementEndGame), 1u);
     scene.crossLine->EventGeneral.Invoke(true); // the player arriving later changes nothing
     EXPECT_EQ(scene.master->GameState(), GameState::OffGame);
 }
@@ -475,7 +475,7 @@ TEST(Master, TheChestOpensWithTheRewardOnlyWhenTheLastWallWasPassed)
         RaceTestScene scene(5, 3);
         scene.world->AddSystem<Platform::AnimationSystem>();
         Platform::Animator& chest = StandInChest();
-        scene.master->chest = &chest;
+        scene.master->chest = Platform::Handle<Platform::Animator>(&chest);
         scene.Frame();
         scene.Launch();
         scene.crossLine->EventGeneral.Invoke(true);
@@ -497,7 +497,7 @@ TEST(Master, ADestroyedChestIsSkipped)
 {
     RaceTestScene scene(5, 1);
     Platform::Animator& chest = StandInChest();
-    scene.master->chest = &chest;
+    scene.master->chest = Platform::Handle<Platform::Animator>(&chest);
     scene.Frame();
     scene.world->DestroyImmediate(&chest.GetGameObject());
     scene.Launch();

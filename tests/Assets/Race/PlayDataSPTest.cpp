@@ -95,7 +95,7 @@ TEST(PlayDataSP, ASaveThatCannotBeReadIsNeitherKeptAsideNorWrittenOver)
     const Case cases[] = {
         {"a directory at the path", [](const std::string& p) { std::filesystem::create_directory(p); }},
         {"a file over the size limit", [](const std::string& p)
-         { TempDir::WriteText(p, std::string(PlayerDataFile::kMaxFileBytes + 1, '\0')); }},
+         { TempDir::WriteText(p, std::string(PlayerDataFile::MaxFileBytes + 1, '\0')); }},
     };
     for (const Case& c : cases)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // The main scene's cast for game-master tests, with racers, background and sound that record
 // what the master asks of them.
+#include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
 #include "Assets/scripts/Race/BoolEvent.h"
@@ -13,7 +14,6 @@
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Tuning/Elo.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
-#include "Assets/GameTestWorld.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,8 @@ struct RecordingPlayer : Player
     void OnStateChanged(GameState, GameState) override {}
     void SetRun(bool run, bool changeAnim) override
     {
-        calls.push_back(std::string("SetRun(") + (run ? "true" : "false") + ", " + (changeAnim ? "true" : "false") + ")");
+        calls.push_back(std::string("SetRun(") + (run ? "true" : "false") + ", " +
+                        (changeAnim ? "true" : "false") + ")");
     }
     void PushBack(float finalZ) override { calls.push_back("PushBack(" + std::to_string(int(finalZ)) + ")"); }
     void SetDance() override { calls.push_back("SetDance"); }
@@ -71,11 +72,13 @@ public:
         player = &runner.AddComponent<RecordingPlayer>();
         GameObject& bot = GameObject::Create("Opponent");
         bot.AddComponent<Opponent>();
-        GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &runner.GetTransform();
-        GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &bot.GetTransform();
+        GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player =
+            Platform::Handle<Platform::Transform>(&runner.GetTransform());
+        GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
+            Platform::Handle<Platform::Transform>(&bot.GetTransform());
         backgrounds = &GameObject::Create("Backgrounds").AddComponent<RecordingBackgrounds>();
         sound = &GameObject::Create("Sound").AddComponent<RecordingSound>();
-        SoundManager::control = sound;
+        SoundManager::control = Platform::Handle<SoundManager>(sound);
         reward = &GameObject::Create("Reward").AddComponent<RewardScreen>();
         tuto = &GameObject::Create("Tuto");
         startingLine = &GameObject::Create("StartingLine");
@@ -84,13 +87,14 @@ public:
         master->m_eventOnWallCross = wallCross;
         master->m_eventOnLastWallCross = lastWall;
         master->m_eventOnCrashOnWall = crash;
-        master->tutoGO = tuto;
-        master->opponentStartingLineGO = startingLine;
+        master->tutoGO = Platform::Handle<Platform::GameObject>(tuto);
+        master->opponentStartingLineGO = Platform::Handle<Platform::GameObject>(startingLine);
         master->wallCounter = walls;
         world->EndConstruction();
         master->Fsm().Subscribe(Platform::Delegate<GameState, GameState>::Entry(
             this, [this](GameState next, GameState) { states.push_back(next); }));
-        lastWall->EventGeneral.Add(Platform::Delegate<bool>::Entry(this, [this](bool v) { lastWallRaised.push_back(v); }));
+        lastWall->EventGeneral.Add(
+            Platform::Delegate<bool>::Entry(this, [this](bool v) { lastWallRaised.push_back(v); }));
     }
 
     void Launch()

@@ -19,8 +19,8 @@ TEST(UIManager, PicksTheImprovedLayoutWhenEitherFlagIsSet)
         classic.SetActive(false);
         improved.SetActive(false);
         UIManager& ui = Platform::GameObject::Create("UI").AddComponent<UIManager>();
-        ui.m_classicRewardUi = &classic;
-        ui.m_improveRewardUi = &improved;
+        ui.m_classicRewardUi = Platform::Handle<Platform::GameObject>(&classic);
+        ui.m_improveRewardUi = Platform::Handle<Platform::GameObject>(&improved);
         game.Frame();
         EXPECT_EQ(improved.ActiveSelf(), c[2]);
         EXPECT_EQ(classic.ActiveSelf(), !c[2]);

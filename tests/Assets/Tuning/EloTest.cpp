@@ -157,7 +157,7 @@ TEST(Elo, ARatingThatCannotBeReadOrKeptAsideIsNeverWrittenOver)
     const Case cases[] = {
         {"a directory at the path", [](const std::string& p) { std::filesystem::create_directory(p); }},
         {"a file over the size limit", [](const std::string& p)
-         { TempDir::WriteText(p, std::string(EloDataFile::kMaxFileBytes + 1, '\0')); }},
+         { TempDir::WriteText(p, std::string(EloDataFile::MaxFileBytes + 1, '\0')); }},
         {"a garbled file that cannot be kept aside",
          [](const std::string& p)
          {

@@ -157,7 +157,7 @@ TEST(GameStart, PreloadInstallsTheCohortThenMainEndsInGameInitWithTheSaveWritten
     Master* master = Master::Instance();
     ASSERT_NE(master, nullptr);
     master->LaunchRun();
-    Platform::AssetRegistry::Get<BoolEvent>(GameContent::kEventCrossLine)->EventGeneral.Invoke(false);
+    Platform::AssetRegistry::Get<BoolEvent>(GameContent::EventCrossLine)->EventGeneral.Invoke(false);
     EXPECT_EQ(GameContent::StateName(), "OffGame");
     master->Retry();
     game.Frame();

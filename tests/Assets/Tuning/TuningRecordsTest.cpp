@@ -21,7 +21,10 @@ struct Collector
     std::vector<std::pair<std::string, double>> fields;
     std::vector<std::string> bools;
 
-    void Field(const char* name, float& v, float = 0.f, float = 0.f) { fields.emplace_back(prefix + name, v); }
+    void Field(const char* name, float& v, float = 0.f, float = 0.f)
+    {
+        fields.emplace_back(prefix + name, v);
+    }
     void Field(const char* name, bool& v)
     {
         fields.emplace_back(prefix + name, v ? 1.0 : 0.0);
@@ -43,15 +46,16 @@ template <class R> std::vector<std::pair<std::string, double>> FieldsOf(R record
     return c.fields;
 }
 
-const std::vector<std::string> kObstacleKinds = {"Default", "Ball",      "Bridge",    "Door",  "ConveyorBelt", "Hammer",
-                                                 "Crane",   "GlassWall", "GlassBall", "Bouee", "Jumper",       "CanonBlast"};
+const std::vector<std::string> ObstacleKinds = {"Default",      "Ball",   "Bridge", "Door",
+                                                "ConveyorBelt", "Hammer", "Crane",  "GlassWall",
+                                                "GlassBall",    "Bouee",  "Jumper", "CanonBlast"};
 } // namespace
 
 TEST(TuningRecords, FreshRecordsCarryTheDefaults)
 {
     using Fields = std::vector<std::pair<std::string, double>>;
     Fields stun, invulnerability;
-    for (const auto& k : kObstacleKinds)
+    for (const auto& k : ObstacleKinds)
     {
         stun.emplace_back(k, 1.0);
         invulnerability.emplace_back(k, k == "Default" ? 0.0 : 1.0);
@@ -65,10 +69,11 @@ TEST(TuningRecords, FreshRecordsCarryTheDefaults)
     EXPECT_FLOAT_EQ(m.InvulnerabilityDuration.Default, 0.f);
 
     const auto f = [](double v) { return static_cast<double>(static_cast<float>(v)); };
-    Fields movement = {{"BaseSpeed", 6}, {"Speeder.SpeedDown", -2}, {"Speeder.SpeedUp", 3}, {"StunVelocity", 0}};
-    for (const auto& k : kObstacleKinds)
+    Fields movement = {
+        {"BaseSpeed", 6}, {"Speeder.SpeedDown", -2}, {"Speeder.SpeedUp", 3}, {"StunVelocity", 0}};
+    for (const auto& k : ObstacleKinds)
         movement.emplace_back("StunDuration." + k, 1.0);
-    for (const auto& k : kObstacleKinds)
+    for (const auto& k : ObstacleKinds)
         movement.emplace_back("InvulnerabilityDuration." + k, k == "Default" ? 0.0 : 1.0);
     movement.insert(movement.end(), {{"Boost.AdditionalSpeed", 5},
                                      {"Boost.Duration", 1.5},
@@ -77,15 +82,15 @@ TEST(TuningRecords, FreshRecordsCarryTheDefaults)
     EXPECT_EQ(FieldsOf(MovementData{}), movement);
 
     EXPECT_EQ(FieldsOf(BotBehaviourData{}), (Fields{{"EloAtLeast", 0},
-                                                     {"IsWaitingForPlayer", 0},
-                                                     {"IsCatchingUpForPlayer", 0},
-                                                     {"PrecisionOnTargets", 1},
-                                                     {"FireRate", 1},
-                                                     {"FireCoolDownDuration", 1},
-                                                     {"ReactionTime", 1},
-                                                     {"BoostChance", 1},
-                                                     {"CanTouchPlayerTarget", 0},
-                                                     {"PrecisionOnPlayerTargets", 1}}));
+                                                    {"IsWaitingForPlayer", 0},
+                                                    {"IsCatchingUpForPlayer", 0},
+                                                    {"PrecisionOnTargets", 1},
+                                                    {"FireRate", 1},
+                                                    {"FireCoolDownDuration", 1},
+                                                    {"ReactionTime", 1},
+                                                    {"BoostChance", 1},
+                                                    {"CanTouchPlayerTarget", 0},
+                                                    {"PrecisionOnPlayerTargets", 1}}));
     EXPECT_EQ(FieldsOf(InputData{}), (Fields{{"AlphaNeutreRace", f(-10.75)},
                                              {"AlphaNeutreFinal", 0},
                                              {"BetaNeutreRace", f(19.2)},
@@ -128,7 +133,8 @@ template <class R> void ExpectEveryFieldReadsIntoItsMember(const char* file)
     R record;
     EXPECT_TRUE(RecordReader::Read(file, doc.dump(), record).empty());
     for (const auto& [path, value] : FieldsOf(record))
-        EXPECT_DOUBLE_EQ(value, static_cast<double>(static_cast<float>(authored[path]))) << file << " " << path;
+        EXPECT_DOUBLE_EQ(value, static_cast<double>(static_cast<float>(authored[path])))
+            << file << " " << path;
 }
 } // namespace
 
@@ -142,7 +148,8 @@ TEST(TuningRecords, EveryAuthoredFieldReachesItsOwnMember)
 TEST(RecordReader, MissingFieldsKeepTheirDefaults)
 {
     MovementData m;
-    const auto errors = RecordReader::Read("Data/M.json", R"({"BaseSpeed": 7, "StunDuration": {"Door": 2.5}})", m);
+    const auto errors =
+        RecordReader::Read("Data/M.json", R"({"BaseSpeed": 7, "StunDuration": {"Door": 2.5}})", m);
     EXPECT_TRUE(errors.empty());
     EXPECT_FLOAT_EQ(m.BaseSpeed, 7.f);
     EXPECT_FLOAT_EQ(m.StunDuration.Door, 2.5f);
@@ -161,7 +168,8 @@ TEST(RecordReader, BadDataNamesTheFileAndFieldAndKeepsTheDefault)
     const Case cases[] = {
         {R"({"BaseSpeed": "fast"})", "Data/M.json: field \"BaseSpeed\" must be a number"},
         {R"({"StunDuration": {"Door": -1}})", "Data/M.json: field \"StunDuration.Door\" is -1, outside"},
-        {R"({"StunDuration": {"Dor": 2}})", "Data/M.json: field \"StunDuration.Dor\" is not a field of this record"},
+        {R"({"StunDuration": {"Dor": 2}})",
+         "Data/M.json: field \"StunDuration.Dor\" is not a field of this record"},
         {R"({"Boost": 3})", "Data/M.json: field \"Boost\" expected an object"},
         {R"({"BaseSpeed": 1e300})", "Data/M.json: field \"BaseSpeed\" is 1e+300, outside"},
         {R"({"BaseSpeed": 7,)", "Data/M.json: not valid JSON"},
@@ -179,7 +187,8 @@ TEST(RecordReader, BadDataNamesTheFileAndFieldAndKeepsTheDefault)
     }
 
     BotBehaviourData b;
-    const auto errors = RecordReader::Read("Data/B.json", R"({"CanTouchPlayerTarget": 1, "PrecisionOnTargets": 1.5})", b);
+    const auto errors =
+        RecordReader::Read("Data/B.json", R"({"CanTouchPlayerTarget": 1, "PrecisionOnTargets": 1.5})", b);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "Data/B.json: field \"PrecisionOnTargets\" is 1.5, outside [0, 1]");
     EXPECT_EQ(errors[1], "Data/B.json: field \"CanTouchPlayerTarget\" must be true or false");
@@ -246,23 +255,27 @@ struct Named
 
 TEST(RecordReader, NodesOfAParsedDocumentNameTheirPathAndMayIgnoreUnknownFields)
 {
-    const nlohmann::json doc = nlohmann::json::parse(R"({"List": [{"Name": 3, "Inner": {"Count": 2, "Extra": 1}, "Other": 0},
+    const nlohmann::json doc =
+        nlohmann::json::parse(R"({"List": [{"Name": 3, "Inner": {"Count": 2, "Extra": 1}, "Other": 0},
                                                                   {"Name": "B", "Inner": {"Count": true}}]})");
     Named first;
-    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", first),
-              (std::vector<std::string>{"Data/T.json: field \"List[0].Name\" must be a string",
-                                        "Data/T.json: field \"List[0].Inner.Extra\" is not a field of this record",
-                                        "Data/T.json: field \"List[0].Other\" is not a field of this record"}));
+    EXPECT_EQ(
+        RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", first),
+        (std::vector<std::string>{"Data/T.json: field \"List[0].Name\" must be a string",
+                                  "Data/T.json: field \"List[0].Inner.Extra\" is not a field of this record",
+                                  "Data/T.json: field \"List[0].Other\" is not a field of this record"}));
     EXPECT_EQ(first.Name, "none");
     EXPECT_EQ(first.Inner.Count, 2);
 
     Named quiet;
-    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", quiet, RecordReader::UnknownFields::Ignore),
+    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][0], "List[0]", quiet,
+                                     RecordReader::UnknownFields::Ignore),
               std::vector<std::string>{"Data/T.json: field \"List[0].Name\" must be a string"});
 
     Named second;
-    EXPECT_EQ(RecordReader::ReadNode("Data/T.json", doc["List"][1], "List[1]", second),
-              std::vector<std::string>{"Data/T.json: field \"List[1].Inner.Count\" must be a 32-bit integer"});
+    EXPECT_EQ(
+        RecordReader::ReadNode("Data/T.json", doc["List"][1], "List[1]", second),
+        std::vector<std::string>{"Data/T.json: field \"List[1].Inner.Count\" must be a 32-bit integer"});
     EXPECT_EQ(second.Name, "B");
     EXPECT_EQ(second.Inner.Count, 7);
 }

@@ -34,11 +34,11 @@ TEST(FrameLoop, PhysicsStepsFollowAccumulatedScaledTime)
 {
     const Case cases[] = {
         {1.0 / 60.0, 1.f, 60, 50},  // 1 s of 60 fps: 50 steps of 0.02 s
-        {0.02, 1.f, 10, 10},       // one step per frame
-        {0.05, 1.f, 10, 25},       // 2.5 per frame on average
+        {0.02, 1.f, 10, 10},        // one step per frame
+        {0.05, 1.f, 10, 25},        // 2.5 per frame on average
         {1.0 / 60.0, 0.5f, 60, 25}, // half speed
         {1.0 / 60.0, 0.f, 60, 0},   // paused
-        {1.0, 1.f, 3, 50},         // clamped to 1/3 s a frame: 1 s of steps, not 3 s
+        {1.0, 1.f, 3, 50},          // clamped to 1/3 s a frame: 1 s of steps, not 3 s
     };
     for (const Case& c : cases)
     {

@@ -15,7 +15,10 @@ using ::testing::ElementsAre;
 namespace
 {
 // One physics step per frame: 0.02 s frames.
-std::unique_ptr<Clock> StepClock() { return std::make_unique<VirtualClock>(0.02); }
+std::unique_ptr<Clock> StepClock()
+{
+    return std::make_unique<VirtualClock>(0.02);
+}
 } // namespace
 
 TEST(Lifecycle, FrameOrderWithFirstFrameBeforeFirstUpdate)
@@ -40,7 +43,8 @@ TEST(Lifecycle, DisabledComponentSkipsFrameReactionsButKeepsRoutines)
     auto& r = a.AddComponent<Recorder>(j, "a");
     r.SetEnabled(false);
     int resumed = 0;
-    auto routine = [&]() -> Routine {
+    auto routine = [&]() -> Routine
+    {
         for (;;)
         {
             co_await NextFrame();
@@ -93,8 +97,9 @@ TEST(Lifecycle, DestroyHappensAtEndOfFrameChildrenFirstAndHandlesReadNone)
     EXPECT_TRUE(hp); // still there until the end of the frame
     world.Tick();
     // The rest of the frame still runs; destruction comes at its end, children first.
-    EXPECT_THAT(j.Take(), ElementsAre("p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate",
-                                      "c.LateUpdate", "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"));
+    EXPECT_THAT(j.Take(),
+                ElementsAre("p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update", "p.LateUpdate",
+                            "c.LateUpdate", "c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy"));
     EXPECT_FALSE(hp);
     EXPECT_FALSE(hc);
     EXPECT_EQ(hc.Get(), nullptr);
@@ -167,15 +172,19 @@ TEST(Lifecycle, TemplateCopyIsPlacedBeforeAwakeAndCanBeCopiedAgain)
         Vector3* seen = nullptr;
         void Awake() override { *seen = GetTransform().Position(); }
     };
-    Templates::Register("probe", [&]() -> GameObject& {
-        GameObject& root = GameObject::Create("probe");
-        root.AddComponent<Probe>().seen = &seenAtAwake;
-        GameObject::Create("child", &root.GetTransform()).AddComponent<Recorder>(j, "child");
-        return root;
-    });
+    Templates::Register(
+        "probe",
+        [&]() -> GameObject&
+        {
+            GameObject& root = GameObject::Create("probe");
+            root.AddComponent<Probe>().seen = &seenAtAwake;
+            GameObject::Create("child", &root.GetTransform()).AddComponent<Recorder>(j, "child");
+            return root;
+        });
     GameObject& parent = GameObject::Create("parent");
     parent.GetTransform().SetPosition({10, 0, 0});
-    GameObject* copy = Templates::Instantiate("probe", {1, 2, 3}, Math::Euler({0, 90, 0}), &parent.GetTransform());
+    GameObject* copy =
+        Templates::Instantiate("probe", {1, 2, 3}, Math::Euler({0, 90, 0}), &parent.GetTransform());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(seenAtAwake, Vector3(1, 2, 3));
     EXPECT_EQ(copy->GetTransform().Parent(), &parent.GetTransform());
@@ -209,6 +218,6 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndBuildsAtEndOfFrame)
     EXPECT_EQ(world.Find("in-a"), nullptr);
     EXPECT_NE(world.Find("in-b"), nullptr);
     EXPECT_NE(world.Find("keeper"), nullptr);
-    EXPECT_THAT(j.Take(), ElementsAre("in-a.Start", "in-a.FixedUpdate", "in-a.Update", "in-a.LateUpdate", "in-a.OnDisable", "in-a.OnDestroy",
-                                      "in-b.Awake", "in-b.OnEnable"));
+    EXPECT_THAT(j.Take(), ElementsAre("in-a.Start", "in-a.FixedUpdate", "in-a.Update", "in-a.LateUpdate",
+                                      "in-a.OnDisable", "in-a.OnDestroy", "in-b.Awake", "in-b.OnEnable"));
 }

@@ -72,7 +72,8 @@ TEST(Routines, PhysicsStepWaitsResumeOncePerStep)
     World world(std::make_unique<VirtualClock>(0.05)); // 2 or 3 steps per frame
     Host& host = GameObject::Create().AddComponent<Host>();
     int steps = 0;
-    auto counter = [&]() -> Routine {
+    auto counter = [&]() -> Routine
+    {
         for (;;)
         {
             co_await NextPhysicsStep();
@@ -96,7 +97,8 @@ TEST(Routines, EndOfFrameResumesAfterTheFrameReactions)
     std::vector<std::string> log;
     Order& o = GameObject::Create().AddComponent<Order>();
     o.log = &log;
-    auto eof = [&]() -> Routine {
+    auto eof = [&]() -> Routine
+    {
         co_await EndOfFrame();
         log.push_back("end");
     };
@@ -139,7 +141,8 @@ TEST(Routines, ARoutineCanStopItselfAndStartOthers)
     Host& host = GameObject::Create().AddComponent<Host>();
     Trace inner;
     int after = 0;
-    auto self = [&]() -> Routine {
+    auto self = [&]() -> Routine
+    {
         co_await NextFrame();
         host.StartRoutine(EveryFrame(inner, 2));
         host.StopAllRoutines(); // stops the one just started and this one

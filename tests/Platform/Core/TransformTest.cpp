@@ -23,7 +23,7 @@ TEST(Transform, EulerConventions)
         Vector3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}},  // yaw +90 turns +Z into +X
+        {{0, 90, 0}, {1, 0, 0}}, // yaw +90 turns +Z into +X
         {{0, -90, 0}, {-1, 0, 0}},
         {{90, 0, 0}, {0, -1, 0}}, // pitch +90 looks down
         {{0, 0, 90}, {0, 0, 1}},  // roll keeps forward

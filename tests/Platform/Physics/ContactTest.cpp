@@ -170,14 +170,14 @@ TEST_F(ContactTest, PairsWithoutABodyOrWithoutADynamicBodyReportNothing)
     k1.AddComponent<Rigidbody>().SetIsKinematic(true);
     GameObject& k2 = Box("k2", Vector3(0.f, 0.7f, 0.f), Vector3(1.f));
     k2.AddComponent<Rigidbody>().SetIsKinematic(true);
-    auto& kLog = k2.AddComponent<ContactLog>();
+    auto& kinematicLog = k2.AddComponent<ContactLog>();
     Steps(5);
     EXPECT_EQ(aLog.Count("enter"), 0u);
     EXPECT_EQ(aLog.Count("trigger-enter"), 0u);
     // The kinematic bodies inside the zone do meet it as a trigger.
     EXPECT_EQ(zoneLog.Count("trigger-enter"), 2u);
-    EXPECT_EQ(kLog.Count("enter"), 0u);
-    EXPECT_EQ(kLog.Count("trigger-enter"), 1u);
+    EXPECT_EQ(kinematicLog.Count("enter"), 0u);
+    EXPECT_EQ(kinematicLog.Count("trigger-enter"), 1u);
 }
 
 TEST_F(ContactTest, ChildCollidersJoinTheNearestBodyAndBothObjectsHearTheContact)

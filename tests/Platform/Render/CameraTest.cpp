@@ -1,6 +1,6 @@
+#include "Platform/Render/Camera.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
-#include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
 
 #include <gtest/gtest.h>

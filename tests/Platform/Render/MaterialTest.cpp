@@ -15,7 +15,8 @@ struct SceneFixture : ::testing::Test
 {
     World world;
     NullRenderBackend* backend = nullptr;
-    std::shared_ptr<Material> shared = Material::Create(ShaderKind::Lit, Color{0.5f, 0.5f, 0.5f, 1.f}, "Shared");
+    std::shared_ptr<Material> shared =
+        Material::Create(ShaderKind::Lit, Color{0.5f, 0.5f, 0.5f, 1.f}, "Shared");
 
     void SetUp() override
     {

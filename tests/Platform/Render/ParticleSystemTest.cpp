@@ -1,7 +1,7 @@
+#include "Platform/Render/ParticleSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ TEST(ParticleSystemTest, BurstRateLifetimeAndStop)
     ps.Simulate(0.1f);
     EXPECT_EQ(ps.ParticleCount(), 12u); // the burst and 0.1 s of the rate
     ps.Simulate(0.45f);
-    EXPECT_EQ(ps.ParticleCount(), 9u); // everything from the first step is 0.55 s old: only this step's 9 remain
+    EXPECT_EQ(ps.ParticleCount(),
+              9u); // everything from the first step is 0.55 s old: only this step's 9 remain
     ps.Stop();
     ps.Simulate(0.6f);
     EXPECT_EQ(ps.ParticleCount(), 0u);

@@ -28,7 +28,7 @@ void PrintTo(const PacingCase& c, std::ostream* out)
 
 constexpr double Off = -1.0;
 
-const PacingCase kCases[] = {
+const PacingCase Cases[] = {
     {"all rules off", {Off, Off, -1, Off}, std::nullopt, 0, std::nullopt, 0.0, InterstitialVerdict::Shown},
     {"before first delay",
      {10, Off, -1, Off},
@@ -142,7 +142,7 @@ TEST_P(InterstitialPacingRules, VerdictFollowsTheRulesThatAreOn)
     EXPECT_EQ(pacing.Check(c.now), c.expected) << c.name << ": got " << ToString(pacing.Check(c.now));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InterstitialPacingRules, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Table, InterstitialPacingRules, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<PacingCase>& param)
                          {
                              std::string name = param.param.name;

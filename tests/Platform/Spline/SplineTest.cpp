@@ -269,7 +269,7 @@ TEST(SplineTest, PointsReadBackAsSetAndQueriesFollowNewPoints)
     Spline spline;
     const std::vector<SplinePoint> points = Points({{0, 0, 0}, {0, 0, 0}, {0, 3, 4}});
     spline.SetPoints(points);
-    EXPECT_EQ(spline.GetPoints(), points);
+    EXPECT_EQ(spline.Points(), points);
     EXPECT_EQ(Spline::MakePoint({1, 2, 3}).position, Vector3(1, 2, 3));
 
     // No explicit rebuild needed for correct answers after a change.
@@ -296,5 +296,5 @@ TEST(SplineTest, LinearTypeRunsStraightBetweenPointsAndTheComponentCarriesIt)
     EXPECT_NEAR(straight.y, 0.f, 1e-5f);
     const Vector3 corner = component.EvaluatePosition(3.0 / 7.0);
     EXPECT_NEAR(glm::length(corner - Vector3(3, 0, 0)), 0.f, 1e-4f);
-    EXPECT_EQ(component.GetPoints().size(), 3u);
+    EXPECT_EQ(component.Points().size(), 3u);
 }

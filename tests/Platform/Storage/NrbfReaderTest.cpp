@@ -10,7 +10,7 @@ using namespace Platform::Nrbf;
 
 namespace
 {
-const std::string kLibrary = "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string LibraryName = "RaceGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 Platform::Result<Value> ReadBytes(const NrbfBytes& b)
 {
@@ -35,7 +35,7 @@ TEST(NrbfReader, ReadsThePlayerFileOfAStandardSerialiser)
     const ClassObject* object = root.Value().AsObject();
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->className, "PlayerData");
-    EXPECT_EQ(object->library, kLibrary);
+    EXPECT_EQ(object->library, LibraryName);
     ASSERT_EQ(object->members.size(), 4u);
     const char* names[] = {"level", "coins", "hapticsOn", "soundOn"};
     const PrimitiveType types[] = {PrimitiveType::Int32, PrimitiveType::Int32, PrimitiveType::Boolean,

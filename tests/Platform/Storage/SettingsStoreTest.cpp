@@ -159,7 +159,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
 
 TEST_F(SettingsStoreTest, AFileOverTheSizeCapIsUnreadable)
 {
-    TempDir::WriteText(path, "{\"k\": \"" + std::string(SettingsStore::kMaxFileBytes, 'x') + "\"}");
+    TempDir::WriteText(path, "{\"k\": \"" + std::string(SettingsStore::MaxFileBytes, 'x') + "\"}");
     Log::Capture log;
     SettingsStore store(path);
     EXPECT_EQ(store.Count(), 0u);

@@ -470,10 +470,12 @@ TEST(Tween, ToTweensVectorsColoursAndRotationsThroughLambdas)
     Quaternion turn{1.f, 0.f, 0.f, 0.f};
     Tween::To([&] { return fill; }, [&](const Vector2& v) { fill = v; }, Vector2(2.f, 4.f), 1.f)
         .SetEase(Ease::Linear);
-    Tween::To([&] { return offset; }, [&](const Vector3& v) { offset = v; }, Vector3(8.f), 1.f).SetEase(Ease::Linear);
+    Tween::To([&] { return offset; }, [&](const Vector3& v) { offset = v; }, Vector3(8.f), 1.f)
+        .SetEase(Ease::Linear);
     Tween::To([&] { return tint; }, [&](const Color& c) { tint = c; }, Color{1.f, 1.f, 1.f, 1.f}, 1.f)
         .SetEase(Ease::Linear);
-    Tween::To([&] { return turn; }, [&](const Quaternion& q) { turn = q; }, Math::Euler({0.f, 90.f, 0.f}), 1.f)
+    Tween::To([&] { return turn; }, [&](const Quaternion& q) { turn = q; }, Math::Euler({0.f, 90.f, 0.f}),
+              1.f)
         .SetEase(Ease::Linear);
     w.Frames(4);
     EXPECT_FLOAT_EQ(fill.y, 2.f);

@@ -1,7 +1,7 @@
+#include "Platform/UI/EventSystem.h"
 #include "Platform/Input/Input.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
-#include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "UiFixture.h"
@@ -28,7 +28,8 @@ struct ButtonFixture : UiFixture
         panel = &Child("Panel", *canvas, {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {-80.f, 360.f});
         panel->AddComponent<CanvasGroup>();
         panel->AddComponent<Image>();
-        GameObject& b = Child("Button", *panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220.f, 0.f}, {440.f, 200.f});
+        GameObject& b =
+            Child("Button", *panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220.f, 0.f}, {440.f, 200.f});
         b.AddComponent<Image>();
         button = &b.AddComponent<Button>();
         // A label over the button does not take the hit: the button under it does.

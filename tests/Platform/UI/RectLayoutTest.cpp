@@ -10,8 +10,11 @@ TEST_F(UiFixture, CanvasScalesTheReferenceResolutionOntoTheScreen)
         int w, h;
         float match, scale;
     };
-    const Case cases[] = {{540, 960, 0.5f, 0.5f}, {1080, 1920, 0.f, 1.f}, {1080, 2400, 0.f, 1.f},
-                          {1080, 2400, 1.f, 1.25f}, {540, 1920, 0.5f, 0.70710678f}};
+    const Case cases[] = {{540, 960, 0.5f, 0.5f},
+                          {1080, 1920, 0.f, 1.f},
+                          {1080, 2400, 0.f, 1.f},
+                          {1080, 2400, 1.f, 1.25f},
+                          {540, 1920, 0.5f, 0.70710678f}};
     for (const Case& k : cases)
     {
         Screen::SetSize(k.w, k.h);
@@ -30,9 +33,26 @@ TEST_F(UiFixture, AnchorsPivotSizeAndPositionPlaceTheRectangle)
         UiRect expected; // screen pixels at scale 0.5
     };
     const Case cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {200.f, 100.f}, {{220, 455}, {320, 505}}},
-        {"bottom bar", {0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 40.f}, {-80.f, 360.f}, {{20, 20}, {520, 200}}},
-        {"top-right corner", {1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-40.f, -40.f}, {160.f, 160.f},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.f, 0.f},
+         {200.f, 100.f},
+         {{220, 455}, {320, 505}}},
+        {"bottom bar",
+         {0.f, 0.f},
+         {1.f, 0.f},
+         {0.5f, 0.f},
+         {0.f, 40.f},
+         {-80.f, 360.f},
+         {{20, 20}, {520, 200}}},
+        {"top-right corner",
+         {1.f, 1.f},
+         {1.f, 1.f},
+         {1.f, 1.f},
+         {-40.f, -40.f},
+         {160.f, 160.f},
          {{440, 860}, {520, 940}}},
         {"stretched", {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}, {{0, 0}, {540, 960}}},
     };
@@ -49,7 +69,8 @@ TEST_F(UiFixture, AnchorsPivotSizeAndPositionPlaceTheRectangle)
 
 TEST_F(UiFixture, ChildrenLayOutInsideTheirScaledParent)
 {
-    GameObject& panel = Child("panel", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});
+    GameObject& panel =
+        Child("panel", *canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {400.f, 200.f});
     GameObject& left = Child("left", panel, {0.f, 0.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
     UiRect r = left.GetComponent<RectTransform>()->ScreenRect();
     EXPECT_NEAR(r.min.x, 170.f, 1e-3f);

@@ -109,8 +109,8 @@ std::vector<Target> Targets()
          {
              auto& r = o.AddComponent<MeshRenderer>();
              r.SetSharedMaterial(Material::Create(ShaderKind::Lit, Start));
-             read = [&r] { return r.GetMaterial().GetMainColor().a; };
-             rgb = [&r] { return r.GetMaterial().GetMainColor(); };
+             read = [&r] { return r.GetMaterial().MainColor().a; };
+             rgb = [&r] { return r.GetMaterial().MainColor(); };
              owner = &r;
              return RenderTweens::FadeMaterial(r, "_Color", 0.f, 1.f);
          }},
@@ -194,8 +194,8 @@ TEST(RenderTweens, RendererMaterialFadeLeavesTheSharedMaterialAlone)
     b.SetSharedMaterial(shared);
     RenderTweens::FadeMaterial(a, "_Color", 0.25f, 0.5f);
     w.Frames(6);
-    EXPECT_FLOAT_EQ(a.GetMaterial().GetMainColor().a, 0.25f);
-    EXPECT_FLOAT_EQ(shared->GetMainColor().a, 1.f);
+    EXPECT_FLOAT_EQ(a.GetMaterial().MainColor().a, 0.25f);
+    EXPECT_FLOAT_EQ(shared->MainColor().a, 1.f);
     EXPECT_EQ(b.SharedMaterial(), shared);
 }
 
@@ -240,7 +240,7 @@ TEST(RenderTweens, SharedMaterialPropertyKindDecidesWhatIsTweened)
     EXPECT_FLOAT_EQ(passed.b, 0.3f);
     EXPECT_FALSE(m->Properties().HasFloat("_PassedColor"));
     EXPECT_FALSE(m->Properties().HasColor("_PlayerZ"));
-    EXPECT_FLOAT_EQ(m->GetMainColor().a, 1.f) << "only the named property moves";
+    EXPECT_FLOAT_EQ(m->MainColor().a, 1.f) << "only the named property moves";
 }
 
 TEST(RenderTweens, SharedMaterialIsHeldWeakly)

@@ -21,8 +21,8 @@ struct UiFixture : ::testing::Test
         canvas->AddComponent<Platform::Canvas>();
     }
     Platform::GameObject& Child(const char* name, Platform::GameObject& parent, Platform::Vector2 anchorMin,
-                                Platform::Vector2 anchorMax, Platform::Vector2 pivot, Platform::Vector2 position,
-                                Platform::Vector2 size)
+                                Platform::Vector2 anchorMax, Platform::Vector2 pivot,
+                                Platform::Vector2 position, Platform::Vector2 size)
     {
         Platform::GameObject& o = Platform::GameObject::Create(name, &parent.GetTransform());
         auto& r = o.AddComponent<Platform::RectTransform>();
