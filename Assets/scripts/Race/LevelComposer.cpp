@@ -32,6 +32,14 @@ std::vector<int32_t> LevelComposer::ComputeTrack(int32_t count, int32_t sizeList
     return track;
 }
 
+int32_t LevelComposer::MiddleWallPlaces(float estimatedLength)
+{
+    int32_t places = -1;
+    for (float z : LevelTables::MiddleWallCandidates())
+        places += z < estimatedLength - MiddleWallMargin ? 1 : 0;
+    return places;
+}
+
 float LevelComposer::EstimatedLength(const LevelComposition& level, bool curves)
 {
     float sum = 0.f;
@@ -79,10 +87,7 @@ LevelComposition LevelComposer::Compose(int32_t level, const ABTestingConfig& ab
     out.obstacleTypeOpponent =
         ComputeTrack(scene.opponentTemplates,
                      Platform::Random::Range(ObstaclesPerGeneratedTrack, ObstaclesPerGeneratedTrack + 1));
-    const float length = EstimatedLength(out, ab.curves);
-    int32_t places = -1;
-    for (float z : LevelTables::MiddleWallCandidates())
-        places += z < length - MiddleWallMargin ? 1 : 0;
+    const int32_t places = MiddleWallPlaces(EstimatedLength(out, ab.curves));
     out.middleWallType.clear();
     out.middleWallPosition.clear();
     if (Platform::Random::Value() < MiddleWallChance)

@@ -31,6 +31,10 @@ public:
     /// `sizeList` independent draws in [0, count).
     static std::vector<int32_t> ComputeTrack(int32_t count, int32_t sizeList);
 
+    /// l: how many of the first candidates may hold a middle wall on a level of estimated length
+    /// S (those strictly below S − 24, less one); 0 or less means none.
+    static int32_t MiddleWallPlaces(float estimatedLength);
+
     /// S: the estimated lengths of both tracks' obstacles added up.
     static float EstimatedLength(const LevelComposition& level, bool curves);
 };
