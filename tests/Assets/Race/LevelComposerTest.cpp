@@ -108,8 +108,8 @@ TEST(LevelComposer, MiddleWallPlacesAreTheCandidatesWellShortOfTheEstimatedLengt
         int32_t places;
     };
     // S − 24 must lie strictly above a candidate for it to count; the first one counted is given up.
-    const Case cases[] = {{0.f, -1},  {60.f, -1}, {60.5f, 0},  {76.f, 1},    {76.5f, 2},
-                          {100.f, 2}, {101.f, 3}, {284.f, 13}, {284.5f, 14}, {1000.f, 14}};
+    const Case cases[] = {{0.f, -1},  {60.f, -1},  {60.5f, 0},  {76.f, 0},    {76.5f, 1},  {100.f, 2},
+                          {108.f, 2}, {108.5f, 3}, {284.f, 13}, {284.5f, 14}, {1000.f, 14}};
     for (const Case& c : cases)
         EXPECT_EQ(LevelComposer::MiddleWallPlaces(c.length), c.places) << c.length;
 
