@@ -42,34 +42,6 @@ constexpr float FirstPlayerFirstChance = 0.25f;
 
 const Platform::Quaternion NoRotation(1.f, 0.f, 0.f, 0.f);
 
-const char* KindName(EObstacle kind)
-{
-    switch (kind)
-    {
-    case EObstacle::BRIDGE:
-        return "BRIDGE";
-    case EObstacle::DOOR:
-        return "DOOR";
-    case EObstacle::CONVEYOR_BELT:
-        return "CONVEYOR_BELT";
-    case EObstacle::HAMMER:
-        return "HAMMER";
-    case EObstacle::CRANE:
-        return "CRANE";
-    case EObstacle::GLASS_WALL:
-        return "GLASS_WALL";
-    case EObstacle::GLASS_BALL:
-        return "GLASS_BALL";
-    case EObstacle::BOUEE:
-        return "BOUEE";
-    case EObstacle::JUMPER:
-        return "JUMPER";
-    case EObstacle::CANON_BLAST:
-        return "CANON_BLAST";
-    }
-    return "UNKNOWN";
-}
-
 std::vector<Platform::Collider*> CollidersOf(const GameObject& object)
 {
     return object.GetComponentsInChildren<Platform::Collider>(true);
@@ -151,7 +123,8 @@ void LevelGenerator::PlaceText(const std::string& text, const Vector3& position,
 {
     if (m_master.multiplicateurTextPrefab.empty())
         return;
-    GameObject* copy = Platform::Templates::Instantiate(m_master.multiplicateurTextPrefab, m_master.m_playerTrack.Get());
+    GameObject* copy =
+        Platform::Templates::Instantiate(m_master.multiplicateurTextPrefab, m_master.m_playerTrack.Get());
     if (!copy)
         return;
     copy->GetTransform().SetPosition(position);
@@ -195,7 +168,7 @@ void LevelGenerator::GenerateObstacle(float& lastObstaclePositionZ, const std::s
     if (!obstacle)
         return;
     if (placed)
-        placed->kind = KindName(obstacle->ObstacleIndex());
+        placed->kind = EObstacleName(obstacle->ObstacleIndex());
     obstacle->SetIndex(_ObstacleIndex);
     obstacle->playerTrack = isPlayerTracks;
     m_master.allObstacles.push_back(Platform::Handle<::Obstacle>(obstacle));
@@ -282,7 +255,8 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     const float v = Platform::Random::Value();
     const bool preference = c.playerFirstPreference;
     // Hand-made levels follow their row; drawn ones put the player first one time in four.
-    layout.playerFirst = (v <= FirstPlayerFirstChance && preference) || (v > FirstPlayerFirstChance && preference && c.handMade);
+    layout.playerFirst = (v <= FirstPlayerFirstChance && preference) ||
+                         (v > FirstPlayerFirstChance && preference && c.handMade);
     const size_t n = std::max(c.obstacleTypePlayer.size(), c.obstacleTypeOpponent.size());
     for (size_t j = 0; j < n; ++j)
         for (const bool playerTurn : {layout.playerFirst, !layout.playerFirst})
@@ -290,7 +264,8 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
             const std::vector<int32_t>& indices = playerTurn ? c.obstacleTypePlayer : c.obstacleTypeOpponent;
             if (j >= indices.size())
                 continue;
-            const std::vector<std::string>& templates = playerTurn ? m.obstaclesPlayerPrefab : m.obstaclesOpponentPrefab;
+            const std::vector<std::string>& templates =
+                playerTurn ? m.obstaclesPlayerPrefab : m.obstaclesOpponentPrefab;
             const std::string* prefab = TemplateAt(templates, indices[j], "obstacle");
             if (!prefab)
                 continue;
@@ -325,10 +300,11 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     GameObject* playerLine = nullptr;
     if (!m.finishLinePrefab.empty())
     {
-        playerLine = Platform::Templates::Instantiate(m.finishLinePrefab, Vector3(playerX, 0.f, finishZ), NoRotation,
-                                                      m.m_playerTrack.Get());
+        playerLine = Platform::Templates::Instantiate(m.finishLinePrefab, Vector3(playerX, 0.f, finishZ),
+                                                      NoRotation, m.m_playerTrack.Get());
         if (level >= 2)
-            Platform::Templates::Instantiate(m.finishLinePrefab, Vector3(opponentX, 0.f, finishZ + OpponentFinishAhead),
+            Platform::Templates::Instantiate(m.finishLinePrefab,
+                                             Vector3(opponentX, 0.f, finishZ + OpponentFinishAhead),
                                              NoRotation, m.m_opponentTrack.Get());
     }
 
@@ -378,10 +354,11 @@ void LevelGenerator::PlaceMiddleWalls(LevelLayout& layout)
             continue;
         }
         const float pathX = player ? player->xPosCurve.Evaluate(wallZ) : PlayerStartX;
-        GameObject* wall =
-            Platform::Templates::Instantiate(*prefab, Vector3(pathX, 0.f, wallZ), NoRotation, m.m_playerTrack.Get());
+        GameObject* wall = Platform::Templates::Instantiate(*prefab, Vector3(pathX, 0.f, wallZ), NoRotation,
+                                                            m.m_playerTrack.Get());
         report.kept = wall != nullptr;
-        const std::vector<Platform::Collider*> wallColliders = wall ? CollidersOf(*wall) : std::vector<Platform::Collider*>{};
+        const std::vector<Platform::Collider*> wallColliders =
+            wall ? CollidersOf(*wall) : std::vector<Platform::Collider*>{};
         if (!wallColliders.empty())
         {
             const Platform::Bounds wallBox = GetBounds(wallColliders);
@@ -419,7 +396,8 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
     if (!m.finishLinePlatform.empty())
         if (GameObject* platform = Platform::Templates::Instantiate(m.finishLinePlatform, track))
         {
-            if (const Platform::Collider* collider = platform->GetComponentInChildren<Platform::Collider>(true))
+            if (const Platform::Collider* collider =
+                    platform->GetComponentInChildren<Platform::Collider>(true))
                 platformLength = collider->Bounds().Size().z;
             platform->GetTransform().SetPosition(
                 Vector3((playerX + opponentX) * 0.5f, FloorY, finishZ + platformLength * 0.5f + 4.f));
@@ -443,8 +421,8 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
         const size_t k = size_t(i) % m.wallsPrefab.size();
         LevelLayout::BonusWall report;
         report.z = w0 + step * float(i);
-        if (GameObject* wall = Platform::Templates::Instantiate(m.wallsPrefab[k], Vector3(playerX, 0.f, report.z),
-                                                                NoRotation, track))
+        if (GameObject* wall = Platform::Templates::Instantiate(
+                m.wallsPrefab[k], Vector3(playerX, 0.f, report.z), NoRotation, track))
         {
             Transform* target = wall->GetTransform().Find("Cible (1)");
             if (ab.finalRandomTargets && target)
@@ -474,7 +452,8 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
                 report.targetY = target->LocalPosition().y;
             }
         }
-        FinalFloor(Vector3(m.largeurTrack, 0.7f, step), Vector3(playerX, FloorY, w0 + (float(i) + 0.5f) * step),
+        FinalFloor(Vector3(m.largeurTrack, 0.7f, step),
+                   Vector3(playerX, FloorY, w0 + (float(i) + 0.5f) * step),
                    k + 1 < m.trackFinalMats.size() ? m.trackFinalMats[k + 1] : nullptr);
         report.text = MultiplierText(1.f + 0.5f * float(i));
         PlaceText(report.text, Vector3(playerX, 0.51f, report.z - 10.f), k);
@@ -485,12 +464,14 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
     const int32_t count = m.wallCounter;
     const float end = w0 + step * float(count);
     if (!m.finalPlatformPrefab.empty())
-        Platform::Templates::Instantiate(m.finalPlatformPrefab, Vector3(playerX, 0.151f, end), NoRotation, track);
+        Platform::Templates::Instantiate(m.finalPlatformPrefab, Vector3(playerX, 0.151f, end), NoRotation,
+                                         track);
     bonus.chestZ = end + 3.5f;
     if (!m.chestPrefab.empty())
-        if (GameObject* chest =
-                Platform::Templates::Instantiate(m.chestPrefab, Vector3(playerX, 0.5f, bonus.chestZ), NoRotation, track))
-            m.chest = Platform::Handle<Platform::Animator>(chest->GetComponentInChildren<Platform::Animator>(true));
+        if (GameObject* chest = Platform::Templates::Instantiate(
+                m.chestPrefab, Vector3(playerX, 0.5f, bonus.chestZ), NoRotation, track))
+            m.chest =
+                Platform::Handle<Platform::Animator>(chest->GetComponentInChildren<Platform::Animator>(true));
     bonus.finalText = MultiplierText(1.f + 0.5f * float(count));
     PlaceText(bonus.finalText, Vector3(playerX, 0.51f, end - 2.7f), 5);
 

@@ -32,9 +32,9 @@ public:
     /// Places one obstacle at the running Z on one track and keeps both floors and both paths in
     /// step with it (see the header comment of the class). `placed`, when given, receives its
     /// template index, name, kind and floor box.
-    void GenerateObstacle(float& lastObstaclePositionZ, const std::string& obstaclePrefab, bool isPlayerTracks,
-                          int32_t _ObstacleIndex, float& playerTrackX, float& opponentTrackX,
-                          LevelLayout::PlacedObstacle* placed = nullptr);
+    void GenerateObstacle(float& lastObstaclePositionZ, const std::string& obstaclePrefab,
+                          bool isPlayerTracks, int32_t _ObstacleIndex, float& playerTrackX,
+                          float& opponentTrackX, LevelLayout::PlacedObstacle* placed = nullptr);
 
     /// A zero box for none; else the first collider's world box grown by every further solid one.
     static Platform::Bounds GetBounds(const std::vector<Platform::Collider*>& colliders);
