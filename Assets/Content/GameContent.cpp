@@ -1,5 +1,6 @@
 #include "Assets/Content/GameContent.h"
 
+#include "Assets/Content/LevelScene.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
@@ -26,6 +27,7 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::TweenSystem>(world);
     AddOnce<Platform::AnimationSystem>(world);
     Platform::ClipSynth::RegisterAll("Audio");
+    LevelScene::RegisterTemplates();
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
     world.LoadScene("preload");
     return errors;

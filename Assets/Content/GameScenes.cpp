@@ -1,6 +1,7 @@
 // The game's two scenes. The preload scene installs the player's cohort and hands over to "main"
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LevelScene.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -72,20 +73,6 @@ void BuildSurvivors(Platform::World&)
         BuildSoundManager();
 }
 
-// The template banks a cohort can be shown (ids 0, 10, 11 and 12), shared assets under `folder`.
-// Their templates are added with the obstacles they hold.
-VisualBanks::BankList ObstacleBanks(const std::string& folder)
-{
-    VisualBanks::BankList banks;
-    for (int32_t id : {0, 10, 11, 12})
-    {
-        auto bank = Platform::AssetRegistry::GetOrCreate<GameObjectBank>(folder + "/" + std::to_string(id));
-        bank->Id = id;
-        banks.push_back(bank);
-    }
-    return banks;
-}
-
 void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
@@ -116,6 +103,7 @@ void BuildMain(Platform::World& world)
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
 
+    LevelScene::BuildCamera();
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
@@ -124,11 +112,7 @@ void BuildMain(Platform::World& world)
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;
-    master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
-    master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");
-    master.m_middleWallBank = ObstacleBanks("Banks/MiddleWalls");
-    // The floor pieces, finish platforms, the chest and the level materials come with the level
-    // templates; until then the lists stay empty and the master lays none of them.
+    LevelScene::Configure(master);
     master.GetGameObject().AddComponent<InputManager>();
 }
 
