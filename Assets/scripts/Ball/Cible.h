@@ -3,6 +3,7 @@
 // to its own obstacle and then to the whole game, and shows its state through its animator.
 #include "Assets/scripts/Ball/HitInfo.h"
 #include "Assets/scripts/Ball/TargetState.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Delegate.h"
 #include "Platform/Core/Math.h"
@@ -11,8 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class Obstacle;
 
 namespace Platform
 {

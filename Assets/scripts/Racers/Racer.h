@@ -130,7 +130,8 @@ public:
     void SetMovementData(std::shared_ptr<const Game::Data::MovementData> _data) { m_data = std::move(_data); }
     void SetIsFreeze(bool _isFreeze);
     void SetPushedBack(bool _pushedBack);
-    void SetDance();
+    /// The victory sequence.
+    virtual void SetDance();
     void SetSkin(SkinAssemble* _skinAssemble, bool _instantiate);
     void BecomeInvulnerable(float _duration);
     void ResetAnim();

@@ -26,4 +26,7 @@ void Preload::OnDestroy()
     m_subscribed = false;
 }
 
-void Preload::LoadMain() { GetGameObject().GetWorld().LoadScene(kMainScene); }
+void Preload::LoadMain()
+{
+    GetGameObject().GetWorld().LoadScene(kMainScene);
+}

@@ -21,6 +21,8 @@
 struct RecordingPlayer : Player
 {
     std::vector<std::string> calls;
+    // Only what the master asks is recorded, not the body's own reaction to the state changes.
+    void OnStateChanged(GameState, GameState) override {}
     void SetRun(bool run, bool changeAnim) override
     {
         calls.push_back(std::string("SetRun(") + (run ? "true" : "false") + ", " + (changeAnim ? "true" : "false") + ")");
