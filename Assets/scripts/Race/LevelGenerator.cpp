@@ -47,8 +47,11 @@ std::vector<Platform::Collider*> CollidersOf(const GameObject& object)
     return object.GetComponentsInChildren<Platform::Collider>(true);
 }
 
+// A scene whose level templates are not authored has empty arrays: nothing is placed, silently.
 const std::string* TemplateAt(const std::vector<std::string>& templates, int32_t index, const char* what)
 {
+    if (templates.empty())
+        return nullptr;
     PLATFORM_CHECK_DATA(index >= 0 && size_t(index) < templates.size(),
                         std::string("no ") + what + " template of index " + std::to_string(index), nullptr);
     return &templates[size_t(index)];
