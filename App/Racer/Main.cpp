@@ -1,5 +1,6 @@
 // The racer executable: parses the flags, builds the game in a World and drives its frames.
 #include "App/Racer/GameSdk.h"
+#include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
@@ -126,10 +127,14 @@ int main(int argc, char** argv)
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.dumpLevel >= 0)
+        return DumpLevel(options);
+    GameContent::TraceTo(options.trace);
     if (!options.dataDir.empty())
         Platform::AppFiles::SetDirectory(options.dataDir);
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
+    GameContent::RegisterTemplates();
     if (options.sandbox == "list")
     {
         for (const std::string& name : Platform::Templates::Names())

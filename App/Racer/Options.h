@@ -16,6 +16,8 @@ struct Options
     std::string font;        // TrueType font for text, empty: the default
     std::string cohort;      // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
     bool printState = false; // print the game master's final state
+    long dumpLevel = -1;     // level whose layout is printed as JSON, -1: none
+    std::string trace;       // file the game's events are appended to, empty: none
     bool help = false;
 };
 

@@ -1,7 +1,9 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/LevelScene.h"
+#include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Audio/ClipSynth.h"
@@ -27,28 +29,21 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::TweenSystem>(world);
     AddOnce<Platform::AnimationSystem>(world);
     Platform::ClipSynth::RegisterAll("Audio");
-    LevelScene::RegisterTemplates();
+    RegisterTemplates();
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
     world.LoadScene("preload");
     return errors;
 }
+
+void TraceTo(std::string path) { RaceTrace::Path = std::move(path); }
+
+void RegisterTemplates() { LevelScene::RegisterTemplates(); }
 
 std::string StateName()
 {
     const Master* master = Master::Instance();
     if (!master)
         return "none";
-    switch (master->GameState())
-    {
-    case GameState::OffGame:
-        return "OffGame";
-    case GameState::GameInit:
-        return "GameInit";
-    case GameState::GameMode:
-        return "GameMode";
-    case GameState::FinishMode:
-        return "FinishMode";
-    }
-    return "unknown";
+    return GameStateName(master->GameState());
 }
 } // namespace GameContent

@@ -26,6 +26,13 @@ inline constexpr int32_t kWallCounter = 10;
 /// file and field (also logged as errors; the records concerned keep their defaults there).
 std::vector<std::string> Install(Platform::World& world);
 
+/// Registers the game's templates (safe to call again); Install does it too. The sandbox needs
+/// them before anything is installed.
+void RegisterTemplates();
+
+/// Traces the game's events to `path` from the next main scene on (empty: no trace).
+void TraceTo(std::string path);
+
 /// The game master's state ("OffGame", "GameInit", "GameMode", "FinishMode"), or "none" when the
 /// main scene is not running.
 std::string StateName();

@@ -1,5 +1,6 @@
 #include "Assets/Content/LevelScene.h"
 
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
 #include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/Content/ObstacleTemplates.h"
@@ -8,6 +9,7 @@
 #include "Assets/scripts/Presentation/GameObjectBank.h"
 #include "Assets/scripts/Race/GlobalFloat.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Templates.h"
@@ -112,5 +114,8 @@ void Configure(Master& master)
     master.seedAdd = SeedAdd;
     master.chestPrefab = LevelPieceTemplates::Chest;
     master.matsToFeedWithPlayerPos = {LevelMaterials::Get("Floor")};
+    if (!RaceTrace::Path.empty())
+        master.GetGameObject().AddComponent<RaceTrace>().m_eventOnCrossLine =
+            Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
 }
 } // namespace LevelScene
