@@ -37,5 +37,7 @@ float Clamp01(float v);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 float MoveTowards(float current, float target, float maxDelta);
+/// The unit vector along `v`, or zero when `v` is shorter than 1e-5 (no NaN from a tiny vector).
+Vector3 Normalize(const Vector3& v);
 } // namespace Math
 } // namespace Platform

@@ -7,6 +7,7 @@
 #include "Platform/Physics/BodyRecord.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/ColliderRecord.h"
+#include "Platform/Physics/ConfigurableJoint.h"
 #include "Platform/Physics/ContactTracker.h"
 #include "Platform/Physics/PhysicsBullet.h"
 #include "Platform/Physics/PhysicsQueryCallbacks.h"
@@ -99,6 +100,7 @@ struct PhysicsWorld::Impl
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<SpringJoint*> joints;
+    std::vector<ConfigurableJoint*> constraints;
     // Static colliders in the world, packed for the per-step look at their transforms.
     struct StaticEntry
     {
@@ -216,6 +218,14 @@ struct PhysicsWorld::Impl
         const Rigidbody& rb = *b.rigidbody;
         btRigidBody& body = *b.body;
         body.setDamping(BulletDamping(rb.m_drag), BulletDamping(rb.m_angularDrag));
+        const auto axis = [&](RigidbodyConstraints flag)
+        { return HasConstraint(rb.m_constraints, flag) ? 0.f : 1.f; };
+        body.setLinearFactor(btVector3(axis(RigidbodyConstraints::FreezePositionX),
+                                       axis(RigidbodyConstraints::FreezePositionY),
+                                       axis(RigidbodyConstraints::FreezePositionZ)));
+        body.setAngularFactor(btVector3(axis(RigidbodyConstraints::FreezeRotationX),
+                                        axis(RigidbodyConstraints::FreezeRotationY),
+                                        axis(RigidbodyConstraints::FreezeRotationZ)));
         int flags = body.getFlags();
         flags = rb.m_useGravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY) : (flags | BT_DISABLE_WORLD_GRAVITY);
         body.setFlags(flags);
@@ -667,6 +677,9 @@ struct PhysicsWorld::Impl
         for (SpringJoint* j : w.FindObjectsOfType<SpringJoint>())
             if (j->IsActiveAndEnabled() && !j->m_physics)
                 self->AddJoint(*j);
+        for (ConfigurableJoint* j : w.FindObjectsOfType<ConfigurableJoint>())
+            if (j->IsActiveAndEnabled() && !j->m_physics)
+                self->AddConstraint(*j);
     }
 
     // ---- The step -------------------------------------------------------------------------
@@ -926,6 +939,11 @@ PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>(*this)) {}
 PhysicsWorld::~PhysicsWorld()
 {
     Impl& m = *m_impl;
+    for (ConfigurableJoint* j : m.constraints)
+    {
+        j->Release(m.world);
+        j->m_physics = nullptr;
+    }
     for (auto& b : m.bodies)
     {
         m.RemoveBodyFromWorld(*b);
@@ -953,6 +971,8 @@ void PhysicsWorld::PhysicsStep(World& world, float step)
     m.Adopt(world);
     m.Sync(step);
     m.ApplyJoints();
+    for (ConfigurableJoint* j : m.constraints)
+        j->Sync(m.world);
     // Exactly one Bullet step of the engine's fixed step.
     m.world.stepSimulation(step, 0, step);
     m.AfterStep();
@@ -1108,6 +1128,11 @@ void PhysicsWorld::AddBody(Rigidbody& body)
 
 void PhysicsWorld::RemoveBody(Rigidbody& body)
 {
+    // A constraint must leave Bullet before a body it holds is freed.
+    if (const BodyRecord* b = body.m_record)
+        for (ConfigurableJoint* j : m_impl->constraints)
+            if (j->Holds(b->body.get()))
+                j->Release(m_impl->world);
     m_impl->RemoveBody(body);
 }
 
@@ -1162,6 +1187,22 @@ void PhysicsWorld::AddJoint(SpringJoint& joint)
 void PhysicsWorld::RemoveJoint(SpringJoint& joint)
 {
     auto& list = m_impl->joints;
+    list.erase(std::remove(list.begin(), list.end(), &joint), list.end());
+    joint.m_physics = nullptr;
+}
+
+void PhysicsWorld::AddConstraint(ConfigurableJoint& joint)
+{
+    if (joint.m_physics)
+        return;
+    m_impl->constraints.push_back(&joint);
+    joint.m_physics = this;
+}
+
+void PhysicsWorld::RemoveConstraint(ConfigurableJoint& joint)
+{
+    joint.Release(m_impl->world);
+    auto& list = m_impl->constraints;
     list.erase(std::remove(list.begin(), list.end(), &joint), list.end());
     joint.m_physics = nullptr;
 }

@@ -33,6 +33,7 @@ class btRigidBody;
 namespace Platform
 {
 class Collider;
+class ConfigurableJoint;
 class Rigidbody;
 class SpringJoint;
 class World;
@@ -93,6 +94,7 @@ private:
     friend class Collider;
     friend class Rigidbody;
     friend class SpringJoint;
+    friend class ConfigurableJoint;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -111,6 +113,8 @@ private:
 
     void AddJoint(SpringJoint& joint);
     void RemoveJoint(SpringJoint& joint);
+    void AddConstraint(ConfigurableJoint& joint);
+    void RemoveConstraint(ConfigurableJoint& joint);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

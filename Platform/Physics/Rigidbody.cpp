@@ -20,6 +20,19 @@ Vector3 ToGlm(const btVector3& v)
 {
     return Vector3(v.x(), v.y(), v.z());
 }
+// Bullet's axis factors hold the solver only; velocities set by code are masked here too.
+Vector3 Linear(RigidbodyConstraints c, const Vector3& v)
+{
+    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.f : v.x,
+                   HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.f : v.y,
+                   HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.f : v.z);
+}
+Vector3 Angular(RigidbodyConstraints c, const Vector3& v)
+{
+    return Vector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.f : v.x,
+                   HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.f : v.y,
+                   HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.f : v.z);
+}
 } // namespace
 
 Rigidbody::~Rigidbody()
@@ -84,6 +97,15 @@ void Rigidbody::SetMaxAngularVelocity(float radiansPerSecond)
     m_maxAngularVelocity = radiansPerSecond > 0.f ? radiansPerSecond : 0.f;
 }
 
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints)
+{
+    if (constraints == m_constraints)
+        return;
+    m_constraints = constraints;
+    if (m_physics)
+        m_physics->BodySettingsChanged(*this);
+}
+
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode)
 {
     if (mode == m_detection)
@@ -104,10 +126,10 @@ void Rigidbody::SetVelocity(const Vector3& velocity)
 {
     if (m_isKinematic)
         return;
-    m_velocity = velocity;
+    m_velocity = Linear(m_constraints, velocity);
     if (btRigidBody* body = Live())
     {
-        body->setLinearVelocity(ToBt(velocity));
+        body->setLinearVelocity(ToBt(m_velocity));
         body->activate(true);
     }
 }
@@ -123,10 +145,10 @@ void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond)
 {
     if (m_isKinematic)
         return;
-    m_angularVelocity = radiansPerSecond;
+    m_angularVelocity = Angular(m_constraints, radiansPerSecond);
     if (btRigidBody* body = Live())
     {
-        body->setAngularVelocity(ToBt(radiansPerSecond));
+        body->setAngularVelocity(ToBt(m_angularVelocity));
         body->activate(true);
     }
 }
@@ -210,7 +232,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
         body->applyCentralImpulse(ToBt(force));
         break;
     case ForceMode::VelocityChange:
-        body->setLinearVelocity(body->getLinearVelocity() + ToBt(force));
+        body->setLinearVelocity(body->getLinearVelocity() + ToBt(Linear(m_constraints, force)));
         break;
     }
     body->activate(true);
@@ -229,13 +251,13 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
         body->applyTorque(ToBt(torque));
         break;
     case ForceMode::Acceleration:
-        m_record->angularAcceleration += torque;
+        m_record->angularAcceleration += Angular(m_constraints, torque);
         break;
     case ForceMode::Impulse:
         body->applyTorqueImpulse(ToBt(torque));
         break;
     case ForceMode::VelocityChange:
-        body->setAngularVelocity(body->getAngularVelocity() + ToBt(torque));
+        body->setAngularVelocity(body->getAngularVelocity() + ToBt(Angular(m_constraints, torque)));
         break;
     }
     body->activate(true);

@@ -10,6 +10,7 @@
 // A body without any collider is a scene mistake: logged; it still moves but touches nothing.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
+#include "Platform/Physics/RigidbodyConstraints.h"
 
 #include <cstdint>
 
@@ -56,6 +57,9 @@ public:
     /// Spin is clamped to this, in radians per second (7 by default).
     float MaxAngularVelocity() const { return m_maxAngularVelocity; }
     void SetMaxAngularVelocity(float radiansPerSecond);
+    /// Axes the solver may not move or turn the body along (none by default).
+    RigidbodyConstraints Constraints() const { return m_constraints; }
+    void SetConstraints(RigidbodyConstraints constraints);
     CollisionDetectionMode GetCollisionDetectionMode() const { return m_detection; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
@@ -93,6 +97,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ConfigurableJoint;
     /// The Bullet body once built (building what is pending), or nullptr.
     btRigidBody* Live() const;
 
@@ -103,6 +108,7 @@ private:
     float m_angularDrag = 0.05f;
     float m_maxAngularVelocity = 7.f;
     CollisionDetectionMode m_detection = CollisionDetectionMode::Discrete;
+    RigidbodyConstraints m_constraints = RigidbodyConstraints::None;
     // Kept while out of the physics world, handed to it on entry.
     Vector3 m_velocity{0.f};
     Vector3 m_angularVelocity{0.f};

@@ -28,6 +28,18 @@ public:
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Index ranges drawn with a renderer's successive materials; none: one range of every index.
+    struct SubMesh
+    {
+        uint32_t indexStart = 0;
+        uint32_t indexCount = 0;
+    };
+    std::vector<SubMesh> subMeshes;
+    /// The ranges a renderer draws: subMeshes, or one range of every index.
+    std::vector<SubMesh> SubMeshRanges() const;
+    /// Appends `other`'s vertices and indices as a new sub-mesh (the first append of a mesh
+    /// without sub-meshes makes its own indices the first one).
+    void AppendSubMesh(const Mesh& other);
 
     uint32_t Id() const { return m_id; }
     uint64_t Version() const { return m_version; }
@@ -45,7 +57,8 @@ public:
 
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3(1.f));
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
-    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 20, int rings = 8);
+    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 20,
+                                         int rings = 8);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 24);
     /// Horizontal plane facing +Y, centred on the origin, uv repeated `tiles` times.
     static std::shared_ptr<Mesh> Plane(float width = 10.f, float depth = 10.f, Vector2 tiles = Vector2(1.f));

@@ -2,16 +2,28 @@
 
 #include "Platform/Core/GameObject.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 void MeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera&)
 {
     if (!m_mesh || m_mesh->indices.empty())
         return;
-    DrawItem item;
-    item.mesh = m_mesh.get();
-    item.model = GetTransform().LocalToWorldMatrix();
-    Resolve(item);
-    out.push_back(item);
+    // Sub-mesh i takes material i; materials past the last sub-mesh draw it again on top.
+    const std::vector<Mesh::SubMesh> ranges = m_mesh->SubMeshRanges();
+    const size_t draws = std::max(ranges.size(), std::max<size_t>(SharedMaterials().size(), 1));
+    const Matrix4 model = GetTransform().LocalToWorldMatrix();
+    for (size_t i = 0; i < draws; ++i)
+    {
+        DrawItem item;
+        item.mesh = m_mesh.get();
+        item.model = model;
+        const Mesh::SubMesh& range = ranges[std::min(i, ranges.size() - 1)];
+        item.indexStart = range.indexStart;
+        item.indexCount = range.indexCount;
+        Resolve(item, i);
+        out.push_back(item);
+    }
 }
 } // namespace Platform

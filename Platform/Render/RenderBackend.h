@@ -15,6 +15,9 @@ namespace Platform
 struct DrawItem
 {
     const Mesh* mesh = nullptr;
+    /// The range of the mesh's indices to draw; a count of 0 draws them all.
+    uint32_t indexStart = 0;
+    uint32_t indexCount = 0;
     Matrix4 model{1.f};
     ShaderKind shader = ShaderKind::Lit;
     Color color{};

@@ -1,5 +1,7 @@
 #include "Platform/Render/Renderer.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 namespace
@@ -60,9 +62,11 @@ const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials()
     return m_materials;
 }
 
-void Renderer::Resolve(DrawItem& item) const
+void Renderer::Resolve(DrawItem& item, size_t index) const
 {
-    const Material& m = *SharedMaterial();
+    const std::shared_ptr<Material>& chosen =
+        m_materials.empty() ? DefaultMaterial() : m_materials[std::min(index, m_materials.size() - 1)];
+    const Material& m = chosen ? *chosen : *DefaultMaterial();
     const MaterialPropertyBlock& p = m.Properties();
     item.shader = m.Shader();
     item.color = m_block.GetColor("_Color", p.GetColor("_Color", Color{}));

@@ -35,7 +35,9 @@ public:
 
 protected:
     /// Resolves the first material (or a default) and the overrides into `item`.
-    void Resolve(DrawItem& item) const;
+    void Resolve(DrawItem& item) const { Resolve(item, 0); }
+    /// The same with the material at `index` (the last one past the end, a default when none).
+    void Resolve(DrawItem& item, size_t index) const;
 
 private:
     std::vector<std::shared_ptr<Material>> m_materials;
