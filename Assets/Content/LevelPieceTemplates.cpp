@@ -168,7 +168,7 @@ GameObject& BallRecipe(bool player)
         GameObject::Create(player ? LevelPieceTemplates::BallPlayer : LevelPieceTemplates::BallOpponent);
     ball.SetTag(player ? "ball_player" : "ball_opponent");
     constexpr float Radius = 0.22f;
-    ContentKit::Draw(ball, Mesh::Sphere(Radius), Get(player ? "Ball0" : "Ball1"));
+    ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(player ? "Ball0" : "Ball1"));
     ball.AddComponent<SphereCollider>().SetRadius(Radius);
     auto& body = ball.AddComponent<Rigidbody>();
     body.SetMass(0.4f);

@@ -187,7 +187,7 @@ GameObject& GlassReservoir(bool player)
                                  Vector3(-0.55f + 0.55f * float(i % 3), -0.35f + 0.3f * float(i / 3 % 2),
                                          -0.55f + 0.55f * float(i / 3)));
         ball.SetTag("ball_reservoir");
-        ContentKit::Draw(ball, Mesh::Sphere(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
+        ContentKit::Draw(ball, ContentKit::SphereMesh(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
     }
     GameObject& broken = Child(root, "BrokenReservoir", Vector3(0.f, 3.2f, 0.f));
     BrokenGlass(broken.GetTransform(), "Pieces", Vector3(0.f), Vector3(1.9f, 1.4f, 0.1f), 3, 3)
@@ -271,7 +271,7 @@ GameObject& Crane(bool player)
         }
         GameObject& ball = Child(chain.GetTransform(), "ChainBall", Vector3(0.f, -2.3f, 0.f));
         ball.SetTag("killer_crane");
-        ContentKit::Draw(ball, Mesh::Sphere(0.55f), Get("Dark"));
+        ContentKit::Draw(ball, ContentKit::SphereMesh(0.55f), Get("Dark"));
         ball.AddComponent<SphereCollider>().SetRadius(0.55f);
         ball.AddComponent<Rigidbody>().SetIsKinematic(true);
     }
@@ -285,7 +285,7 @@ GameObject& Conveyor(bool player)
                         player, ObstacleType::Shared, AutorizeWalls::No);
     Transform& root = s.root.GetTransform();
     GameObject& belt = Child(root, "Tapis", Vector3(SharedCenterX, OverFloor, 0.f));
-    ContentKit::Draw(belt, Mesh::Plane(SharedWidth, 34.f, Vector2(1.f, 1.f)), Get("Belt"));
+    ContentKit::Draw(belt, ContentKit::PlaneMesh(SharedWidth, 34.f), Get("Belt"));
     for (float x : {SharedCenterX - SharedWidth * 0.5f - 0.1f, SharedCenterX + SharedWidth * 0.5f + 0.1f})
         SolidBlock(root, "Rail", Vector3(x, 0.25f, 0.f), Vector3(0.2f, 0.5f, 34.f),
                    LevelMaterials::Team(s.player));
@@ -303,7 +303,8 @@ GameObject& Canon(bool player)
     SolidBlock(root, "Base", Vector3(2.f, 0.6f, 2.f), Vector3(1.f, 1.2f, 1.4f),
                LevelMaterials::Team(s.player));
     GameObject& barrel = Child(root, "Barrel", Vector3(1.55f, 1.35f, 2.f), Vector3(0.f, 0.f, 90.f));
-    MeshRenderer& barrelRenderer = ContentKit::Draw(barrel, Mesh::Cylinder(0.35f, 1.6f, 20), Get("Dark"));
+    MeshRenderer& barrelRenderer =
+        ContentKit::Draw(barrel, ContentKit::CylinderMesh(0.35f, 1.6f, 20), Get("Dark"));
     barrelRenderer.SetSharedMaterials({Get("Dark"), Get("Open")});
     Recolour(s, barrelRenderer);
     Child(root, "Spawn", Vector3(0.7f, 1.35f, 2.f), Vector3(0.f, -90.f, 0.f));
@@ -340,7 +341,7 @@ GameObject& LifeBuoys(bool player)
     for (int i = 0; i < 3; ++i)
     {
         GameObject& buoy = Child(root, "Bouee", Vector3(xs[i], 0.2f, -5.f + 5.f * float(i)));
-        ContentKit::Draw(buoy, Mesh::Cylinder(0.55f, 0.3f, 24), Get("Closed"));
+        ContentKit::Draw(buoy, ContentKit::CylinderMesh(0.55f, 0.3f, 24), Get("Closed"));
         Block(buoy.GetTransform(), "Band", Vector3(0.f), Vector3(1.12f, 0.32f, 0.25f), Get("White"));
         buoy.AddComponent<SphereCollider>().SetRadius(0.55f);
         buoy.AddComponent<Rigidbody>().SetIsKinematic(true);

@@ -77,8 +77,9 @@ Cible& TargetTemplate::Add(Transform& parent, const Vector3& position, std::stri
     for (const Ring& ring : layers)
     {
         GameObject& disc = ContentKit::Child(rings.GetTransform(), "Ring", Vector3(0.f, lift, 0.f));
-        MeshRenderer& renderer = ContentKit::Draw(disc, Mesh::Cylinder(radius * ring.radius, 0.03f, 32),
-                                                  LevelMaterials::Get(ring.material));
+        MeshRenderer& renderer =
+            ContentKit::Draw(disc, ContentKit::CylinderMesh(radius * ring.radius, 0.03f, 32),
+                             LevelMaterials::Get(ring.material));
         if (ring.coloured)
             cible.m_CibleColor.push_back(Handle<MeshRenderer>(&renderer));
         lift += 0.025f;
