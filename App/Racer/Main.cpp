@@ -3,6 +3,7 @@
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
@@ -14,10 +15,10 @@
 #include "Platform/Render/NullRenderBackend.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/WindowHost.h"
-#include "Platform/UI/EventSystem.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
 #include "Platform/Storage/SettingsStore.h"
+#include "Platform/UI/EventSystem.h"
 
 #include <cstdio>
 #include <memory>
@@ -104,10 +105,12 @@ int RunWindow(const Options& options)
     host.Attach(world);
     InstallContent(world, options);
     bool checked = false;
-    const int code = host.Run(world, [&](Platform::World& w) {
-        sdk->Update(w.GetTime().unscaledDeltaTime);
-        ShowcaseWhileGameIsEmpty(w, options, checked);
-    });
+    const int code = host.Run(world,
+                              [&](Platform::World& w)
+                              {
+                                  sdk->Update(w.GetTime().unscaledDeltaTime);
+                                  ShowcaseWhileGameIsEmpty(w, options, checked);
+                              });
     SaveSettings();
     return code;
 }
@@ -134,7 +137,11 @@ int main(int argc, char** argv)
         Platform::AppFiles::SetDirectory(options.dataDir);
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
+<<<<<<< HEAD
     GameContent::RegisterTemplates();
+=======
+    RacerModel::Register();
+>>>>>>> wt-race
     if (options.sandbox == "list")
     {
         for (const std::string& name : Platform::Templates::Names())
@@ -143,7 +150,8 @@ int main(int argc, char** argv)
     }
     if (!options.sandbox.empty() && !Platform::Templates::Has(options.sandbox))
     {
-        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n", options.sandbox.c_str());
+        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n",
+                     options.sandbox.c_str());
         return 2;
     }
     if (options.headless)

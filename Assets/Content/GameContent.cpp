@@ -1,6 +1,7 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/LevelScene.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/RaceTrace.h"
@@ -31,6 +32,7 @@ std::vector<std::string> Install(Platform::World& world)
     Platform::ClipSynth::RegisterAll("Audio");
     RegisterTemplates();
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    RacerModel::Register();
     world.LoadScene("preload");
     return errors;
 }

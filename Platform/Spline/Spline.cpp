@@ -75,6 +75,14 @@ void Spline::EnsureBuilt() const
         Build();
 }
 
+void Spline::SetType(SplineType type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    m_built = false;
+}
+
 void Spline::Build() const
 {
     m_built = true;
@@ -99,10 +107,11 @@ void Spline::Build() const
         Log::Warning("Spline: ignored control points with non-finite coordinates");
 
     const size_t n = m_distinct.size();
-    if (n == 2)
+    if (n == 2 || (n > 2 && m_type == SplineType::Linear))
     {
-        m_segments.push_back(
-            {m_distinct[0], m_distinct[1] - m_distinct[0], glm::dvec3(0.0), glm::dvec3(0.0)});
+        for (size_t i = 0; i + 1 < n; ++i)
+            m_segments.push_back(
+                {m_distinct[i], m_distinct[i + 1] - m_distinct[i], glm::dvec3(0.0), glm::dvec3(0.0)});
     }
     else if (n >= 3)
     {

@@ -6,6 +6,15 @@
 
 namespace Platform
 {
+/// How a spline passes from one control point to the next.
+enum class SplineType
+{
+    /// Centripetal Catmull-Rom: smooth through every point (see Spline).
+    CatmullRom,
+    /// Straight lines between consecutive points (a polyline).
+    Linear,
+};
+
 /// A control point of a spline. Position is its only property.
 struct SplinePoint
 {
@@ -37,6 +46,10 @@ public:
     int PointCount() const { return static_cast<int>(m_points.size()); }
     static SplinePoint MakePoint(const Vector3& position) { return SplinePoint(position); }
 
+    SplineType Type() const { return m_type; }
+    /// The next query, or Rebuild(), rebuilds with the new type.
+    void SetType(SplineType type);
+
     /// Builds the curve and its length table now, so the next queries do no building.
     void Rebuild();
 
@@ -59,6 +72,7 @@ private:
     void Build() const;
 
     std::vector<SplinePoint> m_points;
+    SplineType m_type = SplineType::CatmullRom;
     // Built lazily from m_points: the curve, and the arc length at every table step
     // (TableSteps steps of u per segment).
     mutable bool m_built = false;

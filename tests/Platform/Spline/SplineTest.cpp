@@ -1,6 +1,9 @@
 #include "Platform/Spline/Spline.h"
+#include "Platform/Spline/SplineComponent.h"
 
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/World.h"
 
 #include <gtest/gtest.h>
 
@@ -274,4 +277,24 @@ TEST(SplineTest, PointsReadBackAsSetAndQueriesFollowNewPoints)
     spline.SetPoints(Points({{0, 0, 0}, {0, 0, 12}}));
     EXPECT_FLOAT_EQ(spline.CalculateLength(), 12.f);
     EXPECT_EQ(spline.EvaluatePosition(1.0), Vector3(0, 0, 12));
+}
+
+TEST(SplineTest, LinearTypeRunsStraightBetweenPointsAndTheComponentCarriesIt)
+{
+    Platform::World world(std::make_unique<Platform::VirtualClock>(0.1));
+    Platform::SplineComponent& component =
+        Platform::GameObject::Create().AddComponent<Platform::SplineComponent>();
+    component.SetPoints(
+        {SplinePoint(Vector3(0, 0, 0)), SplinePoint(Vector3(3, 0, 0)), SplinePoint(Vector3(3, 4, 0))});
+    const Vector3 curved = component.EvaluatePosition(0.25);
+    EXPECT_GT(std::abs(curved.y), 1e-3f); // Catmull-Rom bends before the corner
+    component.SetType(Platform::SplineType::Linear);
+    component.RebuildImmediate();
+    EXPECT_NEAR(component.CalculateLength(), 7.f, 1e-4f);
+    const Vector3 straight = component.EvaluatePosition(0.25);
+    EXPECT_NEAR(straight.x, 1.75f, 1e-4f);
+    EXPECT_NEAR(straight.y, 0.f, 1e-5f);
+    const Vector3 corner = component.EvaluatePosition(3.0 / 7.0);
+    EXPECT_NEAR(glm::length(corner - Vector3(3, 0, 0)), 0.f, 1e-4f);
+    EXPECT_EQ(component.GetPoints().size(), 3u);
 }
