@@ -137,11 +137,8 @@ int main(int argc, char** argv)
         Platform::AppFiles::SetDirectory(options.dataDir);
     if (!options.font.empty())
         Platform::Font::SetDefaultPath(options.font);
-<<<<<<< HEAD
     GameContent::RegisterTemplates();
-=======
     RacerModel::Register();
->>>>>>> wt-race
     if (options.sandbox == "list")
     {
         for (const std::string& name : Platform::Templates::Names())
