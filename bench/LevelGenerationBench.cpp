@@ -33,8 +33,14 @@ struct MainScene
         GameContent::Install(*world);
         sdk.FinishInit();
         for (int i = 0; i < 10 && !Master::Instance(); ++i)
-            world->Tick();
+            Frame();
+        Frame();
+    }
+    // As the app's loop does: the SDK hears of the frame's time after it.
+    void Frame()
+    {
         world->Tick();
+        sdk.Update(world->GetTime().unscaledDeltaTime);
     }
     ~MainScene()
     {
@@ -62,11 +68,11 @@ void BM_GenerateLevel(benchmark::State& state)
         level = level >= 10000 ? 11 : level + 97;
         master->Retry();
         if (state.range(0) == 1)
-            scene.world->Tick();
+            scene.Frame();
         else
         {
             state.PauseTiming();
-            scene.world->Tick();
+            scene.Frame();
             state.ResumeTiming();
         }
     }

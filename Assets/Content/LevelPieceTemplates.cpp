@@ -42,15 +42,11 @@ GameObject& TrackPieceRecipe(bool rounded)
     const float width = rounded ? 0.92f : 1.f;
     SolidBlock(root.GetTransform(), "Slab", Vector3(0.f, top - PieceThickness * 0.5f, 0.f),
                Vector3(width, PieceThickness, 1.f), Get("Floor"));
+    // Kerbs standing a little proud of the floor round its edges off.
     if (rounded)
         for (float x : {-0.48f, 0.48f})
-        {
-            // Kerbs standing a little proud of the floor round its edges off.
-            Block(root.GetTransform(), "Kerb", Vector3(x, top - 0.2f, 0.f), Vector3(0.05f, 0.45f, 1.f),
-                  Get("FloorEdge"));
-            Block(root.GetTransform(), "KerbTop", Vector3(x * 0.99f, top + 0.03f, 0.f),
-                  Vector3(0.035f, 0.06f, 1.f), Get("White"));
-        }
+            Block(root.GetTransform(), "Kerb", Vector3(x, top - 0.17f, 0.f), Vector3(0.05f, 0.4f, 1.f),
+                  Get("White"));
     return root;
 }
 
@@ -97,8 +93,8 @@ GameObject& MultiplierWall(int index)
                    Vector3(0.35f, Height, 0.45f), Get("Gold"));
     GameObject& breakable = Child(root.GetTransform(), "BreakableParent", Vector3(0.f, Height * 0.5f, 0.f));
     GameObject& pieces = Child(breakable.GetTransform(), "BreakableVersion");
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
         {
             GameObject& piece =
                 SolidBlock(pieces.GetTransform(), "Piece",
