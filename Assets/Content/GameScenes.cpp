@@ -2,6 +2,7 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelScene.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/GameObjectBank.h"
@@ -25,6 +26,7 @@
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 
 namespace
@@ -77,14 +79,10 @@ void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
 
-    GameObject& playerRunner = GameObject::Create("Player");
-    playerRunner.SetTag("player");
-    playerRunner.AddComponent<Player>();
-    playerRunner.GetTransform().SetPosition({0.f, 0.f, -1.f});
-    GameObject& botRunner = GameObject::Create("Opponent");
-    botRunner.SetTag("opponent");
-    botRunner.AddComponent<Opponent>();
-    botRunner.GetTransform().SetPosition({-2.4f, 0.f, 3.f});
+    // The two runners on their start lines; the level puts them back there on every Init.
+    const Platform::Quaternion facingTrack(1.f, 0.f, 0.f, 0.f);
+    GameObject& playerRunner = *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingTrack);
+    GameObject& botRunner = *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingTrack);
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();

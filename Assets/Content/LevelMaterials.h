@@ -15,7 +15,7 @@ namespace LevelMaterials
 inline constexpr Platform::Color PlayerTeam{0.16f, 0.45f, 0.95f, 1.f};
 inline constexpr Platform::Color OpponentTeam{1.f, 0.55f, 0.1f, 1.f};
 inline constexpr Platform::Color Floor{0.86f, 0.87f, 0.9f, 1.f};
-inline constexpr Platform::Color FloorPassed{0.72f, 0.8f, 0.95f, 1.f};
+inline constexpr Platform::Color FloorPassed{0.78f, 0.83f, 0.93f, 1.f};
 inline constexpr Platform::Color Sky{0.53f, 0.76f, 0.94f, 1.f};
 
 /// "Floor" (the track; Track shader), "FloorEdge", "Metal", "Dark", "Wood", "White", "Glass",

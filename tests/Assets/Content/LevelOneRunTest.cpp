@@ -9,7 +9,7 @@
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Core/AssetRegistry.h"
-#include "Platform/Physics/CapsuleCollider.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,9 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
     Player* player = master->m_player.Get();
     ASSERT_NE(player, nullptr);
     Platform::GameObject& runner = player->GetGameObject();
-    // The finish line reports bodies entering it: the runner needs one.
-    if (!runner.GetComponentInChildren<Platform::Collider>())
-    {
-        runner.AddComponent<Platform::CapsuleCollider>();
-        runner.AddComponent<Platform::Rigidbody>().SetIsKinematic(true);
-    }
+    // The finish line reports bodies entering it: the runner carries one.
+    ASSERT_NE(runner.GetComponentInChildren<Platform::Collider>(), nullptr);
+    ASSERT_NE(runner.GetComponent<Platform::Rigidbody>(), nullptr);
 
     // Open the door: its panels go, as the door's own opening will do.
     ASSERT_EQ(master->allObstacles.size(), 1u);
