@@ -1,5 +1,6 @@
 #pragma once
-// Keeps a marker turned towards the camera, after the animation of every frame.
+// Keeps a marker turned towards the camera, after the animation of every frame: its front, the
+// side texts and quads show (−Z), faces the camera, so its +Z points away from it.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Transform.h"
@@ -16,6 +17,6 @@ public:
     {
         Platform::Transform* own = trans.Get();
         if (const Platform::Transform* camera = camTrans.Get(); own && camera)
-            own->LookAt(camera->Position());
+            own->LookAt(own->Position() * 2.f - camera->Position());
     }
 };

@@ -2,6 +2,7 @@
 #include "Assets/Race/RaceTestScene.h"
 #include "Assets/scripts/Presentation/CameraSetting.h"
 #include "Assets/scripts/Presentation/CompensateRotation.h"
+#include "Assets/scripts/Presentation/LookAtCamera.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
 
@@ -103,4 +104,22 @@ TEST(CompensateRotation, CancelsTheParentsRoll)
     parent.GetTransform().SetLocalEulerAngles(Vector3(0.f, 0.f, 30.f));
     game.Frame();
     ExpectNear(marker.GetTransform().EulerAngles(), Vector3(0.f), 1e-2f);
+}
+
+TEST(LookAtCamera, TurnsItsFrontToTheCameraEveryFrame)
+{
+    GameTestWorld game;
+    Platform::GameObject& camera = Platform::GameObject::Create("Camera");
+    camera.GetTransform().SetPosition(Vector3(3.f, 4.f, -10.f));
+    Platform::GameObject& marker = Platform::GameObject::Create("Marker");
+    marker.GetTransform().SetPosition(Vector3(0.f, 1.f, 5.f));
+    marker.AddComponent<LookAtCamera>().camTrans =
+        Platform::Handle<Platform::Transform>(&camera.GetTransform());
+    game.Frame();
+    const Vector3 towardsCamera =
+        glm::normalize(camera.GetTransform().Position() - marker.GetTransform().Position());
+    ExpectNear(marker.GetTransform().Forward(), -towardsCamera);
+    camera.GetTransform().SetPosition(Vector3(-6.f, 1.f, 5.f));
+    game.Frame();
+    ExpectNear(marker.GetTransform().Forward(), Vector3(1.f, 0.f, 0.f));
 }
