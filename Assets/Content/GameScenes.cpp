@@ -12,9 +12,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/UIManager.h"
-#include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
-#include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/Elo.h"
@@ -79,13 +77,15 @@ void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
 
-    // The two runners on their start lines; the level puts them back there on every Init.
-    const Platform::Quaternion facingTrack(1.f, 0.f, 0.f, 0.f);
-    GameObject& playerRunner = *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingTrack);
-    GameObject& botRunner = *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingTrack);
+    const Platform::Quaternion facingForward(1.f, 0.f, 0.f, 0.f);
+    GameObject& playerRunner =
+        *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingForward);
+    GameObject& botRunner =
+        *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
+        &botRunner.GetTransform();
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -105,8 +105,10 @@ void BuildMain(Platform::World& world)
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
-    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
-    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.m_eventOnLastWallCross =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall =
+        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;

@@ -29,6 +29,15 @@ void Obstacle::OnDestroy()
             target->OnTargetHit.Remove(this, &Obstacle::OnTargetHit);
 }
 
+void Obstacle::CentreOnPlayerTrack(float _playerTrackX)
+{
+    if (ObstacleType != ::ObstacleType::Shared)
+        return;
+    Platform::Transform& t = GetTransform();
+    const Platform::Vector3 p = t.Position();
+    t.SetPosition(Platform::Vector3(_playerTrackX, p.y, p.z));
+}
+
 bool Obstacle::ShowsTutorial(int32_t _index, bool _playerTrack, int32_t _savedLevel, bool _fixChurnLvl3and6)
 {
     return _index == 0 && _savedLevel == 3 && !_playerTrack && _fixChurnLvl3and6;

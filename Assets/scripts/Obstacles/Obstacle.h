@@ -74,6 +74,10 @@ public:
 
     void OnDestroy() override;
 
+    /// A Shared obstacle spans both tracks: it is moved sideways onto the player track's X (Y and
+    /// Z kept). A Solo one stays where it is. The level generator calls it before Init.
+    void CentreOnPlayerTrack(float _playerTrackX);
+
     /// Whether the level-3 tutorial highlight applies to an obstacle of this index and track on
     /// the saved level, with the A/B flag as given.
     static bool ShowsTutorial(int32_t _index, bool _playerTrack, int32_t _savedLevel, bool _fixChurnLvl3and6);

@@ -2,7 +2,8 @@
 // The body of one runner, the player's or the bot's: runs along its track's lateral path every
 // physics step, takes hits (dizzy, pushed back, invulnerable with a blink, frozen), shows a
 // ragdoll after a hit and dances or loses at the end of the race. Player and Opponent derive
-// from it.
+// from it. Its physics body is dynamic with every axis locked: hazards moved by code (kinematic)
+// and balls then report solid contacts and triggers to it, while only the path places it.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -22,6 +23,7 @@
 
 class Controller;
 class Obstacle;
+class RacerRagdoll;
 class SkinAssemble;
 
 namespace Platform
@@ -138,7 +140,7 @@ public:
     void PlayCrossFadeAnimation(std::string_view _stateName, float _normalizedTransitionDuration, int _layer,
                                 float _normalizedTimeOffset = 0.f);
     /// Spawns the ragdoll for `_duration` seconds; none when there is no ragdoll template.
-    class RacerRagdoll* NewRagdoll(float _duration);
+    RacerRagdoll* NewRagdoll(float _duration);
 
 protected:
     /// The movement tuning, or the defaults while none is set.

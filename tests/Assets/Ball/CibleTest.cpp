@@ -1,10 +1,16 @@
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Presentation/SoundManager.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Collision.h"
+#include "Platform/Physics/PhysicsWorld.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Tween/TweenSystem.h"
 
@@ -32,11 +38,23 @@ struct ListeningObstacle : Obstacle
 struct GlobalListener
 {
     std::vector<HitInfo> hits;
+    std::vector<Vector3> contacts; // read while the listeners run
     void OnHit(const HitInfo& hit)
     {
         hits.push_back(hit);
+        if (hit.m_CollisionData)
+            contacts.push_back(hit.m_CollisionData->GetContact(0).point);
         g_order.push_back("global");
     }
+};
+
+struct RecordingSound : SoundManager
+{
+    std::vector<std::string> played;
+    void TargetPlayerTouched() override { played.push_back("player"); }
+    void TargetOpponentTouched() override { played.push_back("opponent"); }
+    void TargetSharedTouched() override { played.push_back("shared"); }
+    void Perfect() override { played.push_back("perfect"); }
 };
 
 std::shared_ptr<const Platform::AnimatorController> TargetController()
@@ -197,4 +215,63 @@ TEST_F(CibleTest, DestroyDeactivatesTheTargetAfterItsDelay)
     EXPECT_TRUE(target.GetGameObject().ActiveSelf());
     Run(0.2);
     EXPECT_FALSE(target.GetGameObject().ActiveSelf());
+}
+
+TEST_F(CibleTest, ABallFlyingIntoTheTargetReportsItsContact)
+{
+    world->AddSystem<Platform::PhysicsWorld>();
+    ListeningObstacle* owner = nullptr;
+    Cible& target = Target(owner);
+    target.GetGameObject().AddComponent<Platform::BoxCollider>().SetSize(Vector3(1.f, 1.f, 0.1f));
+    Platform::GameObject& ball = Platform::GameObject::Create("Ball");
+    ball.SetTag("ball_player");
+    ball.GetTransform().SetPosition(Vector3(0.f, 1.f, -3.f));
+    ball.AddComponent<Platform::SphereCollider>().SetRadius(0.1f);
+    Platform::Rigidbody& body = ball.AddComponent<Platform::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity(Vector3(0.f, 0.f, 10.f));
+    Frames(40);
+    ASSERT_GE(owner->hits.size(), 1u);
+    ASSERT_EQ(listener.contacts.size(), listener.hits.size());
+    EXPECT_EQ(listener.hits[0].m_Team, 1);
+    // Straight at the centre: a perfect hit, the contact on the target's face.
+    EXPECT_TRUE(listener.hits[0].m_IsPerfectHit);
+    EXPECT_NEAR(listener.contacts[0].z, -0.05f, 0.06f);
+}
+
+TEST_F(CibleTest, OneTargetSoundByTheObstaclesTrackAndThePerfectSound)
+{
+    RecordingSound& sound = Platform::GameObject::Create("Sound").AddComponent<RecordingSound>();
+    struct Case
+    {
+        ObstacleType type;
+        bool playerTrack;
+        bool perfect;
+        std::vector<std::string> played;
+    };
+    const Case cases[] = {
+        {ObstacleType::Solo, true, false, {"player"}},
+        {ObstacleType::Solo, false, false, {"opponent"}},
+        {ObstacleType::Shared, false, false, {"shared"}},
+        {ObstacleType::Shared, true, true, {"shared", "perfect"}},
+        {ObstacleType::Solo, true, true, {"player", "perfect"}},
+    };
+    for (const Case& c : cases)
+    {
+        ListeningObstacle* owner = nullptr;
+        Cible& target = Target(owner);
+        owner->ObstacleType = c.type;
+        owner->playerTrack = c.playerTrack;
+        sound.played.clear();
+        target.Hit("ball_player", target.PerfectPoint() + Vector3(c.perfect ? 0.f : 0.2f, 0.f, 0.f));
+        EXPECT_EQ(sound.played, c.played) << int(c.type) << c.playerTrack << c.perfect;
+        world->DestroyImmediate(&owner->GetGameObject());
+    }
+    // A target of no obstacle plays nothing, perfect or not, and still reports.
+    Platform::GameObject& own = Platform::GameObject::Create("OpponentTarget");
+    Cible& lone = own.AddComponent<Cible>();
+    sound.played.clear();
+    lone.Hit("ball_player", lone.PerfectPoint());
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(listener.hits.back().m_IsPerfectHit);
 }

@@ -172,3 +172,18 @@ TEST_F(ObstacleTest, LevelThreeTutorialHighlightsTheOpponentsFirstObstacle)
     for (const auto& t : second.Targets())
         EXPECT_EQ(t->GetGameObject().GetComponent<Platform::Animator>()->CurrentStateName(0), "Target_idle");
 }
+
+TEST_F(ObstacleTest, ASharedObstacleGoesToThePlayerTracksXWhicheverTrackItWasMadeFor)
+{
+    for (ObstacleType type : {ObstacleType::Shared, ObstacleType::Solo})
+    {
+        CountingObstacle& obstacle = Build(2, false);
+        obstacle.ObstacleType = type;
+        obstacle.GetTransform().SetPosition(Platform::Vector3(-2.4f, 0.5f, 40.f));
+        obstacle.CentreOnPlayerTrack(0.7f);
+        const Platform::Vector3 p = obstacle.GetTransform().Position();
+        EXPECT_FLOAT_EQ(p.x, type == ObstacleType::Shared ? 0.7f : -2.4f);
+        EXPECT_FLOAT_EQ(p.y, 0.5f);
+        EXPECT_FLOAT_EQ(p.z, 40.f);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
+#include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/ConfigurableJoint.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -236,4 +237,31 @@ TEST_F(RacerFixture, TheAnimatorOffersEveryNamedStateOnItsLayer)
         EXPECT_TRUE(a.HasState(Racer::BodyLayer, state)) << state;
     for (const char* state : {"Arms_Up", "Arms_Down", "Arms_Throw", "Arms_Up_Fixe", "Empty"})
         EXPECT_TRUE(a.HasState(Racer::ArmsLayer, state)) << state;
+}
+
+TEST_F(RacerFixture, TheSkinHidesWithTheBodyAndTheRagdollWearsACopy)
+{
+    Platform::Templates::Register("Tests/Skin",
+                                  []() -> Platform::GameObject&
+                                  {
+                                      Platform::GameObject& skin = Platform::GameObject::Create("Skin");
+                                      skin.AddComponent<SkinAssemble>();
+                                      return skin;
+                                  });
+    Racer& racer = Spawn();
+    Platform::GameObject* shopSkin = Platform::Templates::Instantiate("Tests/Skin");
+    Frame();
+    racer.SetSkin(shopSkin->GetComponent<SkinAssemble>(), true);
+    SkinAssemble* worn = racer.m_skinAssemble->SkinInstance();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_NE(worn, shopSkin->GetComponent<SkinAssemble>());
+
+    racer.GetTouched(Vector3(0.f), 0.3f, 0.f);
+    EXPECT_FALSE(worn->GetGameObject().ActiveSelf());
+    RacerRagdoll& ragdoll = *world->FindObjectsOfType<RacerRagdoll>().front();
+    SkinAssemble* ragdollSkin = ragdoll.GetGameObject().GetComponent<SkinAssemble>()->SkinInstance();
+    ASSERT_NE(ragdollSkin, nullptr);
+    EXPECT_EQ(ragdollSkin->GetGameObject().TemplateName(), "Tests/Skin");
+    Run(0.35);
+    EXPECT_TRUE(worn->GetGameObject().ActiveSelf());
 }
