@@ -47,7 +47,7 @@ std::shared_ptr<Material> Make(std::string_view name)
     if (n == "GlassPiece")
         return glass(Color{0.6f, 0.88f, 1.f, 1.f}, 0.6f);
     if (n == "Wall")
-        return glass(Color{0.75f, 0.92f, 1.f, 1.f}, 1.f);
+        return glass(Color{0.3f, 0.7f, 1.f, 1.f}, 0.65f);
     if (n == "Belt")
     {
         auto m = Material::Create(ShaderKind::Lit, Color{1.f, 1.f, 1.f, 1.f}, n);
