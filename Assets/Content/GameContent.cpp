@@ -37,9 +37,15 @@ std::vector<std::string> Install(Platform::World& world)
     return errors;
 }
 
-void TraceTo(std::string path) { RaceTrace::Path = std::move(path); }
+void TraceTo(std::string path)
+{
+    RaceTrace::Path = std::move(path);
+}
 
-void RegisterTemplates() { LevelScene::RegisterTemplates(); }
+void RegisterTemplates()
+{
+    LevelScene::RegisterTemplates();
+}
 
 std::string StateName()
 {

@@ -92,8 +92,8 @@ GameObject& MultiplierWall(int index)
         SolidBlock(root.GetTransform(), "Pillar", Vector3(x, Height * 0.5f, 0.f),
                    Vector3(0.35f, Height, 0.45f), Get("Gold"));
     // A gold frame round the glass so the wall reads against the sky.
-    Block(root.GetTransform(), "Lintel", Vector3(0.f, Height + 0.15f, 0.f), Vector3(Width + 0.35f, 0.3f, 0.45f),
-          Get("Gold"));
+    Block(root.GetTransform(), "Lintel", Vector3(0.f, Height + 0.15f, 0.f),
+          Vector3(Width + 0.35f, 0.3f, 0.45f), Get("Gold"));
     GameObject& breakable = Child(root.GetTransform(), "BreakableParent", Vector3(0.f, Height * 0.5f, 0.f));
     GameObject& pieces = Child(breakable.GetTransform(), "BreakableVersion");
     for (int c = 0; c < 3; ++c)
