@@ -13,6 +13,7 @@
 #include "Platform/Physics/SphereCollider.h"
 
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -67,57 +68,131 @@ void Posts(Shell& s, float z, float height, float halfWidth)
                    LevelMaterials::Team(s.player));
 }
 
-// A target on a small plate so it reads against the sky.
+// A target on a small plate so it reads against the sky; the plate goes where the target goes.
 void PlateTarget(Shell& s, const Vector3& position)
 {
-    Block(s.root.GetTransform(), "TargetPlate", position + Vector3(0.f, 0.f, 0.06f),
-          Vector3(1.3f, 1.3f, 0.08f), LevelMaterials::Team(s.player));
-    TargetTemplate::Add(s.root.GetTransform(), position);
+    Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
+    Block(target.GetTransform(), "TargetPlate", Vector3(0.f, 0.f, 0.06f), Vector3(1.3f, 1.3f, 0.08f),
+          LevelMaterials::Team(s.player));
 }
 
-// A door frame at z with one or two panels; each panel is red while closed.
-void DoorFrame(Shell& s, float z, int panels)
+// One animated value of an opening: a property of the child at `path`, closed and open.
+struct Leaf
 {
-    Posts(s, z, 3.f, 1.05f);
-    SolidBlock(s.root.GetTransform(), "Lintel", Vector3(0.f, 3.1f, z), Vector3(2.35f, 0.3f, 0.3f),
-               LevelMaterials::Team(s.player));
-    const float width = 1.85f / float(panels);
-    for (int i = 0; i < panels; ++i)
+    const char* path;
+    AnimatedProperty property;
+    float closed;
+    float open;
+};
+
+// The door's animator: the triggers "open" and "close" move every leaf over half a second.
+std::shared_ptr<const AnimatorController> OpenCloseController(const std::vector<Leaf>& leaves)
+{
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("open");
+    c->AddTrigger("close");
+    AnimatorLayer& layer = c->AddLayer("Base");
+    auto closed = std::make_shared<AnimationClip>("Closed");
+    auto opening = std::make_shared<AnimationClip>("Open");
+    for (const Leaf& leaf : leaves)
     {
-        const float x = panels == 1 ? 0.f : (i == 0 ? -width * 0.5f : width * 0.5f);
-        GameObject& door = SolidBlock(s.root.GetTransform(), "Door", Vector3(x, 1.45f, z),
-                                      Vector3(width - 0.04f, 2.6f, 0.2f), Get("Closed"));
-        Recolour(s, *door.GetComponent<MeshRenderer>());
+        closed->Add(leaf.path, leaf.property, AnimationCurve{{0.f, leaf.closed}, {0.5f, leaf.closed}});
+        opening->Add(leaf.path, leaf.property, AnimationCurve::EaseInOut(0.f, leaf.closed, 0.5f, leaf.open));
     }
-    GameObject& zone = Child(s.root.GetTransform(), "DoorZone", Vector3(0.f, 1.f, z - 3.f));
+    layer.AddState("Closed", closed);
+    layer.AddState("Open", opening);
+    layer.SetDefaultState("Closed");
+    for (const auto& [from, to, trigger] :
+         {std::tuple{"Closed", "Open", "open"}, std::tuple{"Open", "Closed", "close"}})
+    {
+        AnimatorTransition t;
+        t.from = from;
+        t.to = to;
+        t.conditions = {{AnimatorTransition::Test::Trigger, trigger}};
+        t.duration = 0.5f;
+        layer.AddTransition(t);
+    }
+    return c;
+}
+
+constexpr float DoorZ = 2.f;
+constexpr float LeafY = 1.45f;
+// Open, a leaf folds down into a thin plate just under the floor's top, out of sight and out of the way.
+constexpr float LeafOpenY = -0.04f;
+constexpr float LeafOpenScale = 0.02f;
+
+// A waiting zone in front of a door at x.
+void DoorZone(Shell& s, const char* name, float x)
+{
+    GameObject& zone = Child(s.root.GetTransform(), name, Vector3(x, 1.f, DoorZ - 3.f));
     Box(zone, Vector3(TrackWidth, 2.f, 6.f), Vector3(0.f), true);
+}
+
+// A door leaf, red while it blocks.
+void DoorLeaf(Shell& s, const char* name, float x)
+{
+    GameObject& leaf = SolidBlock(s.root.GetTransform(), name, Vector3(x, LeafY, DoorZ),
+                                  Vector3(1.81f, 2.6f, 0.2f), Get("Closed"));
+    Recolour(s, *leaf.GetComponent<MeshRenderer>());
 }
 
 GameObject& Door(bool player)
 {
     Shell s = MakeShell(player ? "Door_Player" : "Door_Opponent", EObstacle::DOOR, 20.f, player);
-    DoorFrame(s, 2.f, 1);
-    PlateTarget(s, Vector3(0.f, 3.95f, 1.8f));
+    Posts(s, DoorZ, 3.f, 1.05f);
+    SolidBlock(s.root.GetTransform(), "Lintel", Vector3(0.f, 3.1f, DoorZ), Vector3(2.35f, 0.3f, 0.3f),
+               LevelMaterials::Team(s.player));
+    DoorLeaf(s, "Door", 0.f);
+    DoorZone(s, "DoorZone", 0.f);
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
+                             {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale}});
+    s.root.AddComponent<Animator>(controller);
+    PlateTarget(s, Vector3(0.f, 3.95f, DoorZ - 0.2f));
     return s.root;
+}
+
+// A gate across both tracks with a leaf on each: open for one runner means closed for the other.
+Shell DualGate(const std::string& name, bool player)
+{
+    Shell s = MakeShell(name, EObstacle::DOOR, 20.f, player, ObstacleType::Shared, AutorizeWalls::No);
+    Transform& root = s.root.GetTransform();
+    for (float x : {1.05f, SharedCenterX, -3.45f})
+        SolidBlock(root, "Post", Vector3(x, 1.5f, DoorZ), Vector3(0.25f, 3.f, 0.25f),
+                   LevelMaterials::Team(s.player));
+    SolidBlock(root, "Lintel", Vector3(SharedCenterX, 3.1f, DoorZ), Vector3(4.75f, 0.3f, 0.3f),
+               LevelMaterials::Team(s.player));
+    DoorLeaf(s, "Door", 0.f);
+    DoorLeaf(s, "DoorOpponent", -2.4f);
+    DoorZone(s, "DoorZone", 0.f);
+    DoorZone(s, "ExtraDoorZone", -2.4f);
+    // "open" opens the player's leaf and closes the bot's.
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
+                             {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale},
+                             {"DoorOpponent", AnimatedProperty::LocalPositionY, LeafOpenY, LeafY},
+                             {"DoorOpponent", AnimatedProperty::LocalScaleY, LeafOpenScale, 1.f}});
+    s.root.AddComponent<Animator>(controller);
+    return s;
 }
 
 GameObject& DualDoor(bool player)
 {
-    Shell s = MakeShell(player ? "DualDoor_Player" : "DualDoor_Opponent", EObstacle::DOOR, 20.f, player);
-    DoorFrame(s, 2.f, 2);
-    for (float x : {-0.55f, 0.55f})
-        TargetTemplate::Add(s.root.GetTransform(), Vector3(x, 3.8f, 1.8f), "Cible", 0.42f);
+    Shell s = DualGate(player ? "DualDoor_Player" : "DualDoor_Opponent", player);
+    PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
 
 GameObject& SlidingDualDoor(bool player)
 {
-    Shell s = MakeShell(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", EObstacle::DOOR, 20.f,
-                        player);
-    DoorFrame(s, -3.f, 1);
-    DoorFrame(s, 5.f, 1);
-    PlateTarget(s, Vector3(0.f, 3.95f, -3.2f));
-    PlateTarget(s, Vector3(0.f, 3.95f, 4.8f));
+    Shell s = DualGate(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
+    Transform& root = s.root.GetTransform();
+    // The target slides along a rail above the lintel, between the two borders.
+    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f), Vector3(4.4f, 0.12f, 0.12f),
+          Get("Metal"));
+    Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f));
+    Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f));
+    PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
 
@@ -135,6 +210,9 @@ GameObject& Bridge(bool player)
                                   Vector3(1.8f, 0.2f, 6.f), Get("Closed"));
     Recolour(s, *deck.GetComponent<MeshRenderer>());
     PlateTarget(s, Vector3(0.f, 4.4f, -0.2f));
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Hinge", AnimatedProperty::LocalEulerX, -80.f, 0.f}});
+    s.root.AddComponent<Animator>(controller);
     return s.root;
 }
 
