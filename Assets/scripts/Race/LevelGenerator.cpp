@@ -210,7 +210,7 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     layout.level = level;
     layout.threshold = LevelTables::Threshold(ab);
 
-    // 1. The level's root and its two track roots.
+    // The level's root and its two track roots.
     GameObject& root = GameObject::Create("Level");
     GameObject& playerTrack = GameObject::Create("PlayerTrack", &root.GetTransform());
     GameObject& opponentTrack = GameObject::Create("OpponentTrack", &root.GetTransform());
@@ -218,7 +218,7 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     m.m_playerTrack = Platform::Handle<Transform>(&playerTrack.GetTransform());
     m.m_opponentTrack = Platform::Handle<Transform>(&opponentTrack.GetTransform());
 
-    // 2 to 4. Seed and composition.
+    // Seed and composition.
     LevelComposition previous;
     previous.obstacleTypePlayer = m.obstacleTypePlayer;
     previous.obstacleTypeOpponent = m.obstacleTypeOpponent;
@@ -234,12 +234,12 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     m.middleWallType = c.middleWallType;
     m.middleWallPosition = c.middleWallPosition;
 
-    // 5. Start floors.
+    // Start floors.
     Floor(15.f, Vector3(PlayerStartX, FloorY, 7.5f), &playerTrack.GetTransform());
     if (level >= 2)
         Floor(11.f, Vector3(OpponentStartX, FloorY, 9.5f), &opponentTrack.GetTransform());
 
-    // 6. Obstacles, alternating between the tracks along one running Z.
+    // Obstacles, alternating between the tracks along one running Z.
     float z = FirstObstacleZ;
     float playerX = PlayerStartX;
     float opponentX = OpponentStartX;
@@ -278,10 +278,10 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
             (playerTurn ? layout.player : layout.opponent).push_back(placed);
         }
 
-    // 7. The paths run on past the finish.
+    // The paths run on past the finish.
     AddKeys(z + PathRunOut, playerX, opponentX);
 
-    // 8. Finish line Z.
+    // Finish line Z.
     float finishZ = z - PlayerFinishBack;
     if (!layout.playerFirst)
     {
@@ -293,13 +293,13 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     m.playerFinishLineZ = finishZ;
     layout.finishZ = finishZ;
 
-    // 10. The opponent's starting floor shows from level 2; level 1 gets floor past its finish.
+    // The opponent's starting floor shows from level 2; level 1 gets floor past its finish.
     if (GameObject* starter = m.opponentTrackStarter.Get())
         starter->SetActive(level >= 2);
     if (level < 2)
         Floor(10.f, Vector3(PlayerStartX, FloorY, finishZ + 5.f), &root.GetTransform());
 
-    // 11. Finish lines; the bot's lies 4 further, as it starts 4 ahead.
+    // Finish lines; the bot's lies 4 further, as it starts 4 ahead.
     GameObject* playerLine = nullptr;
     if (!m.finishLinePrefab.empty())
     {
@@ -311,7 +311,7 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
                                              NoRotation, m.m_opponentTrack.Get());
     }
 
-    // 12. With curves, a last curved obstacle of the bot's shifts the player's line towards it.
+    // With curves, a last curved obstacle of the bot's shifts the player's line towards it.
     const std::vector<int32_t>& bot = c.obstacleTypeOpponent;
     const bool botLast = layout.playerFirst ? bot.size() >= c.obstacleTypePlayer.size()
                                             : bot.size() > c.obstacleTypePlayer.size();
@@ -325,10 +325,10 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
         playerLine->GetTransform().SetPosition(position);
     }
 
-    // 13. Middle walls.
+    // Middle walls.
     PlaceMiddleWalls(layout);
 
-    // 14. Racers at their starts; the bot's track from level 2.
+    // Racers at their starts; the bot's track from level 2.
     if (Player* player = m.m_player.Get())
         player->GetTransform().SetPosition(Vector3(PlayerStartX, 0.f, -1.f));
     if (Opponent* opponent = m.m_opponent.Get())
@@ -394,7 +394,7 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
     const float finishZ = m.playerFinishLineZ;
     LevelLayout::Bonus bonus;
 
-    // 15. Finish platform, between both tracks.
+    // Finish platform, between both tracks.
     float platformLength = 0.f;
     if (!m.finishLinePlatform.empty())
         if (GameObject* platform = Platform::Templates::Instantiate(m.finishLinePlatform, track))
@@ -406,16 +406,16 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
                 Vector3((playerX + opponentX) * 0.5f, FloorY, finishZ + platformLength * 0.5f + 4.f));
         }
 
-    // 16. Floor up to the first multiplier wall.
+    // Floor up to the first multiplier wall.
     const float firstLength = m.distanceFinishLineFirstWall;
     const float c = finishZ + platformLength + firstLength * 0.5f + 4.f;
     FinalFloor(Vector3(m.largeurTrack, 0.7f, firstLength), Vector3(playerX, FloorY, c),
                m.trackFinalMats.empty() ? nullptr : m.trackFinalMats[0]);
 
-    // 17. The bonus stretch is not fixed per level.
+    // The bonus stretch is not fixed per level.
     Platform::Random::InitState(MillisecondTicks());
 
-    // 18. The multiplier walls, each with its floor and its multiplier text.
+    // The multiplier walls, each with its floor and its multiplier text.
     const float w0 = c + firstLength * 0.5f;
     const float step = m.distanceBetweenWalls;
     const int32_t walls = m.wallsPrefab.empty() ? 0 : m.wallCounter;
@@ -463,7 +463,7 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
         bonus.walls.push_back(report);
     }
 
-    // 19. Final platform, chest and the last multiplier.
+    // Final platform, chest and the last multiplier.
     const int32_t count = m.wallCounter;
     const float end = w0 + step * float(count);
     if (!m.finalPlatformPrefab.empty())
@@ -478,7 +478,7 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
     bonus.finalText = MultiplierText(1.f + 0.5f * float(count));
     PlaceText(bonus.finalText, Vector3(playerX, 0.51f, end - 2.7f), 5);
 
-    // 20. Where the player's finish-mode run slows down.
+    // Where the player's finish-mode run slows down.
     m.playerFinalLength = firstLength + step * float(count - 2) - 5.f;
     m.lastWallZ = w0 + m.playerFinalLength;
     if (m.m_finalLength)
