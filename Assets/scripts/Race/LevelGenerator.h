@@ -29,9 +29,10 @@ public:
     /// Every step for `level`; the master's level root must be gone (Init destroys it first).
     LevelLayout GenerateLevel(int32_t level);
 
-    /// Places one obstacle at the running Z on one track and keeps both floors and both paths in
-    /// step with it (see the header comment of the class). `placed`, when given, receives its
-    /// template index, name, kind and floor box.
+    /// Places one obstacle so that its floor box starts at the running Z, on one track, and keeps
+    /// both floors and both paths in step with it: floor pieces under both tracks (none for a
+    /// bend, which carries its own and shifts both tracks), a path key at its end on both runners.
+    /// `placed`, when given, receives its name, kind and floor box.
     void GenerateObstacle(float& lastObstaclePositionZ, const std::string& obstaclePrefab,
                           bool isPlayerTracks, int32_t _ObstacleIndex, float& playerTrackX,
                           float& opponentTrackX, LevelLayout::PlacedObstacle* placed = nullptr);
