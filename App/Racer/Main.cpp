@@ -2,8 +2,8 @@
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
-#include "Assets/Content/GameContent.h"
 #include "Assets/Content/RacerModel.h"
+#include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
@@ -15,10 +15,10 @@
 #include "Platform/Render/NullRenderBackend.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/WindowHost.h"
+#include "Platform/UI/EventSystem.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
 #include "Platform/Storage/SettingsStore.h"
-#include "Platform/UI/EventSystem.h"
 
 #include <cstdio>
 #include <memory>
@@ -105,12 +105,10 @@ int RunWindow(const Options& options)
     host.Attach(world);
     InstallContent(world, options);
     bool checked = false;
-    const int code = host.Run(world,
-                              [&](Platform::World& w)
-                              {
-                                  sdk->Update(w.GetTime().unscaledDeltaTime);
-                                  ShowcaseWhileGameIsEmpty(w, options, checked);
-                              });
+    const int code = host.Run(world, [&](Platform::World& w) {
+        sdk->Update(w.GetTime().unscaledDeltaTime);
+        ShowcaseWhileGameIsEmpty(w, options, checked);
+    });
     SaveSettings();
     return code;
 }
@@ -147,8 +145,7 @@ int main(int argc, char** argv)
     }
     if (!options.sandbox.empty() && !Platform::Templates::Has(options.sandbox))
     {
-        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n",
-                     options.sandbox.c_str());
+        std::fprintf(stderr, "racer: no template named '%s' (--sandbox list prints them)\n", options.sandbox.c_str());
         return 2;
     }
     if (options.headless)

@@ -82,8 +82,7 @@ void BuildMain(Platform::World& world)
         *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
 
     GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player = &playerRunner.GetTransform();
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
-        &botRunner.GetTransform();
+    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent = &botRunner.GetTransform();
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
 
     GameObject& ui = GameObject::Create("UI");
@@ -103,10 +102,8 @@ void BuildMain(Platform::World& world)
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventWallCross);
-    master.m_eventOnLastWallCross =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
-    master.m_eventOnCrashOnWall =
-        Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
+    master.m_eventOnLastWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventLastWallCross);
+    master.m_eventOnCrashOnWall = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::kEventCrashOnWall);
     master.tutoGO = &tuto;
     master.opponentStartingLineGO = &startingLine;
     master.wallCounter = GameContent::kWallCounter;

@@ -437,13 +437,22 @@ std::shared_ptr<Material> InvincibleMaterial(const char* name)
     return material;
 }
 
+/// The runners' and ragdolls' layers (named again if the project's layers were reset since).
+int LayerOf(const char* name)
+{
+    const int racer = Layers::Register(RacerLayer), ragdoll = Layers::Register(RagdollLayer);
+    if (!Layers::GetIgnoreLayerCollision(racer, ragdoll))
+        Layers::IgnoreLayerCollision(racer, ragdoll);
+    return Layers::NameToLayer(name);
+}
+
 template <class Kind>
 GameObject& BuildRacer(const char* name, const char* tag, const Look& look, const char* ragdoll,
                        const char* invincible, const char* movement)
 {
     GameObject& root = GameObject::Create(name);
     root.SetTag(tag);
-    root.SetLayer(Layers::NameToLayer(RacerLayer));
+    root.SetLayer(LayerOf(RacerLayer));
     auto& capsule = root.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
@@ -468,7 +477,7 @@ GameObject& BuildRacer(const char* name, const char* tag, const Look& look, cons
 GameObject& BuildRagdoll(const char* name, const Look& look)
 {
     GameObject& root = GameObject::Create(name);
-    const int layer = Layers::NameToLayer(RagdollLayer);
+    const int layer = LayerOf(RagdollLayer);
     const std::vector<Bone>& bones = Skeleton();
     auto& renderer = root.AddComponent<BodyRenderer>();
     renderer.SetSharedMaterial(BodyMaterial("RagdollBody"));
@@ -538,9 +547,6 @@ void Register()
     if (registered)
         return;
     registered = true;
-    Layers::Register(RacerLayer);
-    Layers::Register(RagdollLayer);
-    Layers::IgnoreLayerCollision(Layers::NameToLayer(RacerLayer), Layers::NameToLayer(RagdollLayer));
     using Game::Data::TuningAssets;
     Templates::Register(PlayerTemplate,
                         []() -> GameObject&

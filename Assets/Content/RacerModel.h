@@ -57,7 +57,7 @@ std::shared_ptr<const Platform::AnimatorController> Controller();
 /// The model object (bones, body renderer, animator) under `parent`, feet at its origin, facing +Z.
 Platform::GameObject& BuildModel(const Look& look, Platform::Transform& parent);
 
-/// Registers the racer templates, their ragdolls and the sandbox stages
-/// ("RacerStates/Run", "RacerStates/Dizzy", ...), and the two physics layers.
+/// Registers the racer templates, their ragdolls and the sandbox stages ("RacerStates/Run",
+/// "RacerStates/Dizzy", ...). Building a racer or a ragdoll names the two physics layers.
 void Register();
 } // namespace RacerModel

@@ -37,8 +37,7 @@ Vector3 EulerAngles(const Quaternion& q)
         yaw = std::atan2(-m[0][2], m[0][0]);
         roll = 0.f;
     }
-    auto wrap = [](float radians)
-    {
+    auto wrap = [](float radians) {
         float deg = glm::degrees(radians);
         deg = std::fmod(deg, 360.f);
         if (deg < 0.f)
@@ -64,18 +63,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up)
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp01(float v)
-{
-    return std::clamp(v, 0.f, 1.f);
-}
-float Lerp(float a, float b, float t)
-{
-    return a + (b - a) * Clamp01(t);
-}
-float InverseLerp(float a, float b, float v)
-{
-    return a == b ? 0.f : Clamp01((v - a) / (b - a));
-}
+float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
 float MoveTowards(float current, float target, float maxDelta)
 {
     if (std::abs(target - current) <= maxDelta)

@@ -28,10 +28,7 @@ Camera* Camera::Main()
     return first;
 }
 
-void Camera::SetFieldOfView(float degrees)
-{
-    m_fieldOfView = std::clamp(degrees, 1.f, 179.f);
-}
+void Camera::SetFieldOfView(float degrees) { m_fieldOfView = std::clamp(degrees, 1.f, 179.f); }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane)
 {
@@ -39,10 +36,7 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane)
     m_far = std::max(farPlane, m_near + 1e-3f);
 }
 
-float Camera::Aspect() const
-{
-    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-}
+float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
 
 Matrix4 Camera::WorldToCameraMatrix() const
 {

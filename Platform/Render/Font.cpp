@@ -44,14 +44,8 @@ uint32_t NextCodePoint(std::string_view s, size_t& i)
 }
 } // namespace
 
-void Font::SetDefaultPath(std::string path)
-{
-    DefaultPathRef() = std::move(path);
-}
-const std::string& Font::DefaultPath()
-{
-    return DefaultPathRef();
-}
+void Font::SetDefaultPath(std::string path) { DefaultPathRef() = std::move(path); }
+const std::string& Font::DefaultPath() { return DefaultPathRef(); }
 
 std::shared_ptr<Font> Font::Default()
 {
@@ -81,8 +75,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     auto font = std::make_shared<Font>();
     std::vector<unsigned char> bitmap(static_cast<size_t>(AtlasSize) * AtlasSize);
     std::vector<stbtt_bakedchar> baked(CharCount);
-    if (stbtt_BakeFontBitmap(data.data(), 0, font->m_bakedHeight, bitmap.data(), AtlasSize, AtlasSize,
-                             FirstChar, CharCount, baked.data()) == 0)
+    if (stbtt_BakeFontBitmap(data.data(), 0, font->m_bakedHeight, bitmap.data(), AtlasSize, AtlasSize, FirstChar,
+                             CharCount, baked.data()) == 0)
     {
         Log::Error("Font: cannot bake the glyphs of '" + path + "'");
         return nullptr;
@@ -99,16 +93,14 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
         for (int x = 0; x < AtlasSize; ++x)
         {
             // Texture rows go bottom to top; the baked bitmap's go top to bottom.
-            const size_t dst =
-                (static_cast<size_t>(AtlasSize - 1 - y) * AtlasSize + static_cast<size_t>(x)) * 4;
+            const size_t dst = (static_cast<size_t>(AtlasSize - 1 - y) * AtlasSize + static_cast<size_t>(x)) * 4;
             px[dst] = px[dst + 1] = px[dst + 2] = 255;
             px[dst + 3] = bitmap[static_cast<size_t>(y) * AtlasSize + static_cast<size_t>(x)];
         }
     font->m_atlas->MarkChanged();
     for (const stbtt_bakedchar& c : baked)
-        font->m_glyphs.push_back({static_cast<float>(c.x0), static_cast<float>(c.y0),
-                                  static_cast<float>(c.x1), static_cast<float>(c.y1), c.xoff, c.yoff,
-                                  c.xadvance});
+        font->m_glyphs.push_back({static_cast<float>(c.x0), static_cast<float>(c.y0), static_cast<float>(c.x1),
+                                  static_cast<float>(c.y1), c.xoff, c.yoff, c.xadvance});
     return font;
 }
 
@@ -124,8 +116,7 @@ TextLayout Font::Layout(std::string_view utf8, float pixelHeight, float wrapWidt
     if (m_glyphs.empty() || pixelHeight <= 0.f)
         return layout;
     const float k = pixelHeight / m_bakedHeight;
-    auto glyphOf = [&](uint32_t cp) -> const Glyph&
-    {
+    auto glyphOf = [&](uint32_t cp) -> const Glyph& {
         if (cp < FirstChar || cp >= FirstChar + CharCount)
             cp = '?';
         return m_glyphs[cp - FirstChar];
@@ -136,8 +127,7 @@ TextLayout Font::Layout(std::string_view utf8, float pixelHeight, float wrapWidt
     std::vector<float> widths(1, 0.f);
     std::vector<uint32_t> word;
     float wordWidth = 0.f;
-    auto flushWord = [&]
-    {
+    auto flushWord = [&] {
         if (word.empty())
             return;
         if (wrapWidth > 0.f && widths.back() > 0.f && widths.back() + wordWidth > wrapWidth)

@@ -87,10 +87,7 @@ GLuint Compile(GLenum kind, const char* source)
 }
 
 // Offsets into Vertex for the attribute pointers.
-const void* Offset(size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes);
-}
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 } // namespace
 
 Gles3Backend::Gles3Backend()
@@ -251,8 +248,8 @@ uint32_t Gles3Backend::Bind(const Texture& texture)
     {
         g.version = texture.Version();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
         const GLint filter = texture.Smooth() ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -297,8 +294,8 @@ void Gles3Backend::Draw(const DrawItem& item)
     }
     const bool ranged = item.indexCount > 0 && item.indexStart + item.indexCount <= uint32_t(g.count);
     const GLsizei count = ranged ? GLsizei(item.indexCount) : g.count;
-    const size_t offset = ranged ? item.indexStart * sizeof(uint32_t) : 0;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+    const size_t first = ranged ? item.indexStart * sizeof(uint32_t) : 0;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first));
 }
 
 void Gles3Backend::EndFrame()

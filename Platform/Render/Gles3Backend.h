@@ -47,9 +47,8 @@ private:
     int m_width = 540;
     int m_height = 960;
     uint32_t m_program = 0;
-    int32_t m_uModel = -1, m_uViewProj = -1, m_uNormal = -1, m_uColor = -1, m_uUv = -1, m_uAlpha = -1,
-            m_uMode = -1, m_uLightDir = -1, m_uLightColor = -1, m_uAmbient = -1, m_uPlayerZ = -1,
-            m_uPassed = -1, m_uTex = -1;
+    int32_t m_uModel = -1, m_uViewProj = -1, m_uNormal = -1, m_uColor = -1, m_uUv = -1, m_uAlpha = -1, m_uMode = -1,
+            m_uLightDir = -1, m_uLightColor = -1, m_uAmbient = -1, m_uPlayerZ = -1, m_uPassed = -1, m_uTex = -1;
     PassParams m_pass;
     Matrix4 m_viewProj{1.f};
     std::unordered_map<uint32_t, GpuMesh> m_meshes;

@@ -38,19 +38,13 @@ GameObject& HumanoidRig::Build(const std::string& name, const HumanoidLook& look
     auto skin = Material::Create(ShaderKind::Lit, look.skin, name + " skin");
     auto legs = Material::Create(ShaderKind::Lit, look.legs, name + " legs");
     // Limbs share their meshes; each hangs down from its joint.
-    static const std::shared_ptr<Mesh> upperArm =
-        Shifted(Mesh::Capsule(0.07f, 0.34f, 10, 3), Vector3(0, -0.15f, 0));
-    static const std::shared_ptr<Mesh> lowerArm =
-        Shifted(Mesh::Capsule(0.06f, 0.32f, 10, 3), Vector3(0, -0.14f, 0));
-    static const std::shared_ptr<Mesh> upperLeg =
-        Shifted(Mesh::Capsule(0.09f, 0.46f, 10, 3), Vector3(0, -0.21f, 0));
-    static const std::shared_ptr<Mesh> lowerLeg =
-        Shifted(Mesh::Capsule(0.08f, 0.46f, 10, 3), Vector3(0, -0.21f, 0));
+    static const std::shared_ptr<Mesh> upperArm = Shifted(Mesh::Capsule(0.07f, 0.34f, 10, 3), Vector3(0, -0.15f, 0));
+    static const std::shared_ptr<Mesh> lowerArm = Shifted(Mesh::Capsule(0.06f, 0.32f, 10, 3), Vector3(0, -0.14f, 0));
+    static const std::shared_ptr<Mesh> upperLeg = Shifted(Mesh::Capsule(0.09f, 0.46f, 10, 3), Vector3(0, -0.21f, 0));
+    static const std::shared_ptr<Mesh> lowerLeg = Shifted(Mesh::Capsule(0.08f, 0.46f, 10, 3), Vector3(0, -0.21f, 0));
     static const std::shared_ptr<Mesh> hips = Mesh::Box(Vector3(0.34f, 0.18f, 0.2f));
-    static const std::shared_ptr<Mesh> spine =
-        Shifted(Mesh::Box(Vector3(0.32f, 0.22f, 0.19f)), Vector3(0, 0.11f, 0));
-    static const std::shared_ptr<Mesh> chest =
-        Shifted(Mesh::Box(Vector3(0.42f, 0.3f, 0.23f)), Vector3(0, 0.12f, 0));
+    static const std::shared_ptr<Mesh> spine = Shifted(Mesh::Box(Vector3(0.32f, 0.22f, 0.19f)), Vector3(0, 0.11f, 0));
+    static const std::shared_ptr<Mesh> chest = Shifted(Mesh::Box(Vector3(0.42f, 0.3f, 0.23f)), Vector3(0, 0.12f, 0));
     static const std::shared_ptr<Mesh> head = Shifted(Mesh::Sphere(0.14f, 14, 10), Vector3(0, 0.14f, 0));
 
     GameObject& root = GameObject::Create(name, parent);
@@ -62,11 +56,9 @@ GameObject& HumanoidRig::Build(const std::string& name, const HumanoidLook& look
     {
         const std::string prefix = side < 0 ? "Left" : "Right";
         const float x = static_cast<float>(side);
-        GameObject& ua =
-            Bone(prefix + "UpperArm", c.GetTransform(), Vector3(0.27f * x, 0.22f, 0), upperArm, body);
+        GameObject& ua = Bone(prefix + "UpperArm", c.GetTransform(), Vector3(0.27f * x, 0.22f, 0), upperArm, body);
         Bone(prefix + "LowerArm", ua.GetTransform(), Vector3(0, -0.32f, 0), lowerArm, skin);
-        GameObject& ul =
-            Bone(prefix + "UpperLeg", h.GetTransform(), Vector3(0.1f * x, -0.06f, 0), upperLeg, legs);
+        GameObject& ul = Bone(prefix + "UpperLeg", h.GetTransform(), Vector3(0.1f * x, -0.06f, 0), upperLeg, legs);
         Bone(prefix + "LowerLeg", ul.GetTransform(), Vector3(0, -0.44f, 0), lowerLeg, legs);
     }
     return root;

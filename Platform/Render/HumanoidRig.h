@@ -24,7 +24,6 @@ struct HumanoidLook
 namespace HumanoidRig
 {
 /// The root object (feet at its origin) with the bone hierarchy below it.
-GameObject& Build(const std::string& name, const HumanoidLook& look = HumanoidLook{},
-                  Transform* parent = nullptr);
+GameObject& Build(const std::string& name, const HumanoidLook& look = HumanoidLook{}, Transform* parent = nullptr);
 } // namespace HumanoidRig
 } // namespace Platform

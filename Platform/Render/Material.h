@@ -13,8 +13,7 @@ class Material
 {
 public:
     explicit Material(ShaderKind shader = ShaderKind::Lit, std::string name = "Material");
-    static std::shared_ptr<Material> Create(ShaderKind shader, const Color& color,
-                                            std::string name = "Material");
+    static std::shared_ptr<Material> Create(ShaderKind shader, const Color& color, std::string name = "Material");
     /// A copy with the same shader and properties.
     std::shared_ptr<Material> Clone() const;
 
@@ -28,14 +27,8 @@ public:
 
     void SetColor(std::string_view name, const Color& c) { m_properties.SetColor(name, c); }
     void SetFloat(std::string_view name, float v) { m_properties.SetFloat(name, v); }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> t)
-    {
-        m_properties.SetTexture(name, std::move(t));
-    }
-    void SetTextureOffset(std::string_view name, Vector2 offset)
-    {
-        m_properties.SetTextureOffset(name, offset);
-    }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { m_properties.SetTexture(name, std::move(t)); }
+    void SetTextureOffset(std::string_view name, Vector2 offset) { m_properties.SetTextureOffset(name, offset); }
     void SetTextureScale(std::string_view name, Vector2 scale) { m_properties.SetTextureScale(name, scale); }
     Color GetColor(std::string_view name) const { return m_properties.GetColor(name, Color{}); }
     /// 0 for an unset float, except "_Alpha" which reads 1.

@@ -34,8 +34,7 @@ Vector2 MaterialPropertyBlock::GetTextureScale(std::string_view name, Vector2 fa
 
 bool MaterialPropertyBlock::IsEmpty() const
 {
-    return m_colors.empty() && m_floats.empty() && m_textures.empty() && m_offsets.empty() &&
-           m_scales.empty();
+    return m_colors.empty() && m_floats.empty() && m_textures.empty() && m_offsets.empty() && m_scales.empty();
 }
 
 void MaterialPropertyBlock::Clear()

@@ -16,10 +16,7 @@ class MaterialPropertyBlock
 public:
     void SetColor(std::string_view name, const Color& c) { m_colors[std::string(name)] = c; }
     void SetFloat(std::string_view name, float v) { m_floats[std::string(name)] = v; }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> t)
-    {
-        m_textures[std::string(name)] = std::move(t);
-    }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { m_textures[std::string(name)] = std::move(t); }
     void SetTextureOffset(std::string_view name, Vector2 offset) { m_offsets[std::string(name)] = offset; }
     void SetTextureScale(std::string_view name, Vector2 scale) { m_scales[std::string(name)] = scale; }
 

@@ -19,15 +19,9 @@ constexpr float Pi = 3.14159265358979f;
 
 Mesh::Mesh() : m_id(Ids().Next()) {}
 
-Mesh::~Mesh()
-{
-    Ids().Release(m_id);
-}
+Mesh::~Mesh() { Ids().Release(m_id); }
 
-std::vector<uint32_t> Mesh::TakeReleased()
-{
-    return Ids().TakeReleased();
-}
+std::vector<uint32_t> Mesh::TakeReleased() { return Ids().TakeReleased(); }
 
 void Mesh::MarkChanged()
 {
@@ -150,8 +144,8 @@ void Revolve(Mesh& m, const std::vector<ProfilePoint>& profile, int segments)
         {
             const uint32_t i0 = base + static_cast<uint32_t>(r) * row + s;
             const uint32_t i1 = i0 + 1, i2 = i0 + row, i3 = i2 + 1;
-            const Vector3 n = glm::normalize(m.vertices[i0].normal + m.vertices[i1].normal +
-                                             m.vertices[i2].normal + m.vertices[i3].normal + Vector3(1e-6f));
+            const Vector3 n = glm::normalize(m.vertices[i0].normal + m.vertices[i1].normal + m.vertices[i2].normal +
+                                             m.vertices[i3].normal + Vector3(1e-6f));
             if (glm::length(m.vertices[i0].position - m.vertices[i1].position) > 1e-7f)
                 m.AddTriangle(i0, i1, i2, n);
             if (glm::length(m.vertices[i2].position - m.vertices[i3].position) > 1e-7f)
@@ -161,8 +155,7 @@ void Revolve(Mesh& m, const std::vector<ProfilePoint>& profile, int segments)
 
 void Disc(Mesh& m, float radius, float y, float facing, int segments)
 {
-    const uint32_t centre =
-        m.AddVertex(Vertex{Vector3(0, y, 0), Vector3(0, facing, 0), Vector2(0.5f), Vector4(1.f)});
+    const uint32_t centre = m.AddVertex(Vertex{Vector3(0, y, 0), Vector3(0, facing, 0), Vector2(0.5f), Vector4(1.f)});
     const uint32_t first = static_cast<uint32_t>(m.vertices.size());
     for (int s = 0; s <= segments; ++s)
     {
@@ -198,14 +191,12 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
     for (int r = 0; r <= rings; ++r)
     {
         const float t = 0.5f * Pi * static_cast<float>(r) / static_cast<float>(rings);
-        profile.push_back(
-            {std::sin(t) * radius, half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 1.f});
+        profile.push_back({std::sin(t) * radius, half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 1.f});
     }
     for (int r = 0; r <= rings; ++r)
     {
         const float t = 0.5f * Pi + 0.5f * Pi * static_cast<float>(r) / static_cast<float>(rings);
-        profile.push_back(
-            {std::sin(t) * radius, -half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 0.f});
+        profile.push_back({std::sin(t) * radius, -half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 0.f});
     }
     Revolve(*m, profile, segments);
     m->MarkChanged();

@@ -57,8 +57,7 @@ public:
 
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3(1.f));
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
-    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 20,
-                                         int rings = 8);
+    static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 20, int rings = 8);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 24);
     /// Horizontal plane facing +Y, centred on the origin, uv repeated `tiles` times.
     static std::shared_ptr<Mesh> Plane(float width = 10.f, float depth = 10.f, Vector2 tiles = Vector2(1.f));

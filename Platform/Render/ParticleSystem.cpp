@@ -23,10 +23,7 @@ void ParticleSystem::Play()
     m_burstDone = false;
 }
 
-void ParticleSystem::Stop()
-{
-    m_playing = false;
-}
+void ParticleSystem::Stop() { m_playing = false; }
 
 void ParticleSystem::Emit(int count)
 {
@@ -42,15 +39,11 @@ void ParticleSystem::Emit(int count)
         const float sinT = std::sqrt(std::max(0.f, 1.f - cosT * cosT));
         const float phi = unit(m_random) * 6.2831853f;
         const Vector3 dir(sinT * std::cos(phi), cosT, sinT * std::sin(phi));
-        m_particles.push_back(
-            {origin, rotation * dir * settings.startSpeed, 0.f, std::max(settings.lifetime, 1e-3f)});
+        m_particles.push_back({origin, rotation * dir * settings.startSpeed, 0.f, std::max(settings.lifetime, 1e-3f)});
     }
 }
 
-void ParticleSystem::Update()
-{
-    Simulate(Time::DeltaTime());
-}
+void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 
 void ParticleSystem::Simulate(float dt)
 {

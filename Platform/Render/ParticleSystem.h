@@ -14,7 +14,7 @@ class ParticleSystem final : public Renderer
 public:
     struct Settings
     {
-        float duration = 1.f; // seconds of emission per cycle
+        float duration = 1.f;     // seconds of emission per cycle
         bool loop = true;
         bool playOnAwake = true;
         float lifetime = 1.f;
@@ -24,9 +24,9 @@ public:
         Color startColor{1.f, 1.f, 1.f, 1.f};
         Color endColor{1.f, 1.f, 1.f, 0.f};
         float ratePerSecond = 20.f;
-        int burstCount = 0;     // emitted at the start of each cycle
-        float coneAngle = 25.f; // degrees around +Y; 180 is every direction
-        float gravity = 0.f;    // multiples of 9.81 downwards
+        int burstCount = 0;       // emitted at the start of each cycle
+        float coneAngle = 25.f;   // degrees around +Y; 180 is every direction
+        float gravity = 0.f;      // multiples of 9.81 downwards
         int maxParticles = 500;
     };
 

@@ -54,8 +54,8 @@ void RenderSystem::DrawScene(World& world)
         if (r->Enabled())
             r->CollectDraws(m_items, *camera);
 
-    auto blendedBegin =
-        std::stable_partition(m_items.begin(), m_items.end(), [](const DrawItem& i) { return !i.blended; });
+    auto blendedBegin = std::stable_partition(m_items.begin(), m_items.end(),
+                                              [](const DrawItem& i) { return !i.blended; });
     struct Sorted
     {
         float depth;
@@ -68,8 +68,7 @@ void RenderSystem::DrawScene(World& world)
         const float depth = (pass.view * it->model * Vector4(centre, 1.f)).z;
         blended.push_back({depth, static_cast<size_t>(it - m_items.begin())});
     }
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+    std::stable_sort(blended.begin(), blended.end(), [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
     for (auto it = m_items.begin(); it != blendedBegin; ++it)
         m_backend->Draw(*it);
     for (const Sorted& s : blended)
@@ -90,14 +89,12 @@ void RenderSystem::DrawUi(World& world)
 
     size_t used = 0;
     const Texture* current = nullptr;
-    auto batch = [&]() -> Mesh&
-    {
+    auto batch = [&]() -> Mesh& {
         if (used == m_uiMeshes.size())
             m_uiMeshes.push_back(std::make_shared<Mesh>());
         return *m_uiMeshes[used];
     };
-    auto flush = [&]
-    {
+    auto flush = [&] {
         Mesh& mesh = batch();
         if (mesh.indices.empty())
             return;

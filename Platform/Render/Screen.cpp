@@ -10,14 +10,8 @@ int g_width = 540;
 int g_height = 960;
 } // namespace
 
-int Screen::Width()
-{
-    return g_width;
-}
-int Screen::Height()
-{
-    return g_height;
-}
+int Screen::Width() { return g_width; }
+int Screen::Height() { return g_height; }
 void Screen::SetSize(int width, int height)
 {
     g_width = std::max(1, width);

@@ -16,8 +16,7 @@ bool Screenshot::SavePng(const Picture& picture, const std::string& path)
         Log::Error("Screenshot: nothing to save to '" + path + "'");
         return false;
     }
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.pixels.data(),
-                        picture.width * 4))
+    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4))
     {
         Log::Error("Screenshot: cannot write '" + path + "'");
         return false;

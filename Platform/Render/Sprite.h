@@ -13,8 +13,7 @@ class Sprite
 public:
     /// The whole texture (or `uvRect`: x, y, width, height in 0..1), `pixelsPerUnit` for scene size.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, std::string name = "Sprite",
-                                          Vector4 uvRect = Vector4(0.f, 0.f, 1.f, 1.f),
-                                          float pixelsPerUnit = 100.f);
+                                          Vector4 uvRect = Vector4(0.f, 0.f, 1.f, 1.f), float pixelsPerUnit = 100.f);
 
     const std::string& Name() const { return m_name; }
     const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }

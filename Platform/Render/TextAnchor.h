@@ -16,12 +16,6 @@ enum class TextAnchor
 };
 
 /// 0, 0.5 or 1 across (left to right) and down (top to bottom).
-inline float AnchorAcross(TextAnchor a)
-{
-    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
-}
-inline float AnchorDown(TextAnchor a)
-{
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
-}
+inline float AnchorAcross(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+inline float AnchorDown(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 } // namespace Platform

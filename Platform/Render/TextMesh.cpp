@@ -62,8 +62,7 @@ void TextMesh::Rebuild()
     {
         // Lay out at the atlas's own size and scale to world units afterwards.
         const float pixel = 64.f;
-        const float unitsPerPixel =
-            static_cast<float>(m_fontSize) * m_characterSize * 0.1f / font->LineHeight(pixel);
+        const float unitsPerPixel = static_cast<float>(m_fontSize) * m_characterSize * 0.1f / font->LineHeight(pixel);
         const TextLayout layout = font->Layout(m_text, pixel, 0.f, m_across);
         const Vector2 origin(-layout.size.x * AnchorAcross(m_anchor), layout.size.y * AnchorDown(m_anchor));
         const Vector4 c(m_color.r, m_color.g, m_color.b, m_color.a);

@@ -15,10 +15,7 @@ ResourceIds& Ids()
     static ResourceIds* ids = new ResourceIds;
     return *ids;
 }
-uint8_t ToByte(float v)
-{
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 } // namespace
 
 Texture::Texture(int width, int height, std::string name)
@@ -27,15 +24,9 @@ Texture::Texture(int width, int height, std::string name)
 {
 }
 
-Texture::~Texture()
-{
-    Ids().Release(m_id);
-}
+Texture::~Texture() { Ids().Release(m_id); }
 
-std::vector<uint32_t> Texture::TakeReleased()
-{
-    return Ids().TakeReleased();
-}
+std::vector<uint32_t> Texture::TakeReleased() { return Ids().TakeReleased(); }
 
 void Texture::SetPixel(int x, int y, const Color& c)
 {
@@ -77,8 +68,7 @@ std::shared_ptr<Texture> Texture::Stripes(int size, int bands, const Color& a, c
 
 const std::shared_ptr<Texture>& Texture::SoftDot()
 {
-    static const std::shared_ptr<Texture> dot = []
-    {
+    static const std::shared_ptr<Texture> dot = [] {
         const int n = 32;
         auto t = std::make_shared<Texture>(n, n, "SoftDot");
         for (int y = 0; y < n; ++y)

@@ -138,10 +138,8 @@ void WindowHost::Pointer(int id, EventSystem::Phase phase, Vector2 p, bool norma
     SDL_GetWindowSize(m_window, &ww, &wh);
     // Screen points are drawable pixels from the bottom-left corner.
     const Vector2 size(static_cast<float>(w), static_cast<float>(h));
-    Vector2 px =
-        normalised
-            ? p * size
-            : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1), static_cast<float>(wh > 0 ? wh : 1));
+    Vector2 px = normalised ? p * size : p * size / Vector2(static_cast<float>(ww > 0 ? ww : 1),
+                                                              static_cast<float>(wh > 0 ? wh : 1));
     px.y = size.y - px.y;
     const EventSystem::PointerEvent e{id, phase, px};
     if (phase == EventSystem::Phase::Down)
@@ -222,7 +220,7 @@ bool WindowHost::Pump(World& world)
         {
             // Finger ids after the mouse's 0.
             const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-            const EventSystem::Phase phase = e.type == SDL_FINGERDOWN ? EventSystem::Phase::Down
+            const EventSystem::Phase phase = e.type == SDL_FINGERDOWN   ? EventSystem::Phase::Down
                                              : e.type == SDL_FINGERUP ? EventSystem::Phase::Up
                                                                       : EventSystem::Phase::Move;
             Pointer(id, phase, Vector2(e.tfinger.x, e.tfinger.y), true);
@@ -275,8 +273,7 @@ int WindowHost::Run(World& world, const std::function<void(World&)>& afterFrame)
             time.time + 0.5 * time.deltaTime >= m_settings.screenshotAt)
         {
             Picture picture;
-            const bool ok =
-                m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
+            const bool ok = m_backend->ReadPixels(picture) && Screenshot::SavePng(picture, m_settings.screenshotPath);
             world.ApplicationQuit();
             return ok ? 0 : 1;
         }

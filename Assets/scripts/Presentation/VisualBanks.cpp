@@ -75,8 +75,7 @@ void VisualBanks::LoadGameobjectBank(const BankList& _banks, std::vector<std::st
 
 LevelVisuals VisualBanks::LoadVisual(const ABTestingConfig& ab, const ImproveVisualConfig& visual,
                                      const BankList& playerObstacleBank, const BankList& opponentObstacleBank,
-                                     const BankList& middleWallBank,
-                                     const std::vector<std::string>& trackBank,
+                                     const BankList& middleWallBank, const std::vector<std::string>& trackBank,
                                      const std::vector<std::string>& finishLinePlatfornPrefab)
 {
     const VisualIds ids = ChooseIds(ab, visual);
@@ -84,21 +83,19 @@ LevelVisuals VisualBanks::LoadVisual(const ABTestingConfig& ab, const ImproveVis
     out.trackPrefab = Variant(trackBank, ids.roundedTrack, "floor");
     out.finishLinePlatform = Variant(finishLinePlatfornPrefab, ids.roundedTrack, "finish platform");
     LoadGameobjectBank(playerObstacleBank, out.obstaclesPlayerPrefab, ids.playerObstacle, ab.improveVisual);
-    LoadGameobjectBank(opponentObstacleBank, out.obstaclesOpponentPrefab, ids.opponentObstacle,
-                       ab.improveVisual);
+    LoadGameobjectBank(opponentObstacleBank, out.obstaclesOpponentPrefab, ids.opponentObstacle, ab.improveVisual);
     LoadGameobjectBank(middleWallBank, out.middleWallPrefab, ids.middleWall, ab.improveVisual);
     if (!out.trackPrefab.empty())
     {
         const Platform::Quaternion none = Platform::Math::Euler(Platform::Vector3(0.f));
         out.playerTrackStarter = Platform::Templates::Instantiate(out.trackPrefab, {0.f, 0.15f, -9.f}, none);
-        out.opponentTrackStarter =
-            Platform::Templates::Instantiate(out.trackPrefab, {-2.4f, 0.15f, -5.f}, none);
+        out.opponentTrackStarter = Platform::Templates::Instantiate(out.trackPrefab, {-2.4f, 0.15f, -5.f}, none);
     }
     return out;
 }
 
-void VisualBanks::UpdateMaterials(
-    const std::vector<std::shared_ptr<Platform::Material>>& matsToFeedWithPlayerPos, float playerZ)
+void VisualBanks::UpdateMaterials(const std::vector<std::shared_ptr<Platform::Material>>& matsToFeedWithPlayerPos,
+                                  float playerZ)
 {
     for (const auto& material : matsToFeedWithPlayerPos)
         if (material)

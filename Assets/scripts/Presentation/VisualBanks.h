@@ -43,7 +43,6 @@ public:
                                    const std::vector<std::string>& finishLinePlatfornPrefab);
 
     /// Sets "_PlayerZ" on every material of the list that exists.
-    static void
-    UpdateMaterials(const std::vector<std::shared_ptr<Platform::Material>>& matsToFeedWithPlayerPos,
-                    float playerZ);
+    static void UpdateMaterials(const std::vector<std::shared_ptr<Platform::Material>>& matsToFeedWithPlayerPos,
+                                float playerZ);
 };

@@ -22,14 +22,8 @@ public:
 
     void Subscribe(StateChanged callback) { OnStateChanged.Add(std::move(callback)); }
     void Unsubscribe(const StateChanged& callback) { OnStateChanged.Remove(callback); }
-    template <class C> void Subscribe(C* listener, void (C::*method)(T, T))
-    {
-        OnStateChanged.Add(listener, method);
-    }
-    template <class C> void Unsubscribe(C* listener, void (C::*method)(T, T))
-    {
-        OnStateChanged.Remove(listener, method);
-    }
+    template <class C> void Subscribe(C* listener, void (C::*method)(T, T)) { OnStateChanged.Add(listener, method); }
+    template <class C> void Unsubscribe(C* listener, void (C::*method)(T, T)) { OnStateChanged.Remove(listener, method); }
 
     Platform::Delegate<T, T> OnStateChanged;
     T m_State;

@@ -29,10 +29,7 @@
 
 namespace
 {
-Platform::Sdk::PublisherSdk& Sdk()
-{
-    return Platform::Sdk::SdkLocator::Publisher();
-}
+Platform::Sdk::PublisherSdk& Sdk() { return Platform::Sdk::SdkLocator::Publisher(); }
 
 void GiveReward(int32_t amount)
 {
@@ -83,8 +80,8 @@ void Master::Start()
 void Master::LoadVisual()
 {
     auto v = VisualBanks::LoadVisual(RemoteConfigLoader::ABTestingConfig, RemoteConfigLoader::VisualConfig,
-                                     m_playerObstacleBank, m_opponentObstacleBank, m_middleWallBank,
-                                     m_trackBank, m_finishLinePlatfornPrefab);
+                                     m_playerObstacleBank, m_opponentObstacleBank, m_middleWallBank, m_trackBank,
+                                     m_finishLinePlatfornPrefab);
     obstaclesPlayerPrefab = v.obstaclesPlayerPrefab;
     obstaclesOpponentPrefab = v.obstaclesOpponentPrefab;
     middleWallPrefab = v.middleWallPrefab;
@@ -93,10 +90,7 @@ void Master::LoadVisual()
     opponentTrackStarter = v.opponentTrackStarter;
 }
 
-void Master::Update()
-{
-    UpdateMaterials();
-}
+void Master::Update() { UpdateMaterials(); }
 
 void Master::InitReference()
 {
@@ -154,8 +148,7 @@ void Master::Init()
     if (RemoteConfigLoader::ABTestingConfig.tapControl)
         ShowTapHint();
     int index = 0;
-    if (BackgroundManager* backgrounds = m_BackgroundManager.Get();
-        backgrounds && backgrounds->GetCurrentBackgroundIndex(index))
+    if (BackgroundManager* backgrounds = m_BackgroundManager.Get(); backgrounds && backgrounds->GetCurrentBackgroundIndex(index))
         backgrounds->SetBackground(index);
     if (Platform::GameObject* line = opponentStartingLineGO.Get())
     {

@@ -5,8 +5,7 @@
 void UIManager::Start()
 {
     const ABTestingConfig& ab = RemoteConfigLoader::ABTestingConfig;
-    Platform::GameObject* layout =
-        (ab.improveVisual || ab.uiFinal) ? m_improveRewardUi.Get() : m_classicRewardUi.Get();
+    Platform::GameObject* layout = (ab.improveVisual || ab.uiFinal) ? m_improveRewardUi.Get() : m_classicRewardUi.Get();
     if (layout)
         layout->SetActive(true);
 }

@@ -103,8 +103,7 @@ struct CohortFields
 
 CohortConfigData Fallback(const std::string& why)
 {
-    Platform::Log::Error(std::string(CohortConfigData::kDataPath) + ": " + why +
-                         "; only the default cohort is known");
+    Platform::Log::Error(std::string(CohortConfigData::kDataPath) + ": " + why + "; only the default cohort is known");
     CohortConfigData table;
     table.AllCohort.emplace_back();
     table.AllCohort.back().Name = "fallback";
@@ -131,8 +130,7 @@ CohortConfigData CohortConfigData::FromJson(std::string_view text)
         if (!entry.is_object())
         {
             // Dropping the entry would make another one the fallback; keep its place with defaults.
-            Platform::Log::Error(std::string(kDataPath) + ": " + where +
-                                 " is not an object; defaults are used");
+            Platform::Log::Error(std::string(kDataPath) + ": " + where + " is not an object; defaults are used");
             table.AllCohort.emplace_back();
             continue;
         }
@@ -153,8 +151,7 @@ std::shared_ptr<CohortConfigData> CohortConfigData::Authored()
         if (auto table = Platform::AssetRegistry::Get<CohortConfigData>(kAssetName))
             return table;
     const std::optional<std::string_view> text = Platform::DataFiles::Find(kDataPath);
-    auto table =
-        std::make_shared<CohortConfigData>(text ? FromJson(*text) : Fallback("not built into the program"));
+    auto table = std::make_shared<CohortConfigData>(text ? FromJson(*text) : Fallback("not built into the program"));
     Platform::AssetRegistry::Set<CohortConfigData>(std::string(kAssetName), table);
     return table;
 }

@@ -22,10 +22,7 @@ void Elo::SetPath()
     savePath = basePath + kFileName;
 }
 
-void Elo::SetConstants()
-{
-    simpleEloRankToValue = {0.0f, 0.375f, 0.675f, 0.975f};
-}
+void Elo::SetConstants() { simpleEloRankToValue = {0.0f, 0.375f, 0.675f, 0.975f}; }
 
 void Elo::LoadData()
 {

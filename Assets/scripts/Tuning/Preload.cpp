@@ -26,7 +26,4 @@ void Preload::OnDestroy()
     m_subscribed = false;
 }
 
-void Preload::LoadMain()
-{
-    GetGameObject().GetWorld().LoadScene(kMainScene);
-}
+void Preload::LoadMain() { GetGameObject().GetWorld().LoadScene(kMainScene); }

@@ -84,11 +84,10 @@ void RecordReader::Field(const char* name, int32_t& value)
     if (!node)
         return;
     // A large unsigned number read as signed would wrap into range, so it is tested as unsigned.
-    const bool fits =
-        node->is_number_unsigned()
-            ? node->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-            : node->is_number_integer() && node->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                  node->get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    const bool fits = node->is_number_unsigned()
+                          ? node->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                          : node->is_number_integer() && node->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                node->get<int64_t>() <= std::numeric_limits<int32_t>::max();
     if (!fits)
     {
         Error(PathOf(name), "must be a 32-bit integer");

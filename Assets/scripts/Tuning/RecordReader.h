@@ -25,8 +25,7 @@ public:
     };
 
     /// Reads `record` from the text of the authored file `file`; returns the errors (none: all good).
-    template <class R>
-    static std::vector<std::string> Read(std::string_view file, std::string_view text, R& record)
+    template <class R> static std::vector<std::string> Read(std::string_view file, std::string_view text, R& record)
     {
         std::vector<std::string> errors;
         nlohmann::json root;
@@ -41,9 +40,8 @@ public:
     /// Reads `record` from a node of a document already parsed from `file`; `path` (for example
     /// "AllCohort[2]") prefixes the field names in the errors.
     template <class R>
-    static std::vector<std::string> ReadNode(std::string_view file, const nlohmann::json& node,
-                                             std::string path, R& record,
-                                             UnknownFields unknown = UnknownFields::Report)
+    static std::vector<std::string> ReadNode(std::string_view file, const nlohmann::json& node, std::string path,
+                                             R& record, UnknownFields unknown = UnknownFields::Report)
     {
         std::vector<std::string> errors;
         RecordReader reader(file, node, std::move(path), errors, unknown);
@@ -53,8 +51,7 @@ public:
 
     /// Reads a JSON array of records; each element is read over a default-constructed R.
     template <class R>
-    static std::vector<std::string> ReadList(std::string_view file, std::string_view text,
-                                             std::vector<R>& records)
+    static std::vector<std::string> ReadList(std::string_view file, std::string_view text, std::vector<R>& records)
     {
         std::vector<std::string> errors;
         records.clear();
@@ -96,8 +93,8 @@ public:
     }
 
 private:
-    RecordReader(std::string_view file, const nlohmann::json& node, std::string path,
-                 std::vector<std::string>& errors, UnknownFields unknown)
+    RecordReader(std::string_view file, const nlohmann::json& node, std::string path, std::vector<std::string>& errors,
+                 UnknownFields unknown)
         : m_file(file), m_node(node), m_path(std::move(path)), m_errors(errors), m_unknown(unknown)
     {
     }

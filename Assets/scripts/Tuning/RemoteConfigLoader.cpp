@@ -17,12 +17,10 @@ void RemoteConfigLoader::Awake()
     // The SDK calls back from its Update, after this returns; the handle guards a loader
     // destroyed before that.
     Platform::Handle<RemoteConfigLoader> self(this);
-    m_sdkSubscription = Platform::Sdk::SdkLocator::Publisher().SubscribeInitFinished(
-        [self]
-        {
-            if (RemoteConfigLoader* loader = self.Get())
-                loader->OnTarvixInitFinished();
-        });
+    m_sdkSubscription = Platform::Sdk::SdkLocator::Publisher().SubscribeInitFinished([self] {
+        if (RemoteConfigLoader* loader = self.Get())
+            loader->OnTarvixInitFinished();
+    });
     StartRoutine(EmergencyDelay(kEmergencyDelaySeconds));
     GetGameObject().GetWorld().KeepAcrossSceneLoads(GetGameObject());
 }
@@ -86,7 +84,4 @@ void RemoteConfigLoader::UnsubscribeFromSdk()
     m_sdkSubscription = 0;
 }
 
-void RemoteConfigLoader::OnDestroySpecific()
-{
-    UnsubscribeFromSdk();
-}
+void RemoteConfigLoader::OnDestroySpecific() { UnsubscribeFromSdk(); }

@@ -32,14 +32,8 @@ public:
     std::shared_ptr<CohortConfigData> m_cohortConfigData;
     std::string currentABName;
 
-    void SubscribeOnInitFinishedEvent(Platform::Delegate<>::Entry action)
-    {
-        OnInitFinishedEvent.Add(std::move(action));
-    }
-    void UnsubscribeOnInitFinishedEvent(const Platform::Delegate<>::Entry& action)
-    {
-        OnInitFinishedEvent.Remove(action);
-    }
+    void SubscribeOnInitFinishedEvent(Platform::Delegate<>::Entry action) { OnInitFinishedEvent.Add(std::move(action)); }
+    void UnsubscribeOnInitFinishedEvent(const Platform::Delegate<>::Entry& action) { OnInitFinishedEvent.Remove(action); }
 
     /// Whether a cohort has been installed by this loader.
     bool Initialized() const { return m_initialized; }

@@ -62,13 +62,10 @@ void LoadBehaviours(const char* file, const char* folder, std::vector<std::strin
 std::vector<std::string> TuningAssets::LoadAll()
 {
     std::vector<std::string> errors;
-    LoadOne<MovementData>("Data/Tuning/MovementData_Player_FixedObstacles.json", PlayerFixedObstacleMoveData,
-                          errors);
-    LoadOne<MovementData>("Data/Tuning/MovementData_Player_NewObstacles.json", PlayerNewObstacleMoveData,
-                          errors);
+    LoadOne<MovementData>("Data/Tuning/MovementData_Player_FixedObstacles.json", PlayerFixedObstacleMoveData, errors);
+    LoadOne<MovementData>("Data/Tuning/MovementData_Player_NewObstacles.json", PlayerNewObstacleMoveData, errors);
     LoadOne<MovementData>("Data/Tuning/MovementData_Player_AB.json", PlayerABMoveData, errors);
-    LoadOne<MovementData>("Data/Tuning/MovementData_Bot_FixedObstacles.json", BotFixedObstacleMoveData,
-                          errors);
+    LoadOne<MovementData>("Data/Tuning/MovementData_Bot_FixedObstacles.json", BotFixedObstacleMoveData, errors);
     LoadOne<MovementData>("Data/Tuning/MovementData_Bot_NewObstacles.json", BotNewObstacleMoveData, errors);
     LoadOne<MovementData>("Data/Tuning/MovementData_Bot_AB.json", BotABMoveData, errors);
     LoadOne<InputData>("Data/Tuning/InputData.json", PlayerInputData, errors);

@@ -5,6 +5,7 @@
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/ConfigurableJoint.h"
+#include "Platform/Physics/Layers.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Render/BodyRenderer.h"
@@ -264,4 +265,17 @@ TEST_F(RacerFixture, TheSkinHidesWithTheBodyAndTheRagdollWearsACopy)
     EXPECT_EQ(ragdollSkin->GetGameObject().TemplateName(), "Tests/Skin");
     Run(0.35);
     EXPECT_TRUE(worn->GetGameObject().ActiveSelf());
+}
+
+TEST_F(RacerFixture, RunnersAndRagdollsNeverMeet)
+{
+    Racer& racer = Spawn();
+    Frame();
+    racer.GetTouched(Vector3(0.f), 0.3f, 0.f);
+    RacerRagdoll& ragdoll = *world->FindObjectsOfType<RacerRagdoll>().front();
+    const int body = racer.GetGameObject().Layer();
+    const int limb = ragdoll.m_Rigidbodies.front()->GetGameObject().Layer();
+    EXPECT_NE(body, Platform::Layers::Default);
+    EXPECT_NE(limb, body);
+    EXPECT_FALSE(Platform::Layers::Collide(body, limb));
 }
