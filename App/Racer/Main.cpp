@@ -1,6 +1,7 @@
 // The racer executable: parses the flags, builds the game in a World and lets the host they choose
 // drive its frames.
 #include "App/Racer/GameSdk.h"
+#include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/SaveSoak.h"
 #include "Assets/Content/GameContent.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv)
     }
     Platform::AppFiles::SetApplication(OrganisationName, ApplicationName);
     // The player asked for this folder: without it nothing would be saved, so say so and stop.
+    if (options.dumpLevel >= 0)
+        return DumpLevel(options);
+    GameContent::TraceTo(options.trace);
     if (!options.dataDir.empty())
         if (const auto used = Platform::AppFiles::UseDirectory(options.dataDir); !used)
         {

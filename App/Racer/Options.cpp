@@ -102,6 +102,12 @@ const std::map<std::string, Flag>& Flags()
          {nullptr, "print the game master's state when the run ends (\"state: GameInit\")",
           [](Options& o, const std::string&) { return o.printState = true; }}},
         {"--save-soak", {nullptr, nullptr, [](Options& o, const std::string&) { return o.saveSoak = true; }}},
+        {"--dump-level",
+         {"N", "print the layout of level N as JSON (headless) and exit",
+          [](Options& o, const std::string& v) { return ParseCount(v, o.dumpLevel); }}},
+        {"--trace",
+         {"FILE", "append one JSON line per game event to FILE",
+          [](Options& o, const std::string& v) { return ParseText(v, o.trace); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

@@ -17,6 +17,8 @@ struct Options
     std::string cohort;      // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
     bool printState = false; // print the game master's final state
     bool saveSoak = false;   // hidden: change and save every save file each frame
+    long dumpLevel = -1;     // level whose layout is printed as JSON, -1: none
+    std::string trace;       // file the game's events are appended to, empty: none
     bool help = false;
 };
 

@@ -2,11 +2,14 @@
 
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
+#include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Core/World.h"
@@ -36,6 +39,7 @@ void Register()
     RegisterScenes();
     Showcase::Register();
     RacerModel::Register();
+    LevelScene::RegisterTemplates();
 }
 
 std::vector<std::string> Install(Platform::World& world)
@@ -53,22 +57,16 @@ std::vector<std::string> Install(Platform::World& world)
     return errors;
 }
 
+void TraceTo(std::string path)
+{
+    RaceTrace::Path = std::move(path);
+}
+
 std::string StateName()
 {
     const Master* master = Master::Instance();
     if (!master)
         return "none";
-    switch (master->GameState())
-    {
-    case GameState::OffGame:
-        return "OffGame";
-    case GameState::GameInit:
-        return "GameInit";
-    case GameState::GameMode:
-        return "GameMode";
-    case GameState::FinishMode:
-        return "FinishMode";
-    }
-    return "unknown";
+    return GameStateName(master->GameState());
 }
 } // namespace GameContent

@@ -31,6 +31,9 @@ void Register();
 /// file and field (also logged as errors; the records concerned keep their defaults there).
 std::vector<std::string> Install(Platform::World& world);
 
+/// Traces the game's events to `path` from the next main scene on (empty: no trace).
+void TraceTo(std::string path);
+
 /// The game master's state ("OffGame", "GameInit", "GameMode", "FinishMode"), or "none" when the
 /// main scene is not running.
 std::string StateName();

@@ -3,15 +3,14 @@
 #include "Assets/Content/GameScenes.h"
 
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
-#include "Assets/scripts/Presentation/GameObjectBank.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
-#include "Assets/scripts/Presentation/VisualBanks.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
@@ -78,20 +77,6 @@ void BuildSurvivors(Platform::World&)
     GameContent::BuildMetaRegistry();
 }
 
-// The template banks a cohort can be shown (ids 0, 10, 11 and 12), shared assets under `folder`.
-// Their templates are added with the obstacles they hold.
-VisualBanks::BankList ObstacleBanks(const std::string& folder)
-{
-    VisualBanks::BankList banks;
-    for (int32_t id : {0, 10, 11, 12})
-    {
-        auto bank = Platform::AssetRegistry::GetOrCreate<GameObjectBank>(folder + "/" + std::to_string(id));
-        bank->Id = id;
-        banks.push_back(bank);
-    }
-    return banks;
-}
-
 void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
@@ -122,6 +107,7 @@ void BuildMain(Platform::World& world)
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
 
+    LevelScene::BuildCamera();
     Master& master = GameObject::Create("Master").AddComponent<Master>();
     master.m_eventOnCrossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     master.m_eventOnWallCross = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
@@ -132,11 +118,7 @@ void BuildMain(Platform::World& world)
     master.tutoGO = Platform::Handle<Platform::GameObject>(&tuto);
     master.opponentStartingLineGO = Platform::Handle<Platform::GameObject>(&startingLine);
     master.wallCounter = GameContent::WallCounter;
-    master.m_playerObstacleBank = ObstacleBanks("Banks/PlayerObstacles");
-    master.m_opponentObstacleBank = ObstacleBanks("Banks/OpponentObstacles");
-    master.m_middleWallBank = ObstacleBanks("Banks/MiddleWalls");
-    // The floor pieces, finish platforms, the chest and the level materials come with the level
-    // templates; until then the lists stay empty and the master lays none of them.
+    LevelScene::Configure(master);
     master.GetGameObject().AddComponent<InputManager>();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/HapticManager.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
+#include "Assets/scripts/Race/LevelGenerator.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
@@ -174,12 +175,7 @@ void Master::Init()
 
 void Master::GenerateLevel()
 {
-    Platform::GameObject& root = Platform::GameObject::Create("Level");
-    Platform::GameObject& playerTrack = Platform::GameObject::Create("PlayerTrack", &root.GetTransform());
-    Platform::GameObject& opponentTrack = Platform::GameObject::Create("OpponentTrack", &root.GetTransform());
-    obstaclesParentTrans = Platform::Handle<Platform::Transform>(&root.GetTransform());
-    m_playerTrack = Platform::Handle<Platform::Transform>(&playerTrack.GetTransform());
-    m_opponentTrack = Platform::Handle<Platform::Transform>(&opponentTrack.GetTransform());
+    m_layout = LevelGenerator(*this).GenerateLevel(SavedLevel());
 }
 
 void Master::DestroyLevel()

@@ -2,13 +2,14 @@
 // The game master: owns the race's state holder, builds each level for the saved level number,
 // starts the race on request, decides the winner at the finish line, runs the finish-mode
 // bonus stretch to its end, computes the coin reward and reports to the publisher SDK and the
-// rating. Level generation itself (the track contents) comes with the level generator; until
-// then a level is its empty root with the two track roots.
+// rating. The layout itself is the LevelGenerator's.
 #include "Assets/Quenlo/Pattern/SingletonMB.h"
 #include "Assets/scripts/Presentation/VisualBanks.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Fsm.h"
 #include "Assets/scripts/Race/GameState.h"
+#include "Assets/scripts/Race/GlobalFloat.h"
+#include "Assets/scripts/Race/LevelLayout.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
@@ -86,6 +87,31 @@ public:
     /// The opponent's starting floor, made by LoadVisual at scene level.
     Platform::Handle<Platform::GameObject> opponentTrackStarter;
 
+    // --- Level generation (scene data where noted) ---
+    std::string finishLinePrefab;               // scene data
+    std::shared_ptr<GlobalFloat> m_finalLength; // scene data
+    float playerFinalLength = 0.f;
+    std::vector<std::string> wallsPrefab;     // scene data
+    std::string finalPlatformPrefab;          // scene data
+    std::shared_ptr<GlobalFloat> m_lastWallZ; // scene data
+    float lastWallZ = 0.f;
+    float distanceFinishLineFirstWall = 0.f;                         // scene data
+    float distanceBetweenWalls = 0.f;                                // scene data
+    float largeurTrack = 0.f;                                        // scene data
+    std::vector<std::shared_ptr<Platform::Material>> trackFinalMats; // scene data
+    std::string multiplicateurTextPrefab;                            // scene data
+    std::vector<Platform::Color> multiplicateurTextColors;           // scene data
+    std::vector<int32_t> obstacleTypePlayer;
+    std::vector<int32_t> obstacleTypeOpponent;
+    std::vector<int32_t> middleWallType;
+    std::vector<float> middleWallPosition;
+    float playerFinishLineZ = 0.f;
+    int32_t seedMult = 0;    // scene data
+    int32_t seedAdd = 0;     // scene data
+    std::string chestPrefab; // scene data
+    /// What the last generation laid out.
+    const LevelLayout& Layout() const { return m_layout; }
+
     // --- Engine reactions ---
     void Start() override;
     void Update() override;
@@ -122,7 +148,7 @@ protected:
     void OnDestroySpecific() override;
 
 private:
-    /// Lays out the level; for now its empty root and track roots.
+    /// Lays out the level for the saved level number (LevelGenerator).
     void GenerateLevel();
     void DestroyLevel();
     void ShowTutorial(bool active);
@@ -135,5 +161,6 @@ private:
     Platform::Routine PlayerPushedBackWall();
 
     ::Fsm<::GameState> m_fsm{::GameState::OffGame};
+    LevelLayout m_layout;
     bool m_subscribed = false;
 };

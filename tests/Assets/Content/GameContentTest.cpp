@@ -12,6 +12,8 @@
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
 
+#include "Platform/Core/Templates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,21 +40,33 @@ TEST(GameContent, InstallAddsTheEngineSystemsClipsAndTuningAndTheMainSceneStarts
     game.Frames(3);
     ASSERT_EQ(GameContent::StateName(), "GameInit");
     const Master& master = *Master::Instance();
-    // The main scene's banks: every id a cohort can ask for, no templates yet.
-    for (const VisualBanks::BankList* list :
-         {&master.m_playerObstacleBank, &master.m_opponentObstacleBank, &master.m_middleWallBank})
+    // The main scene's banks: every id a cohort can ask for, each as long as its length estimates
+    // (12 and 11 templates, 11 and 10 with the curves), and every template registered.
+    struct Expected
+    {
+        const VisualBanks::BankList* list;
+        std::vector<size_t> sizes; // banks 0, 10, 11, 12
+    };
+    for (const Expected& e : {Expected{&master.m_playerObstacleBank, {12, 12, 12, 11}},
+                              Expected{&master.m_opponentObstacleBank, {11, 11, 11, 10}},
+                              Expected{&master.m_middleWallBank, {3, 3, 3, 3}}})
     {
         std::vector<int32_t> ids;
-        for (const auto& bank : *list)
+        std::vector<size_t> sizes;
+        for (const auto& bank : *e.list)
         {
             ids.push_back(bank->Id);
-            EXPECT_TRUE(bank->Elements.empty());
+            sizes.push_back(bank->Elements.size());
+            for (const std::string& name : bank->Elements)
+                EXPECT_TRUE(Platform::Templates::Has(name)) << name;
         }
         EXPECT_EQ(ids, (std::vector<int32_t>{0, 10, 11, 12}));
+        EXPECT_EQ(sizes, e.sizes);
     }
-    EXPECT_TRUE(master.obstaclesPlayerPrefab.empty());
-    EXPECT_EQ(master.trackPrefab, "");
-    EXPECT_FALSE(master.opponentTrackStarter);
+    // The default cohort: bank 0, rounded floor pieces, the bot's starting floor made.
+    EXPECT_EQ(master.obstaclesPlayerPrefab, master.m_playerObstacleBank.front()->Elements);
+    EXPECT_EQ(master.trackPrefab, "TrackPieceRounded");
+    EXPECT_TRUE(master.opponentTrackStarter);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 

@@ -162,6 +162,7 @@ TEST(Master, CrashOnAWallCountsAsAWinPushesBackAndEndsAfterNinetyHundredths)
         RaceTestScene scene(c.level, 5);
         RemoteConfigLoader::ABTestingConfig.appRaterMoreFrequent = c.appRaterMoreFrequent;
         scene.Frame();
+        scene.player->GetTransform().SetPosition({0.f, 0.f, 20.f}); // on the bonus stretch
         scene.Launch();
         scene.crossLine->EventGeneral.Invoke(true);
         for (int i = 0; i < c.wallsBeforeCrash; ++i)
@@ -428,14 +429,15 @@ TEST(Master, LevelMaterialsTakeThePlayersZAtInitAndEveryFrameFromJustAfterLaunch
     scene.master->matsToFeedWithPlayerPos = {track, nullptr, water};
     Platform::Transform& runner = scene.player->GetTransform();
     scene.Frame();
-    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f);
-    EXPECT_FLOAT_EQ(water->GetFloat("_PlayerZ"), 20.f);
+    // The level puts the runner on its start line before the feed.
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f);
+    EXPECT_FLOAT_EQ(water->GetFloat("_PlayerZ"), -1.f);
 
     runner.SetPosition({0.f, 0.f, 25.f});
     scene.Frame();
-    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f); // waiting in the menu: no feed
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f); // waiting in the menu: no feed
     scene.Launch();
-    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 20.f); // enabled at the end of this frame
+    EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f); // enabled at the end of this frame
     scene.Frame();
     EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), 25.f);
     runner.SetPosition({0.f, 0.f, 31.5f});
@@ -444,7 +446,7 @@ TEST(Master, LevelMaterialsTakeThePlayersZAtInitAndEveryFrameFromJustAfterLaunch
     EXPECT_FLOAT_EQ(water->GetFloat("_PlayerZ"), 31.5f);
 
     scene.crossLine->EventGeneral.Invoke(false);
-    runner.SetPosition({0.f, 0.f, -1.f});
+    runner.SetPosition({0.f, 0.f, 7.f});
     scene.master->Retry(); // once more at Init, then no more until the next launch
     EXPECT_FLOAT_EQ(track->GetFloat("_PlayerZ"), -1.f);
     runner.SetPosition({0.f, 0.f, 3.f});

@@ -1,0 +1,579 @@
+#include "Assets/Content/ObstacleTemplates.h"
+
+#include "Assets/Content/ContentKit.h"
+#include "Assets/Content/LevelMaterials.h"
+#include "Assets/Content/TargetTemplate.h"
+#include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Platform/Animation/AnimationClip.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Core/Templates.h"
+#include "Platform/Physics/Rigidbody.h"
+#include "Platform/Physics/SphereCollider.h"
+
+#include <functional>
+#include <tuple>
+
+namespace
+{
+using namespace Platform;
+using ContentKit::Block;
+using ContentKit::Box;
+using ContentKit::Child;
+using ContentKit::SolidBlock;
+using LevelMaterials::Get;
+
+constexpr float TrackWidth = 2.f;
+// Shared obstacles stand at the player track's X and reach over the bot's track on its left.
+constexpr float SharedCenterX = -1.2f;
+constexpr float SharedWidth = 4.4f;
+// Water, belts and pads lie this much over the floor's top so the two never share a depth.
+constexpr float OverFloor = 0.03f;
+
+struct Shell
+{
+    GameObject& root;
+    Obstacle& obstacle;
+    bool player;
+};
+
+// The root with its obstacle and the floor box the generator measures ("Track", `length` long).
+Shell MakeShell(const std::string& name, EObstacle kind, float length, bool player,
+                ObstacleType type = ObstacleType::Solo, AutorizeWalls walls = AutorizeWalls::Yes)
+{
+    GameObject& root = GameObject::Create(name);
+    const bool shared = type == ObstacleType::Shared;
+    GameObject& floor =
+        Child(root.GetTransform(), "Track", Vector3(shared ? SharedCenterX : 0.f, -0.15f, 0.f));
+    Box(floor, Vector3(shared ? SharedWidth : TrackWidth, 0.3f, length));
+    Obstacle& obstacle = root.AddComponent<Obstacle>();
+    obstacle.SetObstacleIndex(kind);
+    obstacle.ObstacleType = type;
+    obstacle.AutorizeWalls = walls;
+    obstacle.doorMat = {Get("Closed"), Get("Open")};
+    return Shell{root, obstacle, player};
+}
+
+void Recolour(Shell& shell, MeshRenderer& renderer)
+{
+    shell.obstacle.mR.push_back(Handle<MeshRenderer>(&renderer));
+}
+
+// Two posts in the team colour.
+void Posts(Shell& s, float z, float height, float halfWidth)
+{
+    for (float x : {-halfWidth, halfWidth})
+        SolidBlock(s.root.GetTransform(), "Post", Vector3(x, height * 0.5f, z), Vector3(0.25f, height, 0.25f),
+                   LevelMaterials::Team(s.player));
+}
+
+// A target on a small plate so it reads against the sky; the plate goes where the target goes.
+void PlateTarget(Shell& s, const Vector3& position)
+{
+    Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
+    Block(target.GetTransform(), "TargetPlate", Vector3(0.f, 0.f, 0.06f), Vector3(1.3f, 1.3f, 0.08f),
+          LevelMaterials::Team(s.player));
+}
+
+// One animated value of an opening: a property of the child at `path`, closed and open.
+struct Leaf
+{
+    const char* path;
+    AnimatedProperty property;
+    float closed;
+    float open;
+};
+
+// The door's animator: the triggers "open" and "close" move every leaf over half a second.
+std::shared_ptr<const AnimatorController> OpenCloseController(const std::vector<Leaf>& leaves)
+{
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("open");
+    c->AddTrigger("close");
+    AnimatorLayer& layer = c->AddLayer("Base");
+    auto closed = std::make_shared<AnimationClip>("Closed");
+    auto opening = std::make_shared<AnimationClip>("Open");
+    for (const Leaf& leaf : leaves)
+    {
+        closed->Add(leaf.path, leaf.property, AnimationCurve{{0.f, leaf.closed}, {0.5f, leaf.closed}});
+        opening->Add(leaf.path, leaf.property, AnimationCurve::EaseInOut(0.f, leaf.closed, 0.5f, leaf.open));
+    }
+    layer.AddState("Closed", closed);
+    layer.AddState("Open", opening);
+    layer.SetDefaultState("Closed");
+    for (const auto& [from, to, trigger] :
+         {std::tuple{"Closed", "Open", "open"}, std::tuple{"Open", "Closed", "close"}})
+    {
+        AnimatorTransition t;
+        t.from = from;
+        t.to = to;
+        t.conditions = {{AnimatorTransition::Test::Trigger, trigger}};
+        t.duration = 0.5f;
+        layer.AddTransition(t);
+    }
+    return c;
+}
+
+constexpr float DoorZ = 2.f;
+constexpr float LeafY = 1.45f;
+// Open, a leaf folds down into a thin plate just under the floor's top, out of sight and out of the way.
+constexpr float LeafOpenY = -0.04f;
+constexpr float LeafOpenScale = 0.02f;
+
+// A waiting zone in front of a door at x.
+void DoorZone(Shell& s, const char* name, float x)
+{
+    GameObject& zone = Child(s.root.GetTransform(), name, Vector3(x, 1.f, DoorZ - 3.f));
+    Box(zone, Vector3(TrackWidth, 2.f, 6.f), Vector3(0.f), true);
+}
+
+// A door leaf, red while it blocks.
+void DoorLeaf(Shell& s, const char* name, float x)
+{
+    GameObject& leaf = SolidBlock(s.root.GetTransform(), name, Vector3(x, LeafY, DoorZ),
+                                  Vector3(1.81f, 2.6f, 0.2f), Get("Closed"));
+    Recolour(s, *leaf.GetComponent<MeshRenderer>());
+}
+
+GameObject& Door(bool player)
+{
+    Shell s = MakeShell(player ? "Door_Player" : "Door_Opponent", EObstacle::DOOR, 20.f, player);
+    Posts(s, DoorZ, 3.f, 1.05f);
+    SolidBlock(s.root.GetTransform(), "Lintel", Vector3(0.f, 3.1f, DoorZ), Vector3(2.35f, 0.3f, 0.3f),
+               LevelMaterials::Team(s.player));
+    DoorLeaf(s, "Door", 0.f);
+    DoorZone(s, "DoorZone", 0.f);
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
+                             {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale}});
+    s.root.AddComponent<Animator>(controller);
+    PlateTarget(s, Vector3(0.f, 3.95f, DoorZ - 0.2f));
+    return s.root;
+}
+
+// A gate across both tracks with a leaf on each: open for one runner means closed for the other.
+Shell DualGate(const std::string& name, bool player)
+{
+    Shell s = MakeShell(name, EObstacle::DOOR, 20.f, player, ObstacleType::Shared, AutorizeWalls::No);
+    Transform& root = s.root.GetTransform();
+    for (float x : {1.05f, SharedCenterX, -3.45f})
+        SolidBlock(root, "Post", Vector3(x, 1.5f, DoorZ), Vector3(0.25f, 3.f, 0.25f),
+                   LevelMaterials::Team(s.player));
+    SolidBlock(root, "Lintel", Vector3(SharedCenterX, 3.1f, DoorZ), Vector3(4.75f, 0.3f, 0.3f),
+               LevelMaterials::Team(s.player));
+    DoorLeaf(s, "Door", 0.f);
+    DoorLeaf(s, "DoorOpponent", -2.4f);
+    DoorZone(s, "DoorZone", 0.f);
+    DoorZone(s, "ExtraDoorZone", -2.4f);
+    // "open" opens the player's leaf and closes the bot's.
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
+                             {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale},
+                             {"DoorOpponent", AnimatedProperty::LocalPositionY, LeafOpenY, LeafY},
+                             {"DoorOpponent", AnimatedProperty::LocalScaleY, LeafOpenScale, 1.f}});
+    s.root.AddComponent<Animator>(controller);
+    return s;
+}
+
+GameObject& DualDoor(bool player)
+{
+    Shell s = DualGate(player ? "DualDoor_Player" : "DualDoor_Opponent", player);
+    PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
+    return s.root;
+}
+
+GameObject& SlidingDualDoor(bool player)
+{
+    Shell s = DualGate(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
+    Transform& root = s.root.GetTransform();
+    // The target slides along a rail above the lintel, between the two borders.
+    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f), Vector3(4.4f, 0.12f, 0.12f),
+          Get("Metal"));
+    Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f));
+    Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f));
+    PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
+    return s.root;
+}
+
+GameObject& Bridge(bool player)
+{
+    Shell s = MakeShell(player ? "Bridge_Player" : "Bridge_Opponent", EObstacle::BRIDGE, 25.f, player);
+    Transform& root = s.root.GetTransform();
+    Block(root, "Water", Vector3(0.f, OverFloor, 3.f), Vector3(TrackWidth, 0.02f, 6.f), Get("Glass"));
+    Posts(s, 0.f, 3.6f, 1.15f);
+    SolidBlock(root, "Crossbar", Vector3(0.f, 3.5f, 0.f), Vector3(2.55f, 0.25f, 0.25f),
+               LevelMaterials::Team(s.player));
+    // Raised, the deck stands across the track; lowered, it spans the water.
+    GameObject& hinge = Child(root, "Hinge", Vector3(0.f, 0.1f, 0.2f), Vector3(-80.f, 0.f, 0.f));
+    GameObject& deck = SolidBlock(hinge.GetTransform(), "BridgeDeck", Vector3(0.f, 0.f, 3.f),
+                                  Vector3(1.8f, 0.2f, 6.f), Get("Closed"));
+    Recolour(s, *deck.GetComponent<MeshRenderer>());
+    PlateTarget(s, Vector3(0.f, 4.4f, -0.2f));
+    static const std::shared_ptr<const AnimatorController> controller =
+        OpenCloseController({{"Hinge", AnimatedProperty::LocalEulerX, -80.f, 0.f}});
+    s.root.AddComponent<Animator>(controller);
+    return s.root;
+}
+
+// Glass split into a grid of loose pieces, hidden until the glass breaks.
+GameObject& BrokenGlass(Transform& parent, const char* name, const Vector3& center, const Vector3& size,
+                        int columns, int rows)
+{
+    GameObject& broken = Child(parent, name, center);
+    const Vector3 piece(size.x / float(columns), size.y / float(rows), size.z);
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
+        {
+            const Vector3 at(-size.x * 0.5f + piece.x * (float(c) + 0.5f),
+                             -size.y * 0.5f + piece.y * (float(r) + 0.5f), 0.f);
+            GameObject& p = SolidBlock(broken.GetTransform(), "Piece", at, piece * 0.96f, Get("GlassPiece"));
+            p.AddComponent<Rigidbody>().SetMass(0.2f);
+        }
+    broken.SetActive(false);
+    return broken;
+}
+
+GameObject& GlassWall(bool player)
+{
+    Shell s =
+        MakeShell(player ? "GlassWall_Player" : "GlassWall_Opponent", EObstacle::GLASS_WALL, 10.f, player);
+    Transform& root = s.root.GetTransform();
+    Posts(s, 1.f, 3.f, 1.05f);
+    GameObject& intact = Child(root, "UnbrokenWall", Vector3(0.f, 1.45f, 1.f));
+    SolidBlock(intact.GetTransform(), "Glass", Vector3(0.f), Vector3(1.85f, 2.7f, 0.12f), Get("Glass"));
+    BrokenGlass(root, "BrokenWall", Vector3(0.f, 1.45f, 1.f), Vector3(1.85f, 2.7f, 0.12f), 4, 5);
+    GameObject& zone = Child(root, "GlassWallTrigger", Vector3(0.f, 1.f, -0.5f));
+    Box(zone, Vector3(TrackWidth, 2.f, 3.f), Vector3(0.f), true);
+    TargetTemplate::Add(intact.GetTransform(), Vector3(0.f, 0.45f, -0.12f));
+    return s.root;
+}
+
+GameObject& GlassReservoir(bool player)
+{
+    Shell s = MakeShell(player ? "GlassReservoir_Player" : "GlassReservoir_Opponent", EObstacle::GLASS_BALL,
+                        9.f, player, ObstacleType::Solo, AutorizeWalls::No);
+    Transform& root = s.root.GetTransform();
+    for (float x : {-0.85f, 0.85f})
+        for (float z : {-0.85f, 0.85f})
+            SolidBlock(root, "Stilt", Vector3(x, 1.25f, z), Vector3(0.15f, 2.5f, 0.15f), Get("Metal"));
+    GameObject& intact = Child(root, "UnbrokenReservoir", Vector3(0.f, 3.2f, 0.f));
+    SolidBlock(intact.GetTransform(), "Tank", Vector3(0.f), Vector3(1.9f, 1.4f, 1.9f), Get("Glass"));
+    for (int i = 0; i < 9; ++i)
+    {
+        GameObject& ball = Child(intact.GetTransform(), "Ball",
+                                 Vector3(-0.55f + 0.55f * float(i % 3), -0.35f + 0.3f * float(i / 3 % 2),
+                                         -0.55f + 0.55f * float(i / 3)));
+        ball.SetTag("ball_reservoir");
+        ContentKit::Draw(ball, ContentKit::SphereMesh(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
+    }
+    GameObject& broken = Child(root, "BrokenReservoir", Vector3(0.f, 3.2f, 0.f));
+    BrokenGlass(broken.GetTransform(), "Pieces", Vector3(0.f), Vector3(1.9f, 1.4f, 0.1f), 3, 3)
+        .SetActive(true);
+    broken.SetActive(false);
+    GameObject& stick =
+        SolidBlock(root, "Stick", Vector3(0.f, 4.4f, 0.f), Vector3(0.12f, 1.f, 0.12f), Get("Metal"));
+    TargetTemplate::Add(stick.GetTransform(), Vector3(0.f, 0.9f, -0.1f));
+    return s.root;
+}
+
+std::shared_ptr<const AnimatorController> SwingController(float amplitude, float period)
+{
+    auto c = std::make_shared<AnimatorController>();
+    c->AddBool("active");
+    AnimatorLayer& layer = c->AddLayer("Base");
+    layer.AddState("Idle", 1.f);
+    auto swing = std::make_shared<AnimationClip>("Swing");
+    swing->Add(
+        "", AnimatedProperty::LocalEulerZ,
+        AnimationCurve{{0.f, 0.f}, {period * 0.25f, amplitude}, {period * 0.75f, -amplitude}, {period, 0.f}});
+    layer.AddState("Swing", swing, true);
+    layer.SetDefaultState("Idle");
+    AnimatorTransition on;
+    on.from = "Idle";
+    on.to = "Swing";
+    on.conditions = {{AnimatorTransition::Test::IsTrue, "active"}};
+    layer.AddTransition(on);
+    AnimatorTransition off;
+    off.from = "Swing";
+    off.to = "Idle";
+    off.conditions = {{AnimatorTransition::Test::IsFalse, "active"}};
+    off.duration = 0.2f;
+    layer.AddTransition(off);
+    return c;
+}
+
+GameObject& Hammer(bool player)
+{
+    Shell s = MakeShell(player ? "Hammer_Player" : "Hammer_Opponent", EObstacle::HAMMER, 20.f, player);
+    Transform& root = s.root.GetTransform();
+    static const std::shared_ptr<const AnimatorController> swing = SwingController(60.f, 1.6f);
+    for (float z : {-6.f, 6.f})
+        Posts(s, z, 4.4f, 1.3f);
+    SolidBlock(root, "Beam", Vector3(0.f, 4.4f, 0.f), Vector3(0.3f, 0.3f, 12.6f),
+               LevelMaterials::Team(s.player));
+    for (float z : {-6.f, 6.f})
+        Block(root, "Crossbeam", Vector3(0.f, 4.4f, z), Vector3(2.9f, 0.3f, 0.3f),
+              LevelMaterials::Team(s.player));
+    for (float z : {-4.f, 0.f, 4.f})
+    {
+        GameObject& pivot = Child(root, "Hammer", Vector3(0.f, 4.3f, z));
+        Block(pivot.GetTransform(), "Arm", Vector3(0.f, -1.7f, 0.f), Vector3(0.12f, 3.4f, 0.12f),
+              Get("Metal"));
+        GameObject& head = SolidBlock(pivot.GetTransform(), "Head", Vector3(0.f, -3.4f, 0.f),
+                                      Vector3(1.3f, 0.7f, 0.7f), Get("Dark"));
+        head.SetTag("killer");
+        pivot.AddComponent<Animator>(swing);
+    }
+    PlateTarget(s, Vector3(0.f, 5.3f, -6.3f));
+    return s.root;
+}
+
+GameObject& Crane(bool player)
+{
+    Shell s = MakeShell(player ? "Crane_Player" : "Crane_Opponent", EObstacle::CRANE, 26.f, player);
+    Transform& root = s.root.GetTransform();
+    SolidBlock(root, "Tower", Vector3(1.5f, 2.8f, 0.f), Vector3(0.5f, 5.6f, 0.5f),
+               LevelMaterials::Team(s.player));
+    Block(root, "Jib", Vector3(0.4f, 5.5f, 0.f), Vector3(2.6f, 0.3f, 0.3f), LevelMaterials::Team(s.player));
+    Block(root, "Boom", Vector3(-0.5f, 5.5f, 0.f), Vector3(0.3f, 0.3f, 12.f), Get("Metal"));
+    for (float z : {-5.f, 0.f, 5.f})
+    {
+        GameObject& chain = Child(root, "Chain", Vector3(-0.5f, 5.35f, z));
+        for (int i = 0; i < 4; ++i)
+        {
+            GameObject& link =
+                SolidBlock(chain.GetTransform(), "Link", Vector3(0.f, -0.3f - 0.4f * float(i), 0.f),
+                           Vector3(0.08f, 0.36f, 0.08f), Get("Metal"));
+            link.AddComponent<Rigidbody>().SetIsKinematic(true);
+        }
+        GameObject& ball = Child(chain.GetTransform(), "ChainBall", Vector3(0.f, -2.3f, 0.f));
+        ball.SetTag("killer_crane");
+        ContentKit::Draw(ball, ContentKit::SphereMesh(0.55f), Get("Dark"));
+        ball.AddComponent<SphereCollider>().SetRadius(0.55f);
+        ball.AddComponent<Rigidbody>().SetIsKinematic(true);
+    }
+    PlateTarget(s, Vector3(1.5f, 3.2f, -0.95f));
+    return s.root;
+}
+
+GameObject& Conveyor(bool player)
+{
+    Shell s = MakeShell(player ? "Conveyor_Player" : "Conveyor_Opponent", EObstacle::CONVEYOR_BELT, 35.f,
+                        player, ObstacleType::Shared, AutorizeWalls::No);
+    Transform& root = s.root.GetTransform();
+    GameObject& belt = Child(root, "Tapis", Vector3(SharedCenterX, OverFloor, 0.f));
+    ContentKit::Draw(belt, ContentKit::PlaneMesh(SharedWidth, 34.f), Get("Belt"));
+    for (float x : {SharedCenterX - SharedWidth * 0.5f - 0.1f, SharedCenterX + SharedWidth * 0.5f + 0.1f})
+        SolidBlock(root, "Rail", Vector3(x, 0.25f, 0.f), Vector3(0.2f, 0.5f, 34.f),
+                   LevelMaterials::Team(s.player));
+    GameObject& zone = Child(root, "TapisZone", Vector3(SharedCenterX, 1.f, 0.f));
+    Box(zone, Vector3(SharedWidth, 2.f, 34.f), Vector3(0.f), true);
+    SolidBlock(root, "Post", Vector3(1.45f, 1.2f, -14.5f), Vector3(0.2f, 2.4f, 0.2f), Get("Metal"));
+    PlateTarget(s, Vector3(1.45f, 2.9f, -14.7f));
+    return s.root;
+}
+
+GameObject& Canon(bool player)
+{
+    Shell s = MakeShell(player ? "Canon_Player" : "Canon_Opponent", EObstacle::CANON_BLAST, 30.f, player);
+    Transform& root = s.root.GetTransform();
+    SolidBlock(root, "Base", Vector3(2.f, 0.6f, 2.f), Vector3(1.f, 1.2f, 1.4f),
+               LevelMaterials::Team(s.player));
+    GameObject& barrel = Child(root, "Barrel", Vector3(1.55f, 1.35f, 2.f), Vector3(0.f, 0.f, 90.f));
+    MeshRenderer& barrelRenderer =
+        ContentKit::Draw(barrel, ContentKit::CylinderMesh(0.35f, 1.6f, 20), Get("Dark"));
+    barrelRenderer.SetSharedMaterials({Get("Dark"), Get("Open")});
+    Recolour(s, barrelRenderer);
+    Child(root, "Spawn", Vector3(0.7f, 1.35f, 2.f), Vector3(0.f, -90.f, 0.f));
+    PlateTarget(s, Vector3(2.f, 2.6f, 1.2f));
+    return s.root;
+}
+
+GameObject& Jumper(bool player)
+{
+    Shell s = MakeShell(player ? "Jumper_Player" : "Jumper_Opponent", EObstacle::JUMPER, 14.f, player);
+    Transform& root = s.root.GetTransform();
+    Block(root, "Pit", Vector3(0.f, OverFloor, 2.f), Vector3(1.9f, 0.02f, 2.4f), Get("Dark"));
+    for (float x : {-0.6f, 0.6f})
+        for (float z : {1.3f, 2.7f})
+            Block(root, "Spring", Vector3(x, 0.15f, z), Vector3(0.12f, 0.3f, 0.12f), Get("Metal"));
+    GameObject& plate =
+        SolidBlock(root, "SpringPlate", Vector3(0.f, 0.32f, 2.f), Vector3(1.8f, 0.1f, 2.2f), Get("Open"));
+    plate.AddComponent<Rigidbody>().SetIsKinematic(true);
+    Recolour(s, *plate.GetComponent<MeshRenderer>());
+    Box(s.root, Vector3(1.8f, 1.f, 2.2f), Vector3(0.f, 0.8f, 2.f), true);
+    GameObject& wait = Child(root, "WaitZone", Vector3(0.f, 1.f, -1.f));
+    Box(wait, Vector3(TrackWidth, 2.f, 2.f), Vector3(0.f), true);
+    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, 0.4f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
+    PlateTarget(s, Vector3(1.3f, 2.8f, 0.2f));
+    return s.root;
+}
+
+GameObject& LifeBuoys(bool player)
+{
+    Shell s = MakeShell(player ? "Bouee_Player" : "Bouee_Opponent", EObstacle::BOUEE, 20.f, player);
+    Transform& root = s.root.GetTransform();
+    Block(root, "Water", Vector3(0.f, OverFloor, 0.f), Vector3(TrackWidth, 0.02f, 16.f), Get("Glass"));
+    const float xs[] = {-0.5f, 0.45f, -0.3f};
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject& buoy = Child(root, "Bouee", Vector3(xs[i], 0.2f, -5.f + 5.f * float(i)));
+        ContentKit::Draw(buoy, ContentKit::CylinderMesh(0.55f, 0.3f, 24), Get("Closed"));
+        Block(buoy.GetTransform(), "Band", Vector3(0.f), Vector3(1.12f, 0.32f, 0.25f), Get("White"));
+        buoy.AddComponent<SphereCollider>().SetRadius(0.55f);
+        buoy.AddComponent<Rigidbody>().SetIsKinematic(true);
+    }
+    return s.root;
+}
+
+GameObject& BumperTrack(bool player)
+{
+    Shell s =
+        MakeShell(player ? "BumperTrack_Player" : "BumperTrack_Opponent", EObstacle::BRIDGE, 20.f, player);
+    Transform& root = s.root.GetTransform();
+    GameObject& join = Child(root, "JoinRotation", Vector3(0.f, -0.1f, 0.f));
+    SolidBlock(join.GetTransform(), "Section", Vector3(0.f, 0.f, 0.f), Vector3(1.9f, 0.16f, 8.f),
+               Get("FloorEdge"));
+    for (int i = 0; i < 4; ++i)
+        Block(join.GetTransform(), "Bumper", Vector3(0.f, -0.25f, -3.f + 2.f * float(i)),
+              Vector3(1.6f, 0.35f, 0.5f), Get("Closed"));
+    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, -4.f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
+    PlateTarget(s, Vector3(1.3f, 2.8f, -4.2f));
+    return s.root;
+}
+
+// A bend: the tracks shift sideways by `shift` over its length; it carries its own floor.
+GameObject& Curve(bool player, float shift)
+{
+    const char* side = shift < 0.f ? "Left" : "Right";
+    Shell s = MakeShell(std::string("Curve") + side + (player ? "_Player" : "_Opponent"), EObstacle::BRIDGE,
+                        10.f, player);
+    s.obstacle.isCurve = true;
+    s.obstacle.xOffsetCurve = AnimationCurve{{0.f, 0.f}, {1.f, shift}};
+    constexpr int Steps = 5;
+    for (int i = 0; i < Steps; ++i)
+    {
+        const float t = (float(i) + 0.5f) / float(Steps);
+        Block(s.root.GetTransform(), "Floor", Vector3(shift * t, -0.175f, -5.f + 10.f * t),
+              Vector3(TrackWidth, 0.35f, 10.f / float(Steps) + 0.05f), Get("Floor"),
+              Vector3(0.f, shift > 0.f ? 8.5f : -8.5f, 0.f));
+    }
+    return s.root;
+}
+
+// Walls between the two tracks: placed at the player track's X, they stand in the gap on its left.
+GameObject& MiddleWall(const char* name, float length, float height, bool bricks)
+{
+    GameObject& root = GameObject::Create(name);
+    constexpr float GapX = -1.2f;
+    if (!bricks)
+    {
+        SolidBlock(root.GetTransform(), "Wall", Vector3(GapX, height * 0.5f, 0.f),
+                   Vector3(0.3f, height, length), Get("FloorEdge"));
+        Block(root.GetTransform(), "Cap", Vector3(GapX, height + 0.05f, 0.f),
+              Vector3(0.34f, 0.1f, length + 0.04f), Get("Dark"));
+        return root;
+    }
+    constexpr float Brick = 0.5f;
+    for (int row = 0; float(row) * Brick < height; ++row)
+        for (int col = 0; float(col) * 1.f < length; ++col)
+        {
+            const float z = -length * 0.5f + 0.5f + float(col) + (row % 2 ? 0.25f : 0.f);
+            GameObject& brick =
+                SolidBlock(root.GetTransform(), "Brick", Vector3(GapX, Brick * (float(row) + 0.5f), z),
+                           Vector3(0.3f, Brick * 0.94f, 0.96f), Get(row % 2 ? "Wood" : "Closed"));
+            brick.AddComponent<Rigidbody>().SetIsKinematic(true);
+        }
+    return root;
+}
+
+struct Recipe
+{
+    const char* kind;
+    std::function<GameObject&(bool)> build;
+};
+
+std::string Name(const char* kind, bool player)
+{
+    return std::string(kind) + (player ? "_Player" : "_Opponent");
+}
+
+// Index by index; the player's tracks hold the long shared belt at 6, which the bot's lack.
+std::vector<std::string> Plain(bool player, const char* lastTwo0, const char* lastTwo1)
+{
+    std::vector<std::string> kinds = {"Door", "Bridge", "GlassWall", "Hammer", "Crane", "GlassReservoir"};
+    if (player)
+        kinds.push_back("Conveyor");
+    for (const char* k : {"Canon", "Jumper"})
+        kinds.push_back(k);
+    for (const char* k : {"Bouee", lastTwo0, lastTwo1})
+        if (k)
+            kinds.push_back(k);
+    std::vector<std::string> names;
+    for (const std::string& k : kinds)
+        names.push_back(Name(k.c_str(), player));
+    return names;
+}
+} // namespace
+
+namespace ObstacleTemplates
+{
+void Register()
+{
+    const Recipe recipes[] = {
+        {"Door", &Door},
+        {"DualDoor", &DualDoor},
+        {"SlidingDualDoor", &SlidingDualDoor},
+        {"Bridge", &Bridge},
+        {"GlassWall", &GlassWall},
+        {"GlassReservoir", &GlassReservoir},
+        {"Hammer", &Hammer},
+        {"Crane", &Crane},
+        {"Conveyor", &Conveyor},
+        {"Canon", &Canon},
+        {"Jumper", &Jumper},
+        {"Bouee", &LifeBuoys},
+        {"BumperTrack", &BumperTrack},
+        {"CurveLeft", [](bool player) -> GameObject& { return Curve(player, -1.5f); }},
+        {"CurveRight", [](bool player) -> GameObject& { return Curve(player, 1.5f); }},
+    };
+    for (const Recipe& recipe : recipes)
+        for (bool player : {true, false})
+            Templates::Register(Name(recipe.kind, player),
+                                [build = recipe.build, player]() -> GameObject& { return build(player); });
+    Templates::Register("MiddleWall_High",
+                        []() -> GameObject& { return MiddleWall("MiddleWall_High", 8.f, 3.f, false); });
+    Templates::Register("MiddleWall_Long",
+                        []() -> GameObject& { return MiddleWall("MiddleWall_Long", 14.f, 1.6f, false); });
+    Templates::Register("MiddleWall_Bricks",
+                        []() -> GameObject& { return MiddleWall("MiddleWall_Bricks", 6.f, 2.5f, true); });
+}
+
+std::vector<std::string> Bank(int id, bool playerTrack)
+{
+    switch (id)
+    {
+    case 0:
+    case 11:
+        return Plain(playerTrack, "DualDoor", "SlidingDualDoor");
+    case 10: // the new obstacles: the bumper track instead of the sliding doors
+        return Plain(playerTrack, "DualDoor", "BumperTrack");
+    case 12: // curves: the two bends instead of the buoys and the double doors
+    {
+        std::vector<std::string> names = Plain(playerTrack, nullptr, nullptr);
+        names.pop_back(); // the buoys
+        names.push_back(Name("CurveLeft", playerTrack));
+        names.push_back(Name("CurveRight", playerTrack));
+        return names;
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<std::string> MiddleWalls()
+{
+    return {"MiddleWall_High", "MiddleWall_Long", "MiddleWall_Bricks"};
+}
+} // namespace ObstacleTemplates

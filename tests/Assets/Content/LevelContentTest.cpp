@@ -1,0 +1,186 @@
+// The shipped level content in the real main scene: what level 1 lays out, that a generated level
+// is the same on every generation but for the bonus targets, and that every level of a sample
+// from 1 to 10,000 lays out in every shipped cohort with no error.
+#include "Assets/Content/GameContent.h"
+#include "Assets/GameTestWorld.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Race/LevelGenerator.h"
+#include "Assets/scripts/Race/LevelLayoutJson.h"
+#include "Assets/scripts/Race/LevelTables.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Tuning/CohortConfigData.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Templates.h"
+#include "Platform/Physics/BoxCollider.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+// The main scene of one cohort, on its first GameInit.
+struct MainScene : GameTestWorld
+{
+    explicit MainScene(const std::string& cohort = "Default")
+    {
+        sdk.SetCohortName(cohort);
+        GameContent::Install(*world);
+        sdk.FinishInit();
+        for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
+            Frame();
+        master = Master::Instance();
+    }
+
+    const LevelLayout& Generate(int level)
+    {
+        PlayDataSP::control->level = level;
+        master->Retry();
+        Frame(); // the last level goes at the end of the frame
+        return master->Layout();
+    }
+
+    Master* master = nullptr;
+};
+
+std::vector<Platform::Vector3> BonusTargets(const LevelLayout& layout)
+{
+    std::vector<Platform::Vector3> out;
+    for (const LevelLayout::BonusWall& wall : layout.bonus->walls)
+        out.emplace_back(wall.targetX, wall.targetY, 0.f);
+    return out;
+}
+} // namespace
+
+TEST(LevelContent, LevelOneIsTheDoorAloneWithItsFloorPastTheFinish)
+{
+    MainScene scene;
+    ASSERT_NE(scene.master, nullptr);
+    const LevelLayout& layout = scene.master->Layout();
+    ASSERT_EQ(layout.player.size(), 1u);
+    EXPECT_EQ(layout.player[0].index, 0);
+    EXPECT_EQ(layout.player[0].kind, "DOOR");
+    EXPECT_TRUE(layout.opponent.empty());
+    EXPECT_TRUE(layout.playerFirst);
+    EXPECT_FLOAT_EQ(layout.player[0].zMin, 15.f);
+    EXPECT_FLOAT_EQ(layout.player[0].zMax, 35.f); // its floor box matches the length estimate
+    EXPECT_FLOAT_EQ(layout.finishZ, 31.f);        // 15 + 20 − 4
+    EXPECT_FALSE(layout.bonus.has_value());
+    EXPECT_FALSE(scene.master->m_opponentTrack->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(scene.master->opponentTrackStarter->ActiveSelf());
+    // The floor past the finish lies directly under the level's root.
+    bool floorPastFinish = false;
+    for (Platform::Transform* child : scene.master->obstaclesParentTrans->Children())
+        if (child->GetGameObject().TemplateName() == scene.master->trackPrefab)
+            floorPastFinish = child->Position().z == 36.f && child->LocalScale().z == 10.f;
+    EXPECT_TRUE(floorPastFinish);
+}
+
+// Every template's floor box is as long as the generator's estimate for its index.
+TEST(LevelContent, FloorBoxesMatchTheLengthEstimates)
+{
+    MainScene scene;
+    struct Bank
+    {
+        const VisualBanks::BankList* list;
+        bool player;
+    };
+    for (const Bank& bank : {Bank{&scene.master->m_playerObstacleBank, true},
+                             Bank{&scene.master->m_opponentObstacleBank, false}})
+        for (const auto& b : *bank.list)
+        {
+            const bool curves = b->Id == 12;
+            const std::vector<float>& lengths =
+                bank.player ? LevelTables::PlayerLengths(curves) : LevelTables::OpponentLengths(curves);
+            ASSERT_EQ(b->Elements.size(), lengths.size()) << b->Id;
+            for (size_t i = 0; i < lengths.size(); ++i)
+            {
+                Platform::GameObject* copy = Platform::Templates::Instantiate(b->Elements[i]);
+                ASSERT_NE(copy, nullptr);
+                EXPECT_FLOAT_EQ(LevelGenerator::FloorBox(*copy).Size().z, lengths[i]) << b->Elements[i];
+                EXPECT_NE(copy->GetComponent<Obstacle>(), nullptr) << b->Elements[i];
+                copy->GetWorld().Destroy(copy);
+            }
+        }
+}
+
+TEST(LevelContent, AGeneratedLevelIsTheSameEveryTimeButForItsBonusTargets)
+{
+    MainScene scene;
+    RemoteConfigLoader::ABTestingConfig.finalRandomTargets = true;
+    const LevelLayout first = scene.Generate(57);
+    // The bonus stretch is seeded with the millisecond clock: let it move on.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3))
+        std::this_thread::yield();
+    const LevelLayout second = scene.Generate(57);
+    EXPECT_FALSE(first.composition.handMade);
+    EXPECT_EQ(first.composition.seed, second.composition.seed);
+    EXPECT_EQ(first.playerFirst, second.playerFirst);
+    ASSERT_EQ(first.player.size(), 4u);
+    ASSERT_EQ(first.opponent.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(first.player[i].name, second.player[i].name);
+        EXPECT_EQ(first.player[i].zMin, second.player[i].zMin);
+        EXPECT_EQ(first.opponent[i].name, second.opponent[i].name);
+        EXPECT_EQ(first.opponent[i].zMin, second.opponent[i].zMin);
+    }
+    ASSERT_EQ(first.middleWalls.size(), second.middleWalls.size());
+    for (size_t i = 0; i < first.middleWalls.size(); ++i)
+    {
+        EXPECT_EQ(first.middleWalls[i].z, second.middleWalls[i].z);
+        EXPECT_EQ(first.middleWalls[i].kept, second.middleWalls[i].kept);
+    }
+    EXPECT_EQ(first.finishZ, second.finishZ);
+    ASSERT_TRUE(first.bonus && second.bonus);
+    EXPECT_EQ(first.bonus->chestZ, second.bonus->chestZ);
+    EXPECT_NE(BonusTargets(first), BonusTargets(second));
+    // Every drawn target lies in one of the three zones around the wall's middle.
+    for (const Platform::Vector3& t : BonusTargets(first))
+    {
+        const bool top = t.x >= -2.5f && t.x <= 2.5f && t.y >= 4.f && t.y <= 5.f;
+        const bool side = std::abs(t.x) >= 1.1f && std::abs(t.x) <= 3.8f && t.y >= 0.5f && t.y <= 4.f;
+        EXPECT_TRUE(top || side) << t.x << ", " << t.y;
+    }
+}
+
+TEST(LevelContent, ASampleOfLevelsUpToTenThousandLaysOutInEveryShippedCohort)
+{
+    const auto table = CohortConfigData::Authored();
+    ASSERT_FALSE(table->AllCohort.empty());
+    for (const CohortData& cohort : table->AllCohort)
+    {
+        SCOPED_TRACE(cohort.Name);
+        MainScene scene(cohort.Name);
+        ASSERT_NE(scene.master, nullptr);
+        Platform::Log::Capture log;
+        std::vector<int> levels;
+        for (int level = 1; level <= 30; ++level)
+            levels.push_back(level);
+        for (int level = 31; level <= 10000; level += 277)
+            levels.push_back(level);
+        levels.push_back(10000);
+        for (int level : levels)
+        {
+            const LevelLayout& layout = scene.Generate(level);
+            ASSERT_FALSE(layout.player.empty()) << level;
+            EXPECT_EQ(layout.bonus.has_value(), level > 1) << level;
+            EXPECT_EQ(layout.opponent.empty(), level == 1) << level;
+            float end = 15.f;
+            for (const auto* track : {&layout.player, &layout.opponent})
+                for (const LevelLayout::PlacedObstacle& o : *track)
+                {
+                    EXPECT_GT(o.zMax, o.zMin) << level << " " << o.name;
+                    end = std::max(end, o.zMax);
+                }
+            EXPECT_LE(layout.finishZ, end) << level;
+            const auto json = nlohmann::json::parse(LevelLayoutJson::Write(layout, cohort.Name));
+            EXPECT_EQ(json["level"], level);
+        }
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    }
+}

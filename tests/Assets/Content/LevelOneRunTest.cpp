@@ -1,0 +1,93 @@
+// Level 1 run for real, headless: the test opens the door, the runner follows its path, crosses
+// the finish line, and the game master ends the race; the trace records it all.
+#include "Assets/Content/GameContent.h"
+#include "Assets/GameTestWorld.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceTrace.h"
+#include "Assets/scripts/Racers/Player.h"
+#include "Assets/scripts/UI/Screen/RewardScreen.h"
+#include "Platform/Core/AssetRegistry.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Rigidbody.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsTheRace)
+{
+    GameTestWorld game;
+    struct TraceScope
+    {
+        ~TraceScope() { RaceTrace::Path.clear(); }
+    } traceScope;
+    RaceTrace::Path = game.dir.File("trace.jsonl");
+    GameContent::Install(*game.world);
+    game.sdk.FinishInit();
+    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
+        game.Frame();
+    Master* master = Master::Instance();
+    ASSERT_NE(master, nullptr);
+    ASSERT_EQ(master->GameState(), GameState::GameInit);
+    Player* player = master->m_player.Get();
+    ASSERT_NE(player, nullptr);
+    Platform::GameObject& runner = player->GetGameObject();
+    // The finish line reports bodies entering it: the runner carries one.
+    ASSERT_NE(runner.GetComponentInChildren<Platform::Collider>(), nullptr);
+    ASSERT_NE(runner.GetComponent<Platform::Rigidbody>(), nullptr);
+
+    // Open the door: its panels go, as the door's own opening will do.
+    ASSERT_EQ(master->allObstacles.size(), 1u);
+    Obstacle* door = master->allObstacles[0].Get();
+    ASSERT_EQ(door->ObstacleIndex(), EObstacle::DOOR);
+    for (Platform::Transform* child : door->GetTransform().Children())
+        if (child->GetGameObject().Name() == "Door")
+            child->GetGameObject().SetActive(false);
+
+    std::vector<bool> crossings;
+    auto crossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    crossLine->EventGeneral.Add(
+        Platform::Delegate<bool>::Entry(&crossings, [&](bool v) { crossings.push_back(v); }));
+
+    master->LaunchRun();
+    const float finishZ = master->Layout().finishZ;
+    float lastZ = player->GetTransform().Position().z;
+    for (int frame = 0; frame < 60 * 30 && master->GameState() == GameState::GameMode; ++frame)
+    {
+        game.Frame();
+        const Platform::Vector3 at = player->GetTransform().Position();
+        ASSERT_GE(at.z, lastZ) << frame;
+        ASSERT_NEAR(at.x, player->xPosCurve.Evaluate(at.z), 1e-4f) << frame;
+        lastZ = at.z;
+    }
+    game.Frame();
+    EXPECT_EQ(master->GameState(), GameState::OffGame);
+    EXPECT_EQ(crossings, std::vector<bool>{true});
+    EXPECT_TRUE(master->m_playerIsWinner);
+    EXPECT_EQ(RewardScreen::Instance()->m_rewardValue, 20);
+    EXPECT_GE(lastZ, finishZ - 1.f);
+    EXPECT_LT(lastZ, finishZ + 2.f);
+
+    std::ifstream file(RaceTrace::Path);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    std::vector<std::string> events;
+    for (const auto& line : lines)
+    {
+        EXPECT_TRUE(line["t"].is_number());
+        events.push_back(line["event"].get<std::string>() +
+                         (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()));
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "state:GameMode", "finishLine",
+                                                "state:OffGame", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2]["who"], "player");
+    EXPECT_EQ(lines[4]["level"], 1);
+    EXPECT_EQ(lines[4]["won"], true);
+    EXPECT_EQ(lines[5]["coins"], 20);
+    EXPECT_GT(lines[2]["t"].get<double>(), 1.0); // the run took game time
+}
