@@ -139,7 +139,8 @@ int32_t LevelTables::SeedLevel(const ABTestingConfig& ab, int32_t level)
     const std::vector<int32_t>& table = SeedLevels(ab);
     if (int64_t(level) <= int64_t(threshold) + int64_t(table.size()))
         return table[size_t(level - threshold - 1)];
-    return level + 1000;
+    // Wraps like the seed itself, so the largest saved level still has a seed level.
+    return int32_t(uint32_t(level) + 1000u);
 }
 
 const std::vector<LevelRow>& LevelTables::HandMade(const ABTestingConfig& ab)

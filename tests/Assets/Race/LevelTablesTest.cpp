@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 
 namespace
@@ -63,6 +65,7 @@ TEST(LevelTables, SeedLevelRule)
         {"last entry of the classic table", {}, 77, 99},
         {"past the table: level + 1000", {}, 78, 1078},
         {"far levels", {}, 10000, 11000},
+        {"the largest level wraps as 32-bit arithmetic does", {}, INT32_MAX, INT32_MIN + 999},
         {"curves table", {.curves = true}, 11, 28},
         {"curves table, its own second entry", {.curves = true}, 12, 41},
         {"curves table, last entry", {.curves = true}, 75, 99},
