@@ -114,7 +114,14 @@ void Configure(Master& master)
     master.chestPrefab = LevelPieceTemplates::Chest;
     master.matsToFeedWithPlayerPos = {LevelMaterials::Get("Floor")};
     if (!RaceTrace::Path.empty())
-        master.GetGameObject().AddComponent<RaceTrace>().m_eventOnCrossLine =
+    {
+        RaceTrace& trace = master.GetGameObject().AddComponent<RaceTrace>();
+        trace.m_eventOnCrossLine =
             Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+        trace.m_eventOnWallCross =
+            Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
+        trace.m_eventOnCrashOnWall =
+            Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
+    }
 }
 } // namespace LevelScene

@@ -21,6 +21,10 @@ void RaceTrace::Awake()
         master->Fsm().Subscribe(this, &RaceTrace::OnStateChanged);
     if (m_eventOnCrossLine)
         m_eventOnCrossLine->EventGeneral.Add(this, &RaceTrace::OnCrossLine);
+    if (m_eventOnWallCross)
+        m_eventOnWallCross->EventGeneral.Add(this, &RaceTrace::OnWallPass);
+    if (m_eventOnCrashOnWall)
+        m_eventOnCrashOnWall->EventGeneral.Add(this, &RaceTrace::OnCrash);
     Cible::OnAnyTargetHit.Add(this, &RaceTrace::OnAnyTargetHit);
     m_subscribed = true;
 }
@@ -34,12 +38,18 @@ void RaceTrace::OnDestroy()
         master->Fsm().Unsubscribe(this, &RaceTrace::OnStateChanged);
     if (m_eventOnCrossLine)
         m_eventOnCrossLine->EventGeneral.Remove(this, &RaceTrace::OnCrossLine);
+    if (m_eventOnWallCross)
+        m_eventOnWallCross->EventGeneral.Remove(this, &RaceTrace::OnWallPass);
+    if (m_eventOnCrashOnWall)
+        m_eventOnCrashOnWall->EventGeneral.Remove(this, &RaceTrace::OnCrash);
     Cible::OnAnyTargetHit.Remove(this, &RaceTrace::OnAnyTargetHit);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
 {
     Write("state", std::string("\"value\":\"") + GameStateName(_NewState) + "\"");
+    if (_NewState == GameState::GameInit)
+        m_wallsPassed = 0;
     if (_NewState == GameState::OffGame)
         m_endPending = true;
 }
@@ -47,6 +57,16 @@ void RaceTrace::OnStateChanged(GameState _NewState, GameState)
 void RaceTrace::OnCrossLine(bool _isPlayer)
 {
     Write("finishLine", std::string("\"who\":\"") + (_isPlayer ? "player" : "opponent") + "\"");
+}
+
+void RaceTrace::OnWallPass(bool)
+{
+    Write("wallPass", "\"index\":" + std::to_string(++m_wallsPassed));
+}
+
+void RaceTrace::OnCrash(bool)
+{
+    Write("crash", "");
 }
 
 void RaceTrace::OnAnyTargetHit(const HitInfo& _HitInfo)
@@ -75,6 +95,7 @@ void RaceTrace::Write(const std::string& event, const std::string& members)
         return;
     char time[32];
     std::snprintf(time, sizeof(time), "%.2f", Platform::Time::GameTime());
-    m_file << "{\"t\":" << time << ",\"event\":\"" << event << "\"," << members << "}\n";
+    m_file << "{\"t\":" << time << ",\"event\":\"" << event << "\"" << (members.empty() ? "" : ",") << members
+           << "}\n";
     m_file.flush();
 }

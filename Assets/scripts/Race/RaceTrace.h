@@ -1,7 +1,8 @@
 #pragma once
 // Appends one JSON line per game event to a file, stamped with the game time, for tests,
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
-// "finishLine" (who), "targetHit" (team, perfect), "levelEnd" (level, won) and "reward" (coins).
+// "finishLine" (who), "wallPass" (index: the walls passed so far this race), "crash", "targetHit" (team,
+// perfect), "levelEnd" (level, won) and "reward" (coins).
 // Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
@@ -21,6 +22,9 @@ public:
 
     /// Finish line crossed channel; scene data.
     std::shared_ptr<BoolEvent> m_eventOnCrossLine;
+    /// Multiplier wall passed and crash channels; scene data.
+    std::shared_ptr<BoolEvent> m_eventOnWallCross;
+    std::shared_ptr<BoolEvent> m_eventOnCrashOnWall;
 
     void Awake() override;
     void LateUpdate() override;
@@ -28,6 +32,8 @@ public:
 
     void OnStateChanged(GameState _NewState, GameState _PreviousState);
     void OnCrossLine(bool _isPlayer);
+    void OnWallPass(bool _);
+    void OnCrash(bool _);
     void OnAnyTargetHit(const HitInfo& _HitInfo);
 
 private:
@@ -38,4 +44,6 @@ private:
     bool m_subscribed = false;
     /// The race ended this frame; its result and reward are written once the master has set them.
     bool m_endPending = false;
+    /// Multiplier walls passed in this race (the wall-pass event's index).
+    int m_wallsPassed = 0;
 };
