@@ -4,6 +4,7 @@
 // then gives the SDK the same real time, as the app's loop does.
 #include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Presentation/HapticManager.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/Clock.h"
@@ -14,6 +15,7 @@
 #include "Support/TempDir.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameTestWorld
@@ -31,6 +33,7 @@ public:
     ~GameTestWorld()
     {
         world.reset();
+        RaceTrace::Path.clear();
         HapticManager::SetOutput({});
         Platform::AssetRegistry::Clear();
         RemoteConfigLoader::RestoreDefaults();
@@ -46,6 +49,23 @@ public:
     {
         for (int i = 0; i < count; ++i)
             Frame();
+    }
+    /// Traces the game's events to a file in the test's folder from the next main scene on;
+    /// returns its path.
+    std::string TraceToFile()
+    {
+        RaceTrace::Path = dir.File("trace.jsonl");
+        return RaceTrace::Path;
+    }
+    /// Installs the game, lets the SDK finish and runs until the main scene waits in GameInit;
+    /// false when it never gets there.
+    bool StartGame()
+    {
+        GameContent::Install(*world);
+        sdk.FinishInit();
+        for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
+            Frame();
+        return GameContent::StateName() == "GameInit";
     }
     /// Runs frames until `seconds` of game time have passed since now.
     void Run(double seconds)

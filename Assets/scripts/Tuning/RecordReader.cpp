@@ -43,23 +43,8 @@ void RecordReader::Error(const std::string& path, std::string_view what)
 
 void RecordReader::Field(const char* name, float& value, float min, float max)
 {
-    m_seen.emplace_back(name);
-    const nlohmann::json* node = Find(name);
-    if (!node)
-        return;
-    if (!node->is_number())
-    {
-        Error(PathOf(name), "must be a number");
-        return;
-    }
-    const double read = node->get<double>();
-    if (!std::isfinite(read) || read < min || read > max)
-    {
-        std::ostringstream range;
-        range << "is " << read << ", outside [" << min << ", " << max << "]";
-        Error(PathOf(name), range.str());
-        return;
-    }
+    double read = value;
+    Field(name, read, min, max);
     value = static_cast<float>(read);
 }
 

@@ -20,15 +20,8 @@
 TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsTheRace)
 {
     GameTestWorld game;
-    struct TraceScope
-    {
-        ~TraceScope() { RaceTrace::Path.clear(); }
-    } traceScope;
-    RaceTrace::Path = game.dir.File("trace.jsonl");
-    GameContent::Install(*game.world);
-    game.sdk.FinishInit();
-    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
-        game.Frame();
+    const std::string trace = game.TraceToFile();
+    ASSERT_TRUE(game.StartGame());
     Master* master = Master::Instance();
     ASSERT_NE(master, nullptr);
     ASSERT_EQ(master->GameState(), GameState::GameInit);
@@ -71,7 +64,7 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
     EXPECT_GE(lastZ, finishZ - 1.f);
     EXPECT_LT(lastZ, finishZ + 2.f);
 
-    std::ifstream file(RaceTrace::Path);
+    std::ifstream file(trace);
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(file, line);)
         lines.push_back(nlohmann::json::parse(line));

@@ -17,15 +17,8 @@
 TEST(RaceTrace, WallPassesCarryTheWallsPassedAndACrashIsAWholeLine)
 {
     GameTestWorld game;
-    struct TraceScope
-    {
-        ~TraceScope() { RaceTrace::Path.clear(); }
-    } traceScope;
-    RaceTrace::Path = game.dir.File("trace.jsonl");
-    GameContent::Install(*game.world);
-    game.sdk.FinishInit();
-    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
-        game.Frame();
+    const std::string trace = game.TraceToFile();
+    ASSERT_TRUE(game.StartGame());
     Master* master = Master::Instance();
     ASSERT_NE(master, nullptr);
     master->LaunchRun();
@@ -43,7 +36,7 @@ TEST(RaceTrace, WallPassesCarryTheWallsPassedAndACrashIsAWholeLine)
     }
     crash->EventGeneral.Invoke(true);
 
-    std::ifstream file(RaceTrace::Path);
+    std::ifstream file(trace);
     std::vector<int> traced;
     int crashes = 0;
     for (std::string line; std::getline(file, line);)
