@@ -1,7 +1,8 @@
 #pragma once
 // Appends one JSON line per game event to a file, stamped with the game time, for tests,
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
-// "finishLine" (who), "targetHit" (team, perfect), "levelEnd" (level, won) and "reward" (coins).
+// "finishLine" (who), "targetHit" (team, perfect), "door" (track, open), "stun" (who, seconds),
+// "levelEnd" (level, won) and "reward" (coins).
 // Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
@@ -11,7 +12,9 @@
 #include <memory>
 #include <string>
 
+class Door;
 class HitInfo;
+class Racer;
 
 class RaceTrace : public Platform::Component
 {
@@ -29,6 +32,8 @@ public:
     void OnStateChanged(GameState _NewState, GameState _PreviousState);
     void OnCrossLine(bool _isPlayer);
     void OnAnyTargetHit(const HitInfo& _HitInfo);
+    void OnAnyDoorAction(const Door& _door);
+    void OnAnyStun(const Racer& _racer, float _seconds);
 
 private:
     /// `members` are the event's own members, already written as JSON ("\"who\":\"player\"").
