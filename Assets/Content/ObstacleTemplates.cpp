@@ -2,6 +2,7 @@
 
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/LevelMaterials.h"
+#include "Assets/Content/ShowcaseHit.h"
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Bridge.h"
@@ -152,12 +153,13 @@ template <class Kind> BoxCollider& DoorZone(Shell<Kind>& s, const char* name, fl
     return WaitingZone(s.obstacle, s.root.GetTransform(), name, x, DoorZ);
 }
 
-// A door leaf, red while it blocks.
-template <class Kind> void DoorLeaf(Shell<Kind>& s, const char* name, float x)
+// A door leaf, red while it blocks; a recoloured leaf turns green while its door is open.
+template <class Kind> void DoorLeaf(Shell<Kind>& s, const char* name, float x, bool recolour = true)
 {
     GameObject& leaf = SolidBlock(s.root.GetTransform(), name, Vector3(x, LeafY, DoorZ),
                                   Vector3(1.81f, 2.6f, 0.2f), Get("Closed"));
-    Recolour(s, *leaf.GetComponent<MeshRenderer>());
+    if (recolour)
+        Recolour(s, *leaf.GetComponent<MeshRenderer>());
 }
 
 GameObject& MakeDoor(bool player)
@@ -187,7 +189,8 @@ template <class Kind> Shell<Kind> DualGate(const std::string& name, bool player)
     SolidBlock(root, "Lintel", Vector3(SharedCenterX, 3.1f, DoorZ), Vector3(4.75f, 0.3f, 0.3f),
                LevelMaterials::Team(s.player));
     DoorLeaf(s, "Door", 0.f);
-    DoorLeaf(s, "DoorOpponent", -2.4f);
+    // The colours tell the player's side; the bot's leaf stays red, raised exactly when it blocks.
+    DoorLeaf(s, "DoorOpponent", -2.4f, false);
     s.obstacle.zoneTrigger = Handle<Collider>(&DoorZone(s, "DoorZone", 0.f));
     s.obstacle.extraZoneTrigger = Handle<Collider>(&DoorZone(s, "ExtraDoorZone", -2.4f));
     // "open" opens the player's leaf and closes the bot's.
@@ -631,6 +634,17 @@ void Register()
         for (bool player : {true, false})
             Templates::Register(Name(recipe.kind, player),
                                 [build = recipe.build, player]() -> GameObject& { return build(player); });
+    // Sandbox entries: the player's door and glass kinds, hit after a second.
+    for (const char* kind : {"Door", "DualDoor", "SlidingDualDoor", "Bridge", "GlassWall", "GlassReservoir"})
+        for (const Recipe& recipe : recipes)
+            if (std::string(recipe.kind) == kind)
+                Templates::Register(Name(kind, true) + "_Hit",
+                                    [build = recipe.build]() -> GameObject&
+                                    {
+                                        GameObject& root = build(true);
+                                        root.AddComponent<ShowcaseHit>();
+                                        return root;
+                                    });
     Templates::Register("MiddleWall_High",
                         []() -> GameObject& { return MiddleWall("MiddleWall_High", 8.f, 3.f, false); });
     Templates::Register("MiddleWall_Long",
