@@ -1,8 +1,11 @@
 #include "Assets/scripts/Obstacles/Door.h"
 #include "ObstacleFixture.h"
 
+#include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Obstacles/DualDoor.h"
 #include "Assets/scripts/Obstacles/SlidingDualDoor.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/Player.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
 
@@ -164,4 +167,34 @@ TEST_F(DoorTest, ASlidingDoorsTargetsSweepBorderToBorderEachSecondOnlyWhileClose
     HitTarget(door); // and slide on from there
     Frame();
     EXPECT_NEAR(std::fabs(target.Position().x - stopped.x), 0.02f * (right - left), 1e-3f);
+}
+
+TEST(DoorInARace, OnceTheRaceIsOverOpeningTheDoorRestartsNobody)
+{
+    GameTestWorld game;
+    GameContent::Install(*game.world);
+    game.sdk.FinishInit();
+    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
+        game.Frame();
+    Master* master = Master::Instance();
+    ASSERT_NE(master, nullptr);
+    Door* door = dynamic_cast<Door*>(master->allObstacles.front().Get()); // level 1: one door
+    ASSERT_NE(door, nullptr);
+    Player* player = master->m_player.Get();
+    master->LaunchRun();
+    for (int frame = 0; frame < 60 * 20 && player->Run(); ++frame)
+        game.Frame();
+    ASSERT_EQ(door->RacerIn(), player); // waiting at the closed door
+    master->SetGameOver(true);
+    door->Action();
+    EXPECT_FALSE(door->ObstacleActivated);
+    EXPECT_FALSE(player->Run());
+    for (int frame = 0; frame < 30; ++frame)
+        game.Frame();
+    EXPECT_FALSE(player->Run());
+    // The same door in the same state opens for the runner while the race is on.
+    master->SetGameOver(false);
+    door->Action();
+    door->Action();
+    EXPECT_TRUE(player->Run());
 }
