@@ -2,9 +2,21 @@
 
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/LevelMaterials.h"
+#include "Assets/Content/ShowcaseHit.h"
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Bridge.h"
+#include "Assets/scripts/Obstacles/Door_Trigger.h"
+#include "Assets/scripts/Obstacles/DualDoor.h"
+#include "Assets/scripts/Obstacles/GlassReservoir.h"
+#include "Assets/scripts/Obstacles/GlassReservoir_Collider.h"
+#include "Assets/scripts/Obstacles/GlassReservoir_Piece.h"
+#include "Assets/scripts/Obstacles/GlassWall.h"
+#include "Assets/scripts/Obstacles/GlassWall_Collider.h"
+#include "Assets/scripts/Obstacles/GlassWall_Piece.h"
+#include "Assets/scripts/Obstacles/GlassWall_Trigger.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Obstacles/SlidingDualDoor.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
@@ -31,37 +43,38 @@ constexpr float SharedWidth = 4.4f;
 // Water, belts and pads lie this much over the floor's top so the two never share a depth.
 constexpr float OverFloor = 0.03f;
 
-struct Shell
+template <class Kind = Obstacle> struct Shell
 {
     GameObject& root;
-    Obstacle& obstacle;
+    Kind& obstacle;
     bool player;
 };
 
 // The root with its obstacle and the floor box the generator measures ("Track", `length` long).
-Shell MakeShell(const std::string& name, EObstacle kind, float length, bool player,
-                ObstacleType type = ObstacleType::Solo, AutorizeWalls walls = AutorizeWalls::Yes)
+template <class Kind = Obstacle>
+Shell<Kind> MakeShell(const std::string& name, EObstacle kind, float length, bool player,
+                      ObstacleType type = ObstacleType::Solo, AutorizeWalls walls = AutorizeWalls::Yes)
 {
     GameObject& root = GameObject::Create(name);
     const bool shared = type == ObstacleType::Shared;
     GameObject& floor =
         Child(root.GetTransform(), "Track", Vector3(shared ? SharedCenterX : 0.f, -0.15f, 0.f));
     Box(floor, Vector3(shared ? SharedWidth : TrackWidth, 0.3f, length));
-    Obstacle& obstacle = root.AddComponent<Obstacle>();
+    Kind& obstacle = root.AddComponent<Kind>();
     obstacle.SetObstacleIndex(kind);
     obstacle.ObstacleType = type;
     obstacle.AutorizeWalls = walls;
     obstacle.doorMat = {Get("Closed"), Get("Open")};
-    return Shell{root, obstacle, player};
+    return Shell<Kind>{root, obstacle, player};
 }
 
-void Recolour(Shell& shell, MeshRenderer& renderer)
+template <class Kind> void Recolour(Shell<Kind>& shell, MeshRenderer& renderer)
 {
     shell.obstacle.mR.push_back(Handle<MeshRenderer>(&renderer));
 }
 
 // Two posts in the team colour.
-void Posts(Shell& s, float z, float height, float halfWidth)
+template <class Kind> void Posts(Shell<Kind>& s, float z, float height, float halfWidth)
 {
     for (float x : {-halfWidth, halfWidth})
         SolidBlock(s.root.GetTransform(), "Post", Vector3(x, height * 0.5f, z), Vector3(0.25f, height, 0.25f),
@@ -69,7 +82,7 @@ void Posts(Shell& s, float z, float height, float halfWidth)
 }
 
 // A target on a small plate so it reads against the sky; the plate goes where the target goes.
-void PlateTarget(Shell& s, const Vector3& position)
+template <class Kind> void PlateTarget(Shell<Kind>& s, const Vector3& position)
 {
     Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
     Block(target.GetTransform(), "TargetPlate", Vector3(0.f, 0.f, 0.06f), Vector3(1.3f, 1.3f, 0.08f),
@@ -121,29 +134,42 @@ constexpr float LeafY = 1.45f;
 constexpr float LeafOpenY = -0.04f;
 constexpr float LeafOpenScale = 0.02f;
 
-// A waiting zone in front of a door at x.
-void DoorZone(Shell& s, const char* name, float x)
+// Triggers stay knee-high: the tap ray takes the first collider it meets, triggers included, and
+// a zone as tall as a runner would catch taps meant for the target behind it.
+constexpr float ZoneHeight = 1.f;
+constexpr float ZoneLength = 6.f;
+
+// A waiting zone ending at `z` at x, reporting runners to the door.
+BoxCollider& WaitingZone(::Door& door, Transform& root, const char* name, float x, float z)
 {
-    GameObject& zone = Child(s.root.GetTransform(), name, Vector3(x, 1.f, DoorZ - 3.f));
-    Box(zone, Vector3(TrackWidth, 2.f, 6.f), Vector3(0.f), true);
+    GameObject& zone = Child(root, name, Vector3(x, ZoneHeight * 0.5f, z - ZoneLength * 0.5f));
+    zone.AddComponent<Door_Trigger>().doorScript = Handle<::Door>(&door);
+    return Box(zone, Vector3(TrackWidth, ZoneHeight, ZoneLength), Vector3(0.f), true);
 }
 
-// A door leaf, red while it blocks.
-void DoorLeaf(Shell& s, const char* name, float x)
+// The waiting zone in front of a door's leaf at x.
+template <class Kind> BoxCollider& DoorZone(Shell<Kind>& s, const char* name, float x)
+{
+    return WaitingZone(s.obstacle, s.root.GetTransform(), name, x, DoorZ);
+}
+
+// A door leaf, red while it blocks; a recoloured leaf turns green while its door is open.
+template <class Kind> void DoorLeaf(Shell<Kind>& s, const char* name, float x, bool recolour = true)
 {
     GameObject& leaf = SolidBlock(s.root.GetTransform(), name, Vector3(x, LeafY, DoorZ),
                                   Vector3(1.81f, 2.6f, 0.2f), Get("Closed"));
-    Recolour(s, *leaf.GetComponent<MeshRenderer>());
+    if (recolour)
+        Recolour(s, *leaf.GetComponent<MeshRenderer>());
 }
 
-GameObject& Door(bool player)
+GameObject& MakeDoor(bool player)
 {
-    Shell s = MakeShell(player ? "Door_Player" : "Door_Opponent", EObstacle::DOOR, 20.f, player);
+    Shell s = MakeShell<::Door>(player ? "Door_Player" : "Door_Opponent", EObstacle::DOOR, 20.f, player);
     Posts(s, DoorZ, 3.f, 1.05f);
     SolidBlock(s.root.GetTransform(), "Lintel", Vector3(0.f, 3.1f, DoorZ), Vector3(2.35f, 0.3f, 0.3f),
                LevelMaterials::Team(s.player));
     DoorLeaf(s, "Door", 0.f);
-    DoorZone(s, "DoorZone", 0.f);
+    s.obstacle.zoneTrigger = Handle<Collider>(&DoorZone(s, "DoorZone", 0.f));
     static const std::shared_ptr<const AnimatorController> controller =
         OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
                              {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale}});
@@ -153,9 +179,9 @@ GameObject& Door(bool player)
 }
 
 // A gate across both tracks with a leaf on each: open for one runner means closed for the other.
-Shell DualGate(const std::string& name, bool player)
+template <class Kind> Shell<Kind> DualGate(const std::string& name, bool player)
 {
-    Shell s = MakeShell(name, EObstacle::DOOR, 20.f, player, ObstacleType::Shared, AutorizeWalls::No);
+    Shell s = MakeShell<Kind>(name, EObstacle::DOOR, 20.f, player, ObstacleType::Shared, AutorizeWalls::No);
     Transform& root = s.root.GetTransform();
     for (float x : {1.05f, SharedCenterX, -3.45f})
         SolidBlock(root, "Post", Vector3(x, 1.5f, DoorZ), Vector3(0.25f, 3.f, 0.25f),
@@ -163,42 +189,47 @@ Shell DualGate(const std::string& name, bool player)
     SolidBlock(root, "Lintel", Vector3(SharedCenterX, 3.1f, DoorZ), Vector3(4.75f, 0.3f, 0.3f),
                LevelMaterials::Team(s.player));
     DoorLeaf(s, "Door", 0.f);
-    DoorLeaf(s, "DoorOpponent", -2.4f);
-    DoorZone(s, "DoorZone", 0.f);
-    DoorZone(s, "ExtraDoorZone", -2.4f);
+    // The colours tell the player's side; the bot's leaf stays red, raised exactly when it blocks.
+    DoorLeaf(s, "DoorOpponent", -2.4f, false);
+    s.obstacle.zoneTrigger = Handle<Collider>(&DoorZone(s, "DoorZone", 0.f));
+    s.obstacle.extraZoneTrigger = Handle<Collider>(&DoorZone(s, "ExtraDoorZone", -2.4f));
     // "open" opens the player's leaf and closes the bot's.
     static const std::shared_ptr<const AnimatorController> controller =
         OpenCloseController({{"Door", AnimatedProperty::LocalPositionY, LeafY, LeafOpenY},
                              {"Door", AnimatedProperty::LocalScaleY, 1.f, LeafOpenScale},
                              {"DoorOpponent", AnimatedProperty::LocalPositionY, LeafOpenY, LeafY},
                              {"DoorOpponent", AnimatedProperty::LocalScaleY, LeafOpenScale, 1.f}});
-    s.root.AddComponent<Animator>(controller);
+    s.root.template AddComponent<Animator>(controller);
     return s;
 }
 
-GameObject& DualDoor(bool player)
+GameObject& MakeDualDoor(bool player)
 {
-    Shell s = DualGate(player ? "DualDoor_Player" : "DualDoor_Opponent", player);
+    Shell s = DualGate<::DualDoor>(player ? "DualDoor_Player" : "DualDoor_Opponent", player);
     PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
 
-GameObject& SlidingDualDoor(bool player)
+GameObject& MakeSlidingDualDoor(bool player)
 {
-    Shell s = DualGate(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
+    Shell s =
+        DualGate<::SlidingDualDoor>(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
     Transform& root = s.root.GetTransform();
     // The target slides along a rail above the lintel, between the two borders.
     Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f), Vector3(4.4f, 0.12f, 0.12f),
           Get("Metal"));
-    Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f));
-    Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f));
+    s.obstacle.m_borderLeft =
+        Handle<Transform>(&Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f)).GetTransform());
+    s.obstacle.m_borderRight =
+        Handle<Transform>(&Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f)).GetTransform());
     PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
 
-GameObject& Bridge(bool player)
+GameObject& MakeBridge(bool player)
 {
-    Shell s = MakeShell(player ? "Bridge_Player" : "Bridge_Opponent", EObstacle::BRIDGE, 25.f, player);
+    Shell s =
+        MakeShell<::Bridge>(player ? "Bridge_Player" : "Bridge_Opponent", EObstacle::BRIDGE, 25.f, player);
     Transform& root = s.root.GetTransform();
     Block(root, "Water", Vector3(0.f, OverFloor, 3.f), Vector3(TrackWidth, 0.02f, 6.f), Get("Glass"));
     Posts(s, 0.f, 3.6f, 1.15f);
@@ -210,6 +241,8 @@ GameObject& Bridge(bool player)
                                   Vector3(1.8f, 0.2f, 6.f), Get("Closed"));
     Recolour(s, *deck.GetComponent<MeshRenderer>());
     PlateTarget(s, Vector3(0.f, 4.4f, -0.2f));
+    // Runners wait on the bank, before the raised deck.
+    s.obstacle.zoneTrigger = Handle<Collider>(&WaitingZone(s.obstacle, root, "BridgeZone", 0.f, 0.f));
     static const std::shared_ptr<const AnimatorController> controller =
         OpenCloseController({{"Hinge", AnimatedProperty::LocalEulerX, -80.f, 0.f}});
     s.root.AddComponent<Animator>(controller);
@@ -229,51 +262,110 @@ GameObject& BrokenGlass(Transform& parent, const char* name, const Vector3& cent
                              -size.y * 0.5f + piece.y * (float(r) + 0.5f), 0.f);
             GameObject& p = SolidBlock(broken.GetTransform(), "Piece", at, piece * 0.96f, Get("GlassPiece"));
             p.AddComponent<Rigidbody>().SetMass(0.2f);
+            p.AddComponent<GlassWall_Piece>();
         }
     broken.SetActive(false);
     return broken;
 }
 
-GameObject& GlassWall(bool player)
+constexpr float GlassZ = 1.f;
+
+GameObject& MakeGlassWall(bool player)
 {
-    Shell s =
-        MakeShell(player ? "GlassWall_Player" : "GlassWall_Opponent", EObstacle::GLASS_WALL, 10.f, player);
+    Shell s = MakeShell<::GlassWall>(player ? "GlassWall_Player" : "GlassWall_Opponent",
+                                     EObstacle::GLASS_WALL, 10.f, player);
     Transform& root = s.root.GetTransform();
-    Posts(s, 1.f, 3.f, 1.05f);
-    GameObject& intact = Child(root, "UnbrokenWall", Vector3(0.f, 1.45f, 1.f));
-    SolidBlock(intact.GetTransform(), "Glass", Vector3(0.f), Vector3(1.85f, 2.7f, 0.12f), Get("Glass"));
-    BrokenGlass(root, "BrokenWall", Vector3(0.f, 1.45f, 1.f), Vector3(1.85f, 2.7f, 0.12f), 4, 5);
-    GameObject& zone = Child(root, "GlassWallTrigger", Vector3(0.f, 1.f, -0.5f));
-    Box(zone, Vector3(TrackWidth, 2.f, 3.f), Vector3(0.f), true);
+    Posts(s, GlassZ, 3.f, 1.05f);
+    GameObject& intact = Child(root, "UnbrokenWall", Vector3(0.f, 1.45f, GlassZ));
+    GameObject& pane =
+        SolidBlock(intact.GetTransform(), "Glass", Vector3(0.f), Vector3(1.85f, 2.7f, 0.12f), Get("Glass"));
+    pane.AddComponent<GlassWall_Collider>().wall = Handle<::GlassWall>(&s.obstacle);
+    GameObject& broken =
+        BrokenGlass(root, "BrokenWall", Vector3(0.f, 1.45f, GlassZ), Vector3(1.85f, 2.7f, 0.12f), 4, 5);
+    // The zone goes with the intact pane: once the glass is broken, runners pass unhindered.
+    GameObject& zone =
+        Child(intact.GetTransform(), "GlassWallTrigger", Vector3(0.f, ZoneHeight * 0.5f - 1.45f, -0.56f));
+    Box(zone, Vector3(TrackWidth, ZoneHeight, 1.f), Vector3(0.f), true);
+    zone.AddComponent<GlassWall_Trigger>().wall = Handle<::GlassWall>(&s.obstacle);
     TargetTemplate::Add(intact.GetTransform(), Vector3(0.f, 0.45f, -0.12f));
+    s.obstacle.unbrokenWall = Handle<GameObject>(&intact);
+    s.obstacle.brokenWall = Handle<GameObject>(&broken);
+    s.obstacle.pieceRefMaterial = Get("GlassPiece");
     return s.root;
 }
 
-GameObject& GlassReservoir(bool player)
+constexpr float TankSize = 1.9f;
+constexpr float TankHeight = 1.4f;
+constexpr float TankWall = 0.06f;
+
+// A tank piece pivoting at the tank's centre: its mesh and collider sit `offset` away, so the
+// piece's kick throws it outwards.
+void TankPiece(Transform& pieces, float yaw, const Vector3& offset, const Vector3& size)
 {
-    Shell s = MakeShell(player ? "GlassReservoir_Player" : "GlassReservoir_Opponent", EObstacle::GLASS_BALL,
-                        9.f, player, ObstacleType::Solo, AutorizeWalls::No);
+    GameObject& p = Child(pieces, "Piece", Vector3(0.f), Vector3(0.f, yaw, 0.f));
+    auto mesh = Mesh::Box(size * 0.96f);
+    for (Vertex& v : mesh->vertices)
+        v.position += offset;
+    mesh->MarkChanged();
+    ContentKit::Draw(p, mesh, Get("GlassPiece"));
+    Box(p, size * 0.96f, offset);
+    p.AddComponent<Rigidbody>().SetMass(0.2f);
+    p.AddComponent<GlassReservoir_Piece>();
+}
+
+GameObject& MakeGlassReservoir(bool player)
+{
+    Shell s = MakeShell<::GlassReservoir>(player ? "GlassReservoir_Player" : "GlassReservoir_Opponent",
+                                          EObstacle::GLASS_BALL, 9.f, player, ObstacleType::Solo,
+                                          AutorizeWalls::No);
     Transform& root = s.root.GetTransform();
     for (float x : {-0.85f, 0.85f})
         for (float z : {-0.85f, 0.85f})
             SolidBlock(root, "Stilt", Vector3(x, 1.25f, z), Vector3(0.15f, 2.5f, 0.15f), Get("Metal"));
-    GameObject& intact = Child(root, "UnbrokenReservoir", Vector3(0.f, 3.2f, 0.f));
-    SolidBlock(intact.GetTransform(), "Tank", Vector3(0.f), Vector3(1.9f, 1.4f, 1.9f), Get("Glass"));
+    constexpr float TankY = 3.2f;
+    // The intact tank: one pane drawn, and five solid walls that hold the balls in.
+    GameObject& intact = Child(root, "UnbrokenReservoir", Vector3(0.f, TankY, 0.f));
+    Block(intact.GetTransform(), "Tank", Vector3(0.f), Vector3(TankSize, TankHeight, TankSize), Get("Glass"));
+    const float half = TankSize * 0.5f;
+    const std::tuple<Vector3, Vector3> walls[] = {
+        {Vector3(0.f, -TankHeight * 0.5f, 0.f), Vector3(TankSize, TankWall, TankSize)},
+        {Vector3(0.f, 0.f, -half), Vector3(TankSize, TankHeight, TankWall)},
+        {Vector3(0.f, 0.f, half), Vector3(TankSize, TankHeight, TankWall)},
+        {Vector3(-half, 0.f, 0.f), Vector3(TankWall, TankHeight, TankSize)},
+        {Vector3(half, 0.f, 0.f), Vector3(TankWall, TankHeight, TankSize)}};
+    for (const auto& [at, size] : walls)
+    {
+        GameObject& wall = Child(intact.GetTransform(), "TankWall", at);
+        Box(wall, size);
+        wall.AddComponent<GlassReservoir_Collider>().reservoir = Handle<::GlassReservoir>(&s.obstacle);
+    }
+    // The loose balls rest in the tank and fall onto the track once its walls are gone.
+    GameObject& balls = Child(root, "Balls", Vector3(0.f, TankY, 0.f));
     for (int i = 0; i < 9; ++i)
     {
-        GameObject& ball = Child(intact.GetTransform(), "Ball",
-                                 Vector3(-0.55f + 0.55f * float(i % 3), -0.35f + 0.3f * float(i / 3 % 2),
+        GameObject& ball = Child(balls.GetTransform(), "Ball",
+                                 Vector3(-0.55f + 0.55f * float(i % 3), -0.4f + 0.3f * float(i / 3 % 2),
                                          -0.55f + 0.55f * float(i / 3)));
         ball.SetTag("ball_reservoir");
         ContentKit::Draw(ball, ContentKit::SphereMesh(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
+        ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+        ball.AddComponent<Rigidbody>().SetMass(0.3f);
     }
-    GameObject& broken = Child(root, "BrokenReservoir", Vector3(0.f, 3.2f, 0.f));
-    BrokenGlass(broken.GetTransform(), "Pieces", Vector3(0.f), Vector3(1.9f, 1.4f, 0.1f), 3, 3)
-        .SetActive(true);
+    GameObject& broken = Child(root, "BrokenReservoir", Vector3(0.f, TankY, 0.f));
+    GameObject& pieces = Child(broken.GetTransform(), "Pieces");
+    const float w = TankSize * 0.5f, h = TankHeight * 0.5f;
+    for (float yaw : {0.f, 90.f, 180.f, 270.f})
+        for (float x : {-w * 0.5f, w * 0.5f})
+            for (float y : {-h * 0.5f, h * 0.5f})
+                TankPiece(pieces.GetTransform(), yaw, Vector3(x, y, half), Vector3(w, h, TankWall));
     broken.SetActive(false);
     GameObject& stick =
         SolidBlock(root, "Stick", Vector3(0.f, 4.4f, 0.f), Vector3(0.12f, 1.f, 0.12f), Get("Metal"));
     TargetTemplate::Add(stick.GetTransform(), Vector3(0.f, 0.9f, -0.1f));
+    s.obstacle.unbrokenReservoir = Handle<GameObject>(&intact);
+    s.obstacle.brokenReservoir = Handle<GameObject>(&broken);
+    s.obstacle.pieceRefMaterial = Get("GlassPiece");
+    s.obstacle.SetStick(&stick);
     return s.root;
 }
 
@@ -522,12 +614,12 @@ namespace ObstacleTemplates
 void Register()
 {
     const Recipe recipes[] = {
-        {"Door", &Door},
-        {"DualDoor", &DualDoor},
-        {"SlidingDualDoor", &SlidingDualDoor},
-        {"Bridge", &Bridge},
-        {"GlassWall", &GlassWall},
-        {"GlassReservoir", &GlassReservoir},
+        {"Door", &MakeDoor},
+        {"DualDoor", &MakeDualDoor},
+        {"SlidingDualDoor", &MakeSlidingDualDoor},
+        {"Bridge", &MakeBridge},
+        {"GlassWall", &MakeGlassWall},
+        {"GlassReservoir", &MakeGlassReservoir},
         {"Hammer", &Hammer},
         {"Crane", &Crane},
         {"Conveyor", &Conveyor},
@@ -542,6 +634,17 @@ void Register()
         for (bool player : {true, false})
             Templates::Register(Name(recipe.kind, player),
                                 [build = recipe.build, player]() -> GameObject& { return build(player); });
+    // Sandbox entries: the player's door and glass kinds, hit after a second.
+    for (const char* kind : {"Door", "DualDoor", "SlidingDualDoor", "Bridge", "GlassWall", "GlassReservoir"})
+        for (const Recipe& recipe : recipes)
+            if (std::string(recipe.kind) == kind)
+                Templates::Register(Name(kind, true) + "_Hit",
+                                    [build = recipe.build]() -> GameObject&
+                                    {
+                                        GameObject& root = build(true);
+                                        root.AddComponent<ShowcaseHit>();
+                                        return root;
+                                    });
     Templates::Register("MiddleWall_High",
                         []() -> GameObject& { return MiddleWall("MiddleWall_High", 8.f, 3.f, false); });
     Templates::Register("MiddleWall_Long",

@@ -9,6 +9,7 @@
 #include "Assets/scripts/Tuning/MovementData.h"
 #include "Platform/Animation/AnimationCurve.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Delegate.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Render/Material.h"
 
@@ -30,6 +31,9 @@ class Obstacle : public Platform::Component
 public:
     static constexpr Platform::Color ActivatedTargetColor{1.f, 0.f, 0.f, 1.f};
     static constexpr Platform::Color DeactivatedTargetColor{0.f, 1.f, 0.f, 1.f};
+
+    /// Raised whenever an obstacle stuns or holds a racer, with the seconds it lasts.
+    static inline Platform::Delegate<const Racer&, float> OnAnyStun;
 
     Obstacle();
     ~Obstacle() override;

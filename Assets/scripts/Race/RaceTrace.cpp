@@ -2,8 +2,11 @@
 
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Ball/HitInfo.h"
+#include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/Racer.h"
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 
@@ -26,6 +29,8 @@ void RaceTrace::Awake()
     if (m_eventOnCrashOnWall)
         m_eventOnCrashOnWall->EventGeneral.Add(this, &RaceTrace::OnCrash);
     Cible::OnAnyTargetHit.Add(this, &RaceTrace::OnAnyTargetHit);
+    Door::OnAnyDoorAction.Add(this, &RaceTrace::OnAnyDoorAction);
+    Obstacle::OnAnyStun.Add(this, &RaceTrace::OnAnyStun);
     m_subscribed = true;
 }
 
@@ -43,6 +48,8 @@ void RaceTrace::OnDestroy()
     if (m_eventOnCrashOnWall)
         m_eventOnCrashOnWall->EventGeneral.Remove(this, &RaceTrace::OnCrash);
     Cible::OnAnyTargetHit.Remove(this, &RaceTrace::OnAnyTargetHit);
+    Door::OnAnyDoorAction.Remove(this, &RaceTrace::OnAnyDoorAction);
+    Obstacle::OnAnyStun.Remove(this, &RaceTrace::OnAnyStun);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
@@ -73,6 +80,21 @@ void RaceTrace::OnAnyTargetHit(const HitInfo& _HitInfo)
 {
     Write("targetHit", "\"team\":" + std::to_string(_HitInfo.m_Team) +
                            ",\"perfect\":" + (_HitInfo.m_IsPerfectHit ? "true" : "false"));
+}
+
+void RaceTrace::OnAnyDoorAction(const Door& _door)
+{
+    Write("door", std::string("\"track\":\"") + (_door.playerTrack ? "player" : "opponent") +
+                      "\",\"open\":" + (_door.ObstacleActivated ? "false" : "true"));
+}
+
+void RaceTrace::OnAnyStun(const Racer& _racer, float _seconds)
+{
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%.2f", _seconds);
+    Write("stun", std::string("\"who\":\"") +
+                      (_racer.GetGameObject().CompareTag("player") ? "player" : "opponent") +
+                      "\",\"seconds\":" + seconds);
 }
 
 void RaceTrace::LateUpdate()

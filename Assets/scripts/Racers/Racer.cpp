@@ -237,6 +237,8 @@ void Racer::GetTouched(const Vector3& _impulse, Obstacle* _obstacle)
     const float invulnerable =
         _obstacle ? _obstacle->GetInvulnerabilityTime(data) : data.InvulnerabilityDuration.Default;
     GetTouched(_impulse, dizzy, invulnerable);
+    if (_obstacle)
+        Obstacle::OnAnyStun.Invoke(*this, dizzy);
 }
 
 void Racer::GetTouched(const Vector3& _impulse, float _dizzyDuration, float _invulnerableDuration)

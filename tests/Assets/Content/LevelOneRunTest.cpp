@@ -2,6 +2,7 @@
 // the finish line, and the game master ends the race; the trace records it all.
 #include "Assets/Content/GameContent.h"
 #include "Assets/GameTestWorld.h"
+#include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Master.h"
@@ -32,13 +33,12 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
     ASSERT_NE(runner.GetComponentInChildren<Platform::Collider>(), nullptr);
     ASSERT_NE(runner.GetComponent<Platform::Rigidbody>(), nullptr);
 
-    // Open the door: its panels go, as the door's own opening will do.
     ASSERT_EQ(master->allObstacles.size(), 1u);
     Obstacle* door = master->allObstacles[0].Get();
     ASSERT_EQ(door->ObstacleIndex(), EObstacle::DOOR);
-    for (Platform::Transform* child : door->GetTransform().Children())
-        if (child->GetGameObject().Name() == "Door")
-            child->GetGameObject().SetActive(false);
+    ASSERT_TRUE(door->ObstacleActivated);
+    ASSERT_FALSE(door->Targets().empty());
+    Cible* target = door->Targets().front().Get();
 
     std::vector<bool> crossings;
     auto crossLine = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
@@ -46,6 +46,9 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
         Platform::Delegate<bool>::Entry(&crossings, [&](bool v) { crossings.push_back(v); }));
 
     master->LaunchRun();
+    // The player's ball opens the door.
+    target->Hit("ball_player", target->PerfectPoint());
+    EXPECT_FALSE(door->ObstacleActivated);
     const float finishZ = master->Layout().finishZ;
     float lastZ = player->GetTransform().Position().z;
     for (int frame = 0; frame < 60 * 30 && master->GameState() == GameState::GameMode; ++frame)
@@ -75,12 +78,15 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
         events.push_back(line["event"].get<std::string>() +
                          (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "state:GameMode", "finishLine",
-                                                "state:OffGame", "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[2]["who"], "player");
-    EXPECT_EQ(lines[4]["level"], 1);
-    EXPECT_EQ(lines[4]["won"], true);
-    EXPECT_EQ(lines[5]["coins"], 20);
-    EXPECT_GT(lines[2]["t"].get<double>(), 1.0); // the run took game time
+    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "state:GameMode", "door", "targetHit",
+                                                "finishLine", "state:OffGame", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2]["track"], "player");
+    EXPECT_EQ(lines[2]["open"], true);
+    EXPECT_EQ(lines[3]["team"], 1);
+    EXPECT_EQ(lines[4]["who"], "player");
+    EXPECT_EQ(lines[6]["level"], 1);
+    EXPECT_EQ(lines[6]["won"], true);
+    EXPECT_EQ(lines[7]["coins"], 20);
+    EXPECT_GT(lines[4]["t"].get<double>(), 1.0); // the run took game time
 }
