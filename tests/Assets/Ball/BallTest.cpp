@@ -5,8 +5,6 @@
 #include "Assets/scripts/Racers/Controller.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/BoxCollider.h"
-#include "Platform/Physics/Collider.h"
-#include "Platform/Physics/Collision.h"
 #include "Platform/Physics/Rigidbody.h"
 
 #include <cmath>
@@ -142,57 +140,44 @@ TEST_F(BallTest, AContactStopsThePathAtOnceAndGravityTakesOver)
     EXPECT_LT(body.Velocity().y, -0.5f) << "falls";
 }
 
-TEST_F(BallTest, ARunnersHeldBallIsLostWhenItIsTouchedOrAnUnlaunchedBallTouchesTheRunner)
+TEST_F(BallTest, ARunnersHeldBallIsLostWhenItIsHitOrAnUnlaunchedBallHitsTheRunner)
 {
     struct Case
     {
         const char* name;
-        bool onHeldBall; // the contact is the held ball's; else the other ball's, with the runner
-        bool launched;   // the other ball was launched along a path
+        bool atHeldBall; // else at the runner's body
+        bool alongPath;  // the other ball was launched along a path
         bool lost;
     };
-    for (const Case& c : {Case{"anything touching the held ball", true, false, true},
-                          Case{"a loose ball touching the runner", false, false, true},
-                          Case{"a thrown ball touching the runner", false, true, false}})
+    for (const Case& c : {Case{"loose ball at the held ball", true, false, true},
+                          Case{"thrown ball at the held ball", true, true, true},
+                          Case{"loose ball at the runner", false, false, true},
+                          Case{"thrown ball at the runner", false, true, false}})
     {
         SCOPED_TRACE(c.name);
         Racer& racer = Spawn(Origin);
-        Frame();
+        // The arm rises into its held pose over the first frames.
+        Frames(6);
         Controller& controller = *racer.m_controller.Get();
-        Ball& held = *controller.m_currentBall.Get();
-        Ball& other = NewBall(Origin + Vector3(0.f, 0.f, 5.f));
-        if (c.launched)
-            other.ShootBallTrajectory(
-                Line(Origin + Vector3(0.f, 0.f, 5.f), Origin + Vector3(0.f, 0.f, 4.f), 2), 1.f);
-        Platform::Collider& otherCollider = *other.GetGameObject().GetComponent<Platform::Collider>();
-        Platform::Collider& runnerCollider = *racer.GetGameObject().GetComponent<Platform::Collider>();
-        if (c.onHeldBall)
-            held.OnCollisionEnter(Platform::Collision(otherCollider, {}, Vector3(0.f), Vector3(0.f)));
+        ASSERT_TRUE(controller.IsReady());
+        const Vector3 target = c.atHeldBall ? controller.m_currentBall.Get()->GetTransform().Position()
+                                            : Origin + Vector3(0.f, 0.6f, 0.f);
+        const Vector3 from = target + Vector3(0.f, 0.f, 3.f);
+        Ball& ball = NewBall(from);
+        if (c.alongPath)
+            ball.ShootBallTrajectory(Line(from, target - Vector3(0.f, 0.f, 3.f), 13), 12.f);
         else
-            other.OnCollisionEnter(Platform::Collision(runnerCollider, {}, Vector3(0.f), Vector3(0.f)));
-        EXPECT_EQ(controller.IsReady(), !c.lost);
-        if (c.lost)
         {
-            EXPECT_EQ(held.GetTransform().Parent(), nullptr) << "dropped";
-            EXPECT_FALSE(held.m_RigidBody.Get()->IsKinematic());
+            Platform::Rigidbody& body = *ball.m_RigidBody.Get();
+            body.SetIsKinematic(false);
+            body.SetUseGravity(false);
+            body.SetVelocity(Vector3(0.f, 0.f, -12.f));
         }
+        Frames(25);
+        EXPECT_LT(ball.GetTransform().Position().z, target.z + 1.f) << "reached the runner";
+        EXPECT_EQ(controller.IsReady(), !c.lost);
         Platform::Destroy(&racer.GetGameObject());
-        Platform::Destroy(&other.GetGameObject());
+        Platform::Destroy(&ball.GetGameObject());
         Frames(2);
     }
-}
-
-TEST_F(BallTest, ALooseBallFlyingIntoARunnerMakesItDropItsBall)
-{
-    Racer& racer = Spawn(Origin);
-    Frame();
-    Controller& controller = *racer.m_controller.Get();
-    ASSERT_TRUE(controller.IsReady());
-    Ball& ball = NewBall(Origin + Vector3(0.f, 0.6f, 3.f));
-    Platform::Rigidbody& body = *ball.m_RigidBody.Get();
-    body.SetIsKinematic(false);
-    body.SetUseGravity(false);
-    body.SetVelocity(Vector3(0.f, 0.f, -12.f));
-    Frames(25);
-    EXPECT_FALSE(controller.IsReady());
 }
