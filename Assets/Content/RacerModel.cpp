@@ -1,6 +1,7 @@
 #include "Assets/Content/RacerModel.h"
 
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
@@ -30,6 +31,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RacerModel
@@ -437,22 +439,13 @@ std::shared_ptr<Material> InvincibleMaterial(const char* name)
     return material;
 }
 
-/// The runners' and ragdolls' layers (named again if the project's layers were reset since).
-int LayerOf(const char* name)
-{
-    const int racer = Layers::Register(RacerLayer), ragdoll = Layers::Register(RagdollLayer);
-    if (!Layers::GetIgnoreLayerCollision(racer, ragdoll))
-        Layers::IgnoreLayerCollision(racer, ragdoll);
-    return Layers::NameToLayer(name);
-}
-
 template <class Kind>
-GameObject& BuildRacer(const char* name, const char* tag, const Look& look, const char* ragdoll,
-                       const char* invincible, const char* movement)
+GameObject& BuildRacer(const char* name, const char* tag, const char* layer, const Look& look,
+                       const char* ragdoll, const char* invincible, const char* movement, const char* ball)
 {
     GameObject& root = GameObject::Create(name);
     root.SetTag(tag);
-    root.SetLayer(LayerOf(RacerLayer));
+    root.SetLayer(LayerOf(layer));
     auto& capsule = root.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
@@ -462,9 +455,15 @@ GameObject& BuildRacer(const char* name, const char* tag, const Look& look, cons
     auto& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(RigidbodyConstraints::FreezeAll);
-    root.AddComponent<::Controller>();
+    auto& controller = root.AddComponent<::Controller>();
     auto& skin = root.AddComponent<SkinAssemble>();
-    BuildModel(look, root.GetTransform());
+    Transform& model = BuildModel(look, root.GetTransform()).GetTransform();
+    controller.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    controller.m_ballPrefab = ball;
+    controller.m_ballPosition = Handle<Transform>(model.Find(BallPosition));
+    controller.m_animator = Handle<Animator>(model.GetGameObject().GetComponent<Animator>());
+    controller.m_stomachBone = Handle<Transform>(model.Find(SpineBone));
+    controller.m_chestBone = Handle<Transform>(model.Find(ChestBone));
     Kind& racer = root.AddComponent<Kind>();
     racer.m_RagdollPrefab = ragdoll;
     racer.m_skinAssemble = Handle<SkinAssemble>(&skin);
@@ -540,6 +539,20 @@ GameObject& BuildRagdoll(const char* name, const Look& look)
 
 void RegisterStates();
 
+int LayerOf(const char* name)
+{
+    const int player = Layers::Register(RacerLayer), opponent = Layers::Register(OpponentRacerLayer);
+    const int ragdoll = Layers::Register(RagdollLayer);
+    const int playerBall = Layers::Register(PlayerBallLayer),
+              opponentBall = Layers::Register(OpponentBallLayer);
+    // A runner's own balls sit in its hand inside its body and leave from there.
+    for (auto [a, b] : {std::pair{player, ragdoll}, std::pair{opponent, ragdoll},
+                        std::pair{player, playerBall}, std::pair{opponent, opponentBall}})
+        if (!Layers::GetIgnoreLayerCollision(a, b))
+            Layers::IgnoreLayerCollision(a, b);
+    return Layers::NameToLayer(name);
+}
+
 void Register()
 {
     // Once only: the program registers content before its World exists, Install again after.
@@ -551,15 +564,18 @@ void Register()
     Templates::Register(PlayerTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Player>("Player", "player", PlayerLook(), PlayerRagdollTemplate,
-                                                      PlayerInvincible, TuningAssets::PlayerABMoveData);
+                            return BuildRacer<Player>("Player", "player", RacerLayer, PlayerLook(),
+                                                      PlayerRagdollTemplate, PlayerInvincible,
+                                                      TuningAssets::PlayerABMoveData,
+                                                      LevelPieceTemplates::BallPlayer);
                         });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentLook(),
-                                                        OpponentRagdollTemplate, OpponentInvincible,
-                                                        TuningAssets::BotABMoveData);
+                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentRacerLayer,
+                                                        OpponentLook(), OpponentRagdollTemplate,
+                                                        OpponentInvincible, TuningAssets::BotABMoveData,
+                                                        LevelPieceTemplates::BallOpponent);
                         });
     Templates::Register(PlayerRagdollTemplate,
                         []() -> GameObject& { return BuildRagdoll("PlayerRagdoll", PlayerLook()); });

@@ -5,6 +5,7 @@
 #include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -31,6 +32,7 @@ void RaceTrace::Awake()
     Cible::OnAnyTargetHit.Add(this, &RaceTrace::OnAnyTargetHit);
     Door::OnAnyDoorAction.Add(this, &RaceTrace::OnAnyDoorAction);
     Obstacle::OnAnyStun.Add(this, &RaceTrace::OnAnyStun);
+    Controller::OnAnyThrow.Add(this, &RaceTrace::OnAnyThrow);
     m_subscribed = true;
 }
 
@@ -50,6 +52,7 @@ void RaceTrace::OnDestroy()
     Cible::OnAnyTargetHit.Remove(this, &RaceTrace::OnAnyTargetHit);
     Door::OnAnyDoorAction.Remove(this, &RaceTrace::OnAnyDoorAction);
     Obstacle::OnAnyStun.Remove(this, &RaceTrace::OnAnyStun);
+    Controller::OnAnyThrow.Remove(this, &RaceTrace::OnAnyThrow);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
@@ -74,6 +77,12 @@ void RaceTrace::OnWallPass(bool)
 void RaceTrace::OnCrash(bool)
 {
     Write("crash", "");
+}
+
+void RaceTrace::OnAnyThrow(const Controller& _thrower)
+{
+    const bool player = _thrower.GetGameObject().CompareTag("player");
+    Write("throw", std::string("\"who\":\"") + (player ? "player" : "opponent") + "\"");
 }
 
 void RaceTrace::OnAnyTargetHit(const HitInfo& _HitInfo)

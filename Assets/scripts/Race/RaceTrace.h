@@ -1,9 +1,9 @@
 #pragma once
 // Appends one JSON line per game event to a file, stamped with the game time, for tests,
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
-// "finishLine" (who), "wallPass" (index: the walls passed so far this race), "crash", "targetHit"
-// (team, perfect), "door" (track, open), "stun" (who, seconds), "levelEnd" (level, won) and
-// "reward" (coins).
+// "finishLine" (who), "throw" (who), "wallPass" (index: the walls passed so far this race),
+// "crash", "targetHit" (team, perfect), "door" (track, open), "stun" (who, seconds), "levelEnd"
+// (level, won) and "reward" (coins).
 // Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class Controller;
 class Door;
 class HitInfo;
 class Racer;
@@ -40,6 +41,7 @@ public:
     void OnAnyTargetHit(const HitInfo& _HitInfo);
     void OnAnyDoorAction(const Door& _door);
     void OnAnyStun(const Racer& _racer, float _seconds);
+    void OnAnyThrow(const Controller& _thrower);
 
 private:
     /// `members` are the event's own members, already written as JSON ("\"who\":\"player\"").

@@ -1,4 +1,4 @@
-// The trace file: obstacle stuns and door toggles, and the multiplier-wall events of the bonus
+// The trace file: throws, obstacle stuns and door toggles, and the multiplier-wall events of the bonus
 // stretch, each a whole JSON line.
 #include "Assets/scripts/Race/RaceTrace.h"
 #include "Assets/Content/GameContent.h"
@@ -7,6 +7,7 @@
 #include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/Controller.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 
@@ -103,4 +104,30 @@ TEST(RaceTrace, WallPassesCarryTheWallsPassedAndACrashIsAWholeLine)
     EXPECT_EQ(traced, passed);
     EXPECT_EQ(passed, (std::vector<int>{1, 2}));
     EXPECT_EQ(crashes, 1);
+}
+
+TEST(RaceTrace, EveryThrowIsTracedWithItsThrower)
+{
+    GameTestWorld game;
+    const std::string path = game.TraceToFile();
+    Platform::GameObject::Create("Trace").AddComponent<RaceTrace>();
+    struct Case
+    {
+        const char* tag;
+        const char* who;
+    };
+    std::string expected;
+    for (const Case& c : {Case{"player", "player"}, Case{"opponent", "opponent"}})
+    {
+        Platform::GameObject& runner = Platform::GameObject::Create(c.tag);
+        runner.SetTag(c.tag);
+        Controller::OnAnyThrow(runner.AddComponent<Controller>());
+        expected += std::string("\"event\":\"throw\",\"who\":\"") + c.who + "\"}\n";
+    }
+    RaceTrace::Path.clear();
+    const std::string text = TempDir::ReadText(path);
+    std::string events;
+    for (size_t at = text.find("\"event\""); at != std::string::npos; at = text.find("\"event\"", at + 1))
+        events += text.substr(at, text.find('\n', at) + 1 - at);
+    EXPECT_EQ(events, expected);
 }
