@@ -1,9 +1,20 @@
 #include "Platform/Render/Texture.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Render/ResourceIds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+// Static: the decoder's functions stay private to this file.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
 
 namespace Platform
 {
@@ -46,6 +57,32 @@ void Texture::SetPixel(int x, int y, const Color& c)
     m_pixels[i + 1] = ToByte(c.g);
     m_pixels[i + 2] = ToByte(c.b);
     m_pixels[i + 3] = ToByte(c.a);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    PLATFORM_CHECK_DATA(file.good(), "cannot open image \"" + path + "\"", nullptr);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    return Decode(bytes.data(), bytes.size(), path);
+}
+
+std::shared_ptr<Texture> Texture::Decode(const uint8_t* bytes, size_t size, std::string name)
+{
+    PLATFORM_CHECK_DATA(bytes && size > 0 && size <= static_cast<size_t>(INT32_MAX),
+                        "image \"" + name + "\" is empty or too large", nullptr);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
+    PLATFORM_CHECK_DATA(decoded, "cannot decode image \"" + name + "\": " + stbi_failure_reason(), nullptr);
+    auto texture = std::make_shared<Texture>(width, height, std::move(name));
+    // Files store the top row first; textures keep row 0 at the bottom.
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(texture->m_pixels.data() + static_cast<size_t>(height - 1 - y) * row,
+                    decoded + static_cast<size_t>(y) * row, row);
+    stbi_image_free(decoded);
+    return texture;
 }
 
 const std::shared_ptr<Texture>& Texture::White()

@@ -34,6 +34,12 @@ public:
     /// Ids of textures destroyed since the last call.
     static std::vector<uint32_t> TakeReleased();
 
+    /// An image file (PNG, also JPEG, BMP, TGA) as RGBA; nullptr with a logged error naming the
+    /// file and the reason when it is missing or cannot be decoded.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    /// Encoded image bytes, as Load does; `name` names the source in the error.
+    static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, std::string name);
+
     /// One white pixel: what untextured materials sample.
     static const std::shared_ptr<Texture>& White();
     /// Two-colour checker of `cells` x `cells` squares.
