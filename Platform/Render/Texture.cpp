@@ -112,6 +112,24 @@ std::shared_ptr<Texture> Texture::Stripes(int size, int bands, const Color& a, c
     return t;
 }
 
+std::shared_ptr<Texture> Texture::RoundedSquare(int size, int radius)
+{
+    auto t = std::make_shared<Texture>(size, size, "RoundedSquare");
+    const float n = static_cast<float>(t->Width());
+    const float r = std::clamp(static_cast<float>(radius), 0.f, n * 0.5f);
+    for (int y = 0; y < t->Height(); ++y)
+        for (int x = 0; x < t->Width(); ++x)
+        {
+            // Distance outside the square shrunk by the radius, less the radius: < 0 inside.
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float dx = std::max(std::max(r - px, px - (n - r)), 0.f);
+            const float dy = std::max(std::max(r - py, py - (n - r)), 0.f);
+            const float d = std::sqrt(dx * dx + dy * dy) - r;
+            t->SetPixel(x, y, Color{1.f, 1.f, 1.f, std::clamp(0.5f - d, 0.f, 1.f)});
+        }
+    return t;
+}
+
 const std::shared_ptr<Texture>& Texture::SoftDot()
 {
     static const std::shared_ptr<Texture> dot = []

@@ -46,6 +46,9 @@ public:
     static std::shared_ptr<Texture> Checker(int size, int cells, const Color& a, const Color& b);
     /// Horizontal bands (along v), `bands` of each colour: a conveyor belt's look.
     static std::shared_ptr<Texture> Stripes(int size, int bands, const Color& a, const Color& b);
+    /// A white square with rounded corners of `radius` pixels (soft by one pixel), transparent
+    /// outside: with borders of `radius` it nine-slices into panels and buttons of any size.
+    static std::shared_ptr<Texture> RoundedSquare(int size, int radius);
     /// A soft round dot, white with alpha falling off to the edge: particles and glows.
     static const std::shared_ptr<Texture>& SoftDot();
 
