@@ -62,3 +62,15 @@ TEST(TextureTest, AMissingOrBrokenImageGivesNoneAndSaysWhy)
         EXPECT_TRUE(log.Contains(k.path)) << k.path;
     }
 }
+
+TEST(TextureTest, ARoundedSquareIsClearOnlyBeyondItsCorners)
+{
+    const std::shared_ptr<Texture> t = Texture::RoundedSquare(32, 12);
+    auto alpha = [&](int x, int y)
+    { return t->Pixels()[(static_cast<size_t>(y) * 32 + static_cast<size_t>(x)) * 4 + 3]; };
+    for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}, {2, 2}})
+        EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+    // Edges between the corners, the middle and just inside a corner's arc are solid.
+    for (const auto& [x, y] : {std::pair{16, 0}, {0, 16}, {31, 16}, {16, 31}, {16, 16}, {6, 6}})
+        EXPECT_EQ(alpha(x, y), 255) << x << "," << y;
+}

@@ -2,6 +2,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/EventSystem.h"
+#include "Platform/UI/HorizontalLayoutGroup.h"
 #include "Platform/UI/Image.h"
 #include "UiFixture.h"
 
@@ -82,5 +83,19 @@ TEST_F(ToggleFixture, NotInteractableItIgnoresTaps)
     EXPECT_TRUE(changes.empty());
     panel->GetComponent<CanvasGroup>()->SetInteractable(true);
     Tap();
+    EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(ToggleFixture, ATapFindsTheSwitchWhereItsLayoutGroupPutItBeforeAnyDrawing)
+{
+    // The switch moves into a row at the bottom-left: screen x 0..100, y 0..100 (centred in the row
+    // it would be at x 50..150).
+    GameObject& row = Child("Row", *panel, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f}, {400.f, 200.f});
+    row.AddComponent<HorizontalLayoutGroup>();
+    toggle->GetTransform().SetParent(&row.GetTransform(), false);
+    input->InjectDown(0, Vector2(20.f, 50.f));
+    world.Tick();
+    input->InjectUp(0, Vector2(20.f, 50.f));
+    world.Tick();
     EXPECT_TRUE(toggle->IsOn());
 }
