@@ -26,13 +26,16 @@
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/HorizontalLayoutGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UiAnimation.h"
 
 using namespace Platform;
 using GameContent::HumanoidLook;
@@ -216,11 +219,44 @@ Text& Label(GameObject& o, std::string s, float size, TextAnchor align, const Co
     return t;
 }
 
+// A row of progress markers above the counter: two done, the active one pulsing, two to do.
+void Markers(GameObject& panel)
+{
+    GameObject& row = GameObject::Create("Markers", &panel.GetTransform());
+    Rect(row, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, 142.f), Vector2(400.f, 50.f));
+    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.SetSpacing(14.f);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandWidth(true);
+    layout.SetChildForceExpandHeight(true);
+
+    auto rounded = Sprite::Create(Texture::RoundedSquare(32, 12), "Rounded");
+    rounded->SetBorder(Vector4(12.f));
+    auto pulse = std::make_shared<AnimatorController>();
+    pulse->AddLayer("Marker").AddState("Active_Lerp", UiAnimation::Pulse("Active_Lerp", "", 1.2f, 0.8f),
+                                       true);
+
+    const Color done{0.3f, 0.85f, 0.4f, 1.f}, active{1.f, 0.85f, 0.2f, 1.f}, todo{0.55f, 0.45f, 0.4f, 1.f};
+    for (int i = 0; i < 5; ++i)
+    {
+        GameObject& marker = GameObject::Create("Marker", &row.GetTransform());
+        Rect(marker, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0.f), Vector2(10.f));
+        auto& image = marker.AddComponent<Image>();
+        image.SetSprite(rounded);
+        image.SetType(Image::Type::Sliced);
+        image.SetColor(i < 2 ? done : i == 2 ? active : todo);
+        image.SetRaycastTarget(false);
+        if (i == 2)
+            marker.AddComponent<Animator>(pulse);
+    }
+}
+
 GameObject& Panel()
 {
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
+    canvasObject.AddComponent<Canvas>().SetScaleMode(Canvas::ScaleMode::Expand);
     Transform& canvas = canvasObject.GetTransform();
 
     GameObject& panel = GameObject::Create("Panel", &canvas);
@@ -232,6 +268,8 @@ GameObject& Panel()
     Rect(counter, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, 50.f), Vector2(420.f, 110.f));
     Text& counterText =
         Label(counter, "Clicks: 0", 64.f, TextAnchor::MiddleCenter, Color{1.f, 1.f, 1.f, 1.f});
+
+    Markers(panel);
 
     GameObject& barBack = GameObject::Create("BarBack", &panel.GetTransform());
     Rect(barBack, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(-230.f, -80.f), Vector2(400.f, 44.f));

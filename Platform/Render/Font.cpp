@@ -178,6 +178,7 @@ TextLayout Font::Layout(std::string_view utf8, float pixelHeight, float wrapWidt
     float widest = 0.f;
     for (float w : widths)
         widest = std::max(widest, w);
+    layout.widestLine = widest;
     const float box = wrapWidth > 0.f ? wrapWidth : widest;
     const float lineHeight = LineHeight(pixelHeight, lineSpacing);
     const float uScale = 1.f / static_cast<float>(AtlasSize);

@@ -22,7 +22,8 @@ struct GlyphQuad
 struct TextLayout
 {
     std::vector<GlyphQuad> quads;
-    Vector2 size{0.f}; // width of the box (widest line or the wrap width), height of all lines
+    Vector2 size{0.f};      // width of the box (widest line or the wrap width), height of all lines
+    float widestLine = 0.f; // may pass the wrap width when one word is longer than it
 };
 
 class Font

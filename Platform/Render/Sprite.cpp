@@ -15,10 +15,14 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::st
     return s;
 }
 
-Vector2 Sprite::Size() const
+Vector2 Sprite::PixelSize() const
 {
     return Vector2(static_cast<float>(m_texture->Width()) * m_uvRect.z,
-                   static_cast<float>(m_texture->Height()) * m_uvRect.w) /
-           m_pixelsPerUnit;
+                   static_cast<float>(m_texture->Height()) * m_uvRect.w);
+}
+
+Vector2 Sprite::Size() const
+{
+    return PixelSize() / m_pixelsPerUnit;
 }
 } // namespace Platform

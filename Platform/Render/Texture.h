@@ -34,12 +34,21 @@ public:
     /// Ids of textures destroyed since the last call.
     static std::vector<uint32_t> TakeReleased();
 
+    /// An image file (PNG, also JPEG, BMP, TGA) as RGBA; nullptr with a logged error naming the
+    /// file and the reason when it is missing or cannot be decoded.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    /// Encoded image bytes, as Load does; `name` names the source in the error.
+    static std::shared_ptr<Texture> Decode(const uint8_t* bytes, size_t size, std::string name);
+
     /// One white pixel: what untextured materials sample.
     static const std::shared_ptr<Texture>& White();
     /// Two-colour checker of `cells` x `cells` squares.
     static std::shared_ptr<Texture> Checker(int size, int cells, const Color& a, const Color& b);
     /// Horizontal bands (along v), `bands` of each colour: a conveyor belt's look.
     static std::shared_ptr<Texture> Stripes(int size, int bands, const Color& a, const Color& b);
+    /// A white square with rounded corners of `radius` pixels (soft by one pixel), transparent
+    /// outside: with borders of `radius` it nine-slices into panels and buttons of any size.
+    static std::shared_ptr<Texture> RoundedSquare(int size, int radius);
     /// A soft round dot, white with alpha falling off to the edge: particles and glows.
     static const std::shared_ptr<Texture>& SoftDot();
 

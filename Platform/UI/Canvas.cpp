@@ -5,6 +5,7 @@
 #include "Platform/Render/Screen.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@ float Canvas::ScaleFactor() const
 {
     const float w = static_cast<float>(Screen::Width()) / std::max(m_reference.x, 1.f);
     const float h = static_cast<float>(Screen::Height()) / std::max(m_reference.y, 1.f);
+    if (m_scaleMode == ScaleMode::Expand)
+        return std::min(w, h);
     // Blend in log space so that halving one side and doubling the other meet at 1.
     return std::exp2(Math::Lerp(std::log2(w), std::log2(h), m_match));
 }
@@ -62,7 +65,23 @@ void Walk(const Transform& t, CanvasGroup::Effect effect, std::vector<CanvasEntr
     for (const Transform* child : t.Children())
         Walk(*child, effect, out);
 }
+void Arrange(const Transform& t)
+{
+    const GameObject& object = t.GetGameObject();
+    if (!object.ActiveInHierarchy())
+        return;
+    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+        if (group->Enabled())
+            group->ApplyLayout();
+    for (const Transform* child : t.Children())
+        Arrange(*child);
+}
 } // namespace
+
+void Canvas::ApplyLayouts() const
+{
+    Arrange(GetTransform());
+}
 
 void Canvas::CollectGraphics(std::vector<CanvasEntry>& out) const
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The root of a UI: scaled so that its reference resolution (portrait 1080 x 1920 by default) maps
-// onto the screen, blending between matching the width (0) and the height (1). Drawn after the
-// 3D scene, lower sorting orders first.
+// onto the screen, blending between matching the width (0) and the height (1), or expanding so the
+// whole reference rectangle stays on screen whatever the aspect ratio. Drawn after the 3D scene,
+// lower sorting orders first.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 
@@ -23,6 +24,17 @@ struct CanvasEntry
 class Canvas final : public Component
 {
 public:
+    enum class ScaleMode
+    {
+        /// Blends between matching the width and the height (MatchWidthOrHeight).
+        MatchWidthOrHeight,
+        /// The larger scale that keeps the reference rectangle inside the screen: from 9:16 to
+        /// 9:21 portrait the canvas stays 1080 wide and grows taller.
+        Expand,
+    };
+
+    ScaleMode GetScaleMode() const { return m_scaleMode; }
+    void SetScaleMode(ScaleMode mode) { m_scaleMode = mode; }
     Vector2 ReferenceResolution() const { return m_reference; }
     void SetReferenceResolution(Vector2 r) { m_reference = r; }
     float MatchWidthOrHeight() const { return m_match; }
@@ -39,8 +51,12 @@ public:
     static std::vector<Canvas*> Sorted(World& world);
     /// Active enabled graphics below this canvas in drawing order (later ones on top).
     void CollectGraphics(std::vector<CanvasEntry>& out) const;
+    /// Runs the active layout groups below this canvas, parents before children, so a nested
+    /// group arranges its children inside the size its parent gave it.
+    void ApplyLayouts() const;
 
 private:
+    ScaleMode m_scaleMode = ScaleMode::MatchWidthOrHeight;
     Vector2 m_reference{1080.f, 1920.f};
     float m_match = 0.5f;
     int m_sortingOrder = 0;

@@ -54,6 +54,7 @@ size_t CanvasRenderPass::Draw(World& world, RenderBackend& backend)
     for (Canvas* canvas : canvases)
     {
         entries.clear();
+        canvas->ApplyLayouts();
         canvas->CollectGraphics(entries);
         const float scale = canvas->ScaleFactor();
         for (const CanvasEntry& e : entries)

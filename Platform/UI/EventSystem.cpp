@@ -51,6 +51,8 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screen) const
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     {
         entries.clear();
+        // Hit-test where the layout groups put things, also before the first frame is drawn.
+        (*it)->ApplyLayouts();
         (*it)->CollectGraphics(entries);
         for (auto e = entries.rbegin(); e != entries.rend(); ++e)
             if (e->blocksRaycasts && e->graphic->RaycastTarget() && e->graphic->ScreenRect().Contains(screen))

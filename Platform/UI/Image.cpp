@@ -5,7 +5,42 @@
 
 namespace Platform
 {
-void Image::Populate(Mesh& mesh, const UiRect& r, float alpha, float) const
+void Image::PopulateSliced(Mesh& mesh, const UiRect& r, const Vector4& color, float scaleFactor) const
+{
+    const Vector4 uvr = m_sprite->UvRect();
+    const Vector2 pixels = glm::max(m_sprite->PixelSize(), Vector2(1e-6f));
+    const Vector4 b = m_sprite->Border(); // left, bottom, right, top
+    // Border widths on screen, shrunk together where the rectangle is too small for both.
+    Vector2 low = Vector2(b.x, b.y) * m_borderScale * scaleFactor;
+    Vector2 high = Vector2(b.z, b.w) * m_borderScale * scaleFactor;
+    const Vector2 size = r.Size();
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const float both = low[axis] + high[axis];
+        if (both > size[axis] && both > 0.f)
+        {
+            const float k = std::max(0.f, size[axis]) / both;
+            low[axis] *= k;
+            high[axis] *= k;
+        }
+    }
+    const float xs[4] = {r.min.x, r.min.x + low.x, r.max.x - high.x, r.max.x};
+    const float ys[4] = {r.min.y, r.min.y + low.y, r.max.y - high.y, r.max.y};
+    const float us[4] = {uvr.x, uvr.x + uvr.z * b.x / pixels.x, uvr.x + uvr.z * (1.f - b.z / pixels.x),
+                         uvr.x + uvr.z};
+    const float vs[4] = {uvr.y, uvr.y + uvr.w * b.y / pixels.y, uvr.y + uvr.w * (1.f - b.w / pixels.y),
+                         uvr.y + uvr.w};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+        {
+            if ((x == 1 && y == 1 && !m_fillCenter) || xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y])
+                continue;
+            AddQuad(mesh, Vector2(xs[x], ys[y]), Vector2(xs[x + 1], ys[y + 1]), Vector2(us[x], vs[y]),
+                    Vector2(us[x + 1], vs[y + 1]), color);
+        }
+}
+
+void Image::Populate(Mesh& mesh, const UiRect& r, float alpha, float scaleFactor) const
 {
     const Vector4 color = FinalColor(alpha);
     const Vector4 uvr = m_sprite ? m_sprite->UvRect() : Vector4(0.f, 0.f, 1.f, 1.f);
@@ -15,7 +50,12 @@ void Image::Populate(Mesh& mesh, const UiRect& r, float alpha, float) const
         const Vector2 size = glm::max(r.Size(), Vector2(1e-6f));
         return uvMin + (uvMax - uvMin) * ((p - r.min) / size);
     };
-    if (m_type == Type::Simple)
+    if (m_type == Type::Sliced && m_sprite)
+    {
+        PopulateSliced(mesh, r, color, scaleFactor);
+        return;
+    }
+    if (m_type != Type::Filled)
     {
         AddQuad(mesh, r.min, r.max, uvMin, uvMax, color);
         return;

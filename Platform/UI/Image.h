@@ -1,9 +1,11 @@
 #pragma once
-// A UI image: a colour and an optional sprite, drawn whole or filled in part by `fillAmount`
-// (horizontally, vertically or radially around the centre).
+// A UI image: a colour and an optional sprite, drawn whole, nine-sliced (the sprite's borders
+// keep their size, the middle stretches) or filled in part by `fillAmount` (horizontally,
+// vertically or radially around the centre).
 #include "Platform/Render/Sprite.h"
 #include "Platform/UI/Graphic.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Platform
@@ -14,6 +16,7 @@ public:
     enum class Type
     {
         Simple,
+        Sliced,
         Filled
     };
     enum class FillMethod
@@ -37,6 +40,13 @@ public:
     /// Kept within 0..1.
     void SetFillAmount(float amount) { m_fillAmount = Math::Clamp01(amount); }
 
+    /// Sliced: canvas units per sprite pixel of border (1: a 24-pixel border is 24 units wide).
+    float BorderScale() const { return m_borderScale; }
+    void SetBorderScale(float scale) { m_borderScale = std::max(0.f, scale); }
+    /// Sliced: whether the middle is drawn (off: a frame).
+    bool FillCenter() const { return m_fillCenter; }
+    void SetFillCenter(bool fill) { m_fillCenter = fill; }
+
     void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const override;
     const Texture* GetTexture() const override { return m_sprite ? m_sprite->GetTexture().get() : nullptr; }
 
@@ -47,5 +57,9 @@ private:
     int m_fillOrigin = 0;
     bool m_clockwise = true;
     float m_fillAmount = 1.f;
+    float m_borderScale = 1.f;
+    bool m_fillCenter = true;
+
+    void PopulateSliced(Mesh& mesh, const UiRect& r, const Vector4& color, float scaleFactor) const;
 };
 } // namespace Platform

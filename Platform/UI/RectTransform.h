@@ -16,6 +16,15 @@ struct UiRect
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 
+/// Margins inside a rectangle, in canvas units.
+struct UiInsets
+{
+    float left = 0.f;
+    float right = 0.f;
+    float top = 0.f;
+    float bottom = 0.f;
+};
+
 class RectTransform final : public Component
 {
 public:
@@ -36,9 +45,26 @@ public:
     void SetSizeDelta(Vector2 s) { m_sizeDelta = s; }
     /// Anchors at the parent's corners and no offset: fills the parent.
     void Stretch();
+    /// Fills the parent less `insets` (stays fitted whatever the parent's size).
+    void Stretch(const UiInsets& insets);
+
+    /// Lower-left corner relative to the lower-left anchor.
+    Vector2 OffsetMin() const { return m_anchoredPosition - m_sizeDelta * m_pivot; }
+    /// Upper-right corner relative to the upper-right anchor.
+    Vector2 OffsetMax() const { return m_anchoredPosition + m_sizeDelta * (Vector2(1.f) - m_pivot); }
+    /// Moves the lower-left corner only; the upper-right corner stays.
+    void SetOffsetMin(Vector2 offsetMin);
+    /// Moves the upper-right corner only; the lower-left corner stays.
+    void SetOffsetMax(Vector2 offsetMax);
+    /// Anchors at the parent's top-left, this size, the top-left corner `topLeft` from the
+    /// parent's top-left (x right, y down): how layout groups place their children.
+    void PlaceFromTopLeft(Vector2 topLeft, Vector2 size);
 
     /// This rectangle inside a parent rectangle (same units).
     UiRect RectIn(const UiRect& parent) const;
+    /// This rectangle in its canvas's units (origin at the canvas's bottom-left), before the
+    /// objects' scales.
+    UiRect Rect() const;
     /// This rectangle on the screen in pixels (origin bottom-left), through the canvas scale.
     UiRect ScreenRect() const;
 

@@ -1,0 +1,22 @@
+#pragma once
+// What a layout group should know about one child: its preferred size, or that it keeps out of
+// the layout altogether.
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+
+namespace Platform
+{
+class LayoutElement final : public Component
+{
+public:
+    /// Canvas units; a negative axis has no preference.
+    Vector2 PreferredSize() const { return m_preferredSize; }
+    void SetPreferredSize(Vector2 size) { m_preferredSize = size; }
+    bool IgnoreLayout() const { return m_ignoreLayout; }
+    void SetIgnoreLayout(bool ignore) { m_ignoreLayout = ignore; }
+
+private:
+    Vector2 m_preferredSize{-1.f};
+    bool m_ignoreLayout = false;
+};
+} // namespace Platform
