@@ -1,0 +1,48 @@
+#include "Assets/Content/AimPreview.h"
+
+#include "Assets/Content/ContentKit.h"
+#include "Platform/Core/AssetRegistry.h"
+#include "Platform/Render/Material.h"
+
+#include <string>
+
+namespace
+{
+using namespace Platform;
+
+std::shared_ptr<Material> PreviewMaterial(const char* name, const Color& color)
+{
+    auto material = AssetRegistry::GetOrCreate<Material>(name);
+    material->SetName(name);
+    material->SetShader(ShaderKind::Unlit);
+    material->SetTransparent(color.a < 1.f);
+    material->SetMainColor(color);
+    return material;
+}
+} // namespace
+
+Transform& AimPreview::Dots(Transform& parent)
+{
+    GameObject& dots = ContentKit::Child(parent, "Dots");
+    // A sphere of diameter 1 scaled by DotScale: the sweeps are a little wider than the dots.
+    const std::shared_ptr<Mesh> mesh = ContentKit::SphereMesh(0.5f);
+    const std::shared_ptr<Material> material =
+        PreviewMaterial("Materials/AimDot", Color{1.f, 1.f, 1.f, 0.9f});
+    for (size_t i = 0; i < DotCount; ++i)
+    {
+        GameObject& dot = ContentKit::Child(dots.GetTransform(), "Dot" + std::to_string(i));
+        dot.GetTransform().SetLocalScale(Vector3(DotScale));
+        ContentKit::Draw(dot, mesh, material);
+    }
+    dots.SetActive(false);
+    return dots.GetTransform();
+}
+
+Transform& AimPreview::GhostBall(Transform& parent)
+{
+    GameObject& ghost = ContentKit::Child(parent, "GhostBall");
+    ContentKit::Draw(ghost, ContentKit::SphereMesh(GhostBallRadius),
+                     PreviewMaterial("Materials/AimGhostBall", Color{1.f, 1.f, 1.f, 0.55f}));
+    ghost.SetActive(false);
+    return ghost.GetTransform();
+}
