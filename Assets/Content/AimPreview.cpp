@@ -1,6 +1,11 @@
 #include "Assets/Content/AimPreview.h"
 
 #include "Assets/Content/ContentKit.h"
+#include "Assets/Content/GameContent.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Tuning/InputData.h"
+#include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Render/Material.h"
 
@@ -45,4 +50,14 @@ Transform& AimPreview::GhostBall(Transform& parent)
                      PreviewMaterial("Materials/AimGhostBall", Color{1.f, 1.f, 1.f, 0.55f}));
     ghost.SetActive(false);
     return ghost.GetTransform();
+}
+
+void AimPreview::Equip(PlayerController& controller)
+{
+    Transform& racer = controller.GetTransform();
+    controller.m_dotsParent = Handle<Transform>(&Dots(racer));
+    controller.m_ghostBall = Handle<Transform>(&GhostBall(racer));
+    controller.m_data = AssetRegistry::Get<Game::Data::InputData>(Game::Data::TuningAssets::PlayerInputData);
+    controller.m_eventOnCrossWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
+    controller.m_eventOnCrashOnWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
 }

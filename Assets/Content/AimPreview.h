@@ -3,6 +3,8 @@
 // the point the arc would hit. Neither has a collider, so the arc's own sweeps never meet them.
 #include <cstddef>
 
+class PlayerController;
+
 namespace Platform
 {
 class Transform;
@@ -19,4 +21,7 @@ inline constexpr float GhostBallRadius = 0.2f;
 Platform::Transform& Dots(Platform::Transform& parent);
 /// A "GhostBall" child of `parent`; the aim detaches it on its first frame.
 Platform::Transform& GhostBall(Platform::Transform& parent);
+/// Gives the player's controller on a racer its preview (under the racer), its aiming constants
+/// and the finish-mode wall events.
+void Equip(PlayerController& controller);
 } // namespace AimPreview
