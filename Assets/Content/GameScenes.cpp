@@ -8,6 +8,7 @@
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SoundRecipes.h"
+#include "Assets/scripts/Ball/TrajectoryManager.h"
 #include "Assets/scripts/Input/InputManager.h"
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
@@ -28,6 +29,7 @@
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
+#include "Platform/Spline/SplineComponent.h"
 
 namespace
 {
@@ -92,6 +94,9 @@ void BuildMain(Platform::World& world)
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
         Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
+    GameObject& trajectories = GameObject::Create("TrajectoryManager");
+    trajectories.AddComponent<Platform::SplineComponent>();
+    trajectories.AddComponent<TrajectoryManager>();
 
     GameObject& ui = GameObject::Create("UI");
     GameObject& classic = GameObject::Create("ClassicRewardUi", &ui.GetTransform());

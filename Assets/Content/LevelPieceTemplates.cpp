@@ -4,6 +4,7 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
 #include "Assets/Content/TargetTemplate.h"
+#include "Assets/scripts/Ball/Ball.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/FinishLine.h"
@@ -172,6 +173,8 @@ GameObject& BallRecipe(bool player)
     auto& body = ball.AddComponent<Rigidbody>();
     body.SetMass(0.4f);
     body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    // Spins in the hand until it is thrown.
+    ball.AddComponent<Ball>().SetIsBallRotating(true);
     return ball;
 }
 } // namespace

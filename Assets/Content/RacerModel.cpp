@@ -1,6 +1,7 @@
 #include "Assets/Content/RacerModel.h"
 
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
@@ -448,7 +449,7 @@ int LayerOf(const char* name)
 
 template <class Kind>
 GameObject& BuildRacer(const char* name, const char* tag, const Look& look, const char* ragdoll,
-                       const char* invincible, const char* movement)
+                       const char* invincible, const char* movement, const char* ball)
 {
     GameObject& root = GameObject::Create(name);
     root.SetTag(tag);
@@ -462,9 +463,15 @@ GameObject& BuildRacer(const char* name, const char* tag, const Look& look, cons
     auto& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(RigidbodyConstraints::FreezeAll);
-    root.AddComponent<::Controller>();
+    auto& controller = root.AddComponent<::Controller>();
     auto& skin = root.AddComponent<SkinAssemble>();
-    BuildModel(look, root.GetTransform());
+    Transform& model = BuildModel(look, root.GetTransform()).GetTransform();
+    controller.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    controller.m_ballPrefab = ball;
+    controller.m_ballPosition = Handle<Transform>(model.Find(BallPosition));
+    controller.m_animator = Handle<Animator>(model.GetGameObject().GetComponent<Animator>());
+    controller.m_stomachBone = Handle<Transform>(model.Find(SpineBone));
+    controller.m_chestBone = Handle<Transform>(model.Find(ChestBone));
     Kind& racer = root.AddComponent<Kind>();
     racer.m_RagdollPrefab = ragdoll;
     racer.m_skinAssemble = Handle<SkinAssemble>(&skin);
@@ -552,14 +559,16 @@ void Register()
                         []() -> GameObject&
                         {
                             return BuildRacer<Player>("Player", "player", PlayerLook(), PlayerRagdollTemplate,
-                                                      PlayerInvincible, TuningAssets::PlayerABMoveData);
+                                                      PlayerInvincible, TuningAssets::PlayerABMoveData,
+                                                      LevelPieceTemplates::BallPlayer);
                         });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
                             return BuildRacer<Opponent>("Opponent", "opponent", OpponentLook(),
                                                         OpponentRagdollTemplate, OpponentInvincible,
-                                                        TuningAssets::BotABMoveData);
+                                                        TuningAssets::BotABMoveData,
+                                                        LevelPieceTemplates::BallOpponent);
                         });
     Templates::Register(PlayerRagdollTemplate,
                         []() -> GameObject& { return BuildRagdoll("PlayerRagdoll", PlayerLook()); });

@@ -11,6 +11,7 @@
 #include "Platform/Core/Routine.h"
 
 #include <optional>
+#include <vector>
 
 namespace Platform
 {
@@ -66,7 +67,8 @@ protected:
     Platform::Handle<Platform::Animator> m_Animator;
     Platform::RoutineHandle m_FollowPathRoutine;
 
-    Platform::Routine FollowPath(float _Speed);
+    /// Follows `_path` (the trajectory's detailed path) from its first point on.
+    Platform::Routine FollowPath(std::vector<Platform::Vector3> _path, float _Speed);
 
 private:
     /// Ends the flight along the path: gravity on.

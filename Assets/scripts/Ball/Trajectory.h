@@ -13,8 +13,9 @@ public:
     Trajectory(const Platform::Vector3& _InitialPosition, std::vector<Platform::Vector3> _Path,
                std::vector<Platform::Vector3> _DetailedPath, const Platform::Vector3& _HighestPathPoint,
                float _PointSpacing)
-        : m_InitialPosition(_InitialPosition), m_Path(std::move(_Path)), m_DetailedPath(std::move(_DetailedPath)),
-          m_HighestPathPoint(_HighestPathPoint), m_PointSpacing(_PointSpacing)
+        : m_InitialPosition(_InitialPosition), m_Path(std::move(_Path)),
+          m_DetailedPath(std::move(_DetailedPath)), m_HighestPathPoint(_HighestPathPoint),
+          m_PointSpacing(_PointSpacing)
     {
     }
 

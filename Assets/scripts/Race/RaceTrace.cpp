@@ -4,6 +4,8 @@
 #include "Assets/scripts/Ball/HitInfo.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/Controller.h"
+#include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 
@@ -22,6 +24,7 @@ void RaceTrace::Awake()
     if (m_eventOnCrossLine)
         m_eventOnCrossLine->EventGeneral.Add(this, &RaceTrace::OnCrossLine);
     Cible::OnAnyTargetHit.Add(this, &RaceTrace::OnAnyTargetHit);
+    Controller::OnAnyThrow.Add(this, &RaceTrace::OnAnyThrow);
     m_subscribed = true;
 }
 
@@ -35,6 +38,7 @@ void RaceTrace::OnDestroy()
     if (m_eventOnCrossLine)
         m_eventOnCrossLine->EventGeneral.Remove(this, &RaceTrace::OnCrossLine);
     Cible::OnAnyTargetHit.Remove(this, &RaceTrace::OnAnyTargetHit);
+    Controller::OnAnyThrow.Remove(this, &RaceTrace::OnAnyThrow);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
@@ -47,6 +51,12 @@ void RaceTrace::OnStateChanged(GameState _NewState, GameState)
 void RaceTrace::OnCrossLine(bool _isPlayer)
 {
     Write("finishLine", std::string("\"who\":\"") + (_isPlayer ? "player" : "opponent") + "\"");
+}
+
+void RaceTrace::OnAnyThrow(const Controller& _thrower)
+{
+    const bool player = _thrower.GetGameObject().CompareTag("player");
+    Write("throw", std::string("\"who\":\"") + (player ? "player" : "opponent") + "\"");
 }
 
 void RaceTrace::OnAnyTargetHit(const HitInfo& _HitInfo)

@@ -1,8 +1,8 @@
 #pragma once
 // Appends one JSON line per game event to a file, stamped with the game time, for tests,
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
-// "finishLine" (who), "targetHit" (team, perfect), "levelEnd" (level, won) and "reward" (coins).
-// Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
+// "finishLine" (who), "throw" (who), "targetHit" (team, perfect), "levelEnd" (level, won) and "reward"
+// (coins). Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
 #include "Platform/Core/Component.h"
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class Controller;
 class HitInfo;
 
 class RaceTrace : public Platform::Component
@@ -29,6 +30,7 @@ public:
     void OnStateChanged(GameState _NewState, GameState _PreviousState);
     void OnCrossLine(bool _isPlayer);
     void OnAnyTargetHit(const HitInfo& _HitInfo);
+    void OnAnyThrow(const Controller& _thrower);
 
 private:
     /// `members` are the event's own members, already written as JSON ("\"who\":\"player\"").

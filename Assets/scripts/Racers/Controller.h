@@ -64,7 +64,8 @@ public:
 
     // --- Read-only state ---
     Platform::Transform* InitialBallPosition() const { return m_ballPosition.Get(); }
-    bool IsReady() const { return m_currentBall.Get() != nullptr; }
+    /// A ball is held.
+    bool IsReady() const;
     /// The runner is neither dizzy, pushed back nor frozen (true without a runner).
     bool CanThrow() const;
     /// The running tween returning the aim yaw to 0; not active when none runs.
