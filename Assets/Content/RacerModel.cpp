@@ -1,11 +1,13 @@
 #include "Assets/Content/RacerModel.h"
 
+#include "Assets/Content/AimPreview.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/Player.h"
+#include "Assets/scripts/Racers/PlayerController.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -447,7 +449,7 @@ int LayerOf(const char* name)
     return Layers::NameToLayer(name);
 }
 
-template <class Kind>
+template <class Kind, class ControllerKind = ::Controller>
 GameObject& BuildRacer(const char* name, const char* tag, const Look& look, const char* ragdoll,
                        const char* invincible, const char* movement, const char* ball)
 {
@@ -463,7 +465,7 @@ GameObject& BuildRacer(const char* name, const char* tag, const Look& look, cons
     auto& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(RigidbodyConstraints::FreezeAll);
-    auto& controller = root.AddComponent<::Controller>();
+    auto& controller = root.AddComponent<ControllerKind>();
     auto& skin = root.AddComponent<SkinAssemble>();
     Transform& model = BuildModel(look, root.GetTransform()).GetTransform();
     controller.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
@@ -558,9 +560,11 @@ void Register()
     Templates::Register(PlayerTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Player>("Player", "player", PlayerLook(), PlayerRagdollTemplate,
-                                                      PlayerInvincible, TuningAssets::PlayerABMoveData,
-                                                      LevelPieceTemplates::BallPlayer);
+                            GameObject& player = BuildRacer<Player, PlayerController>(
+                                "Player", "player", PlayerLook(), PlayerRagdollTemplate, PlayerInvincible,
+                                TuningAssets::PlayerABMoveData, LevelPieceTemplates::BallPlayer);
+                            AimPreview::Equip(*player.GetComponent<PlayerController>());
+                            return player;
                         });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&

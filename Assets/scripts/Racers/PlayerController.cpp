@@ -235,14 +235,13 @@ void PlayerController::Throw(const Vector3& _velocity)
 void PlayerController::Throw(const Trajectory& _trajectory)
 {
     m_isAiming = false;
+    // Out of the hand, and destroyed after its lifetime like every other throw.
     Ball* ball = ReleaseBall();
     if (!ball)
         return;
     ball->ShootBallTrajectory(_trajectory, glm::length(m_ballVelocity));
     if (Platform::Rigidbody* body = ball->m_RigidBody.Get())
         body->SetVelocity(Vector3(0.f));
-    // Compensated throws go like every other: destroyed after their lifetime.
-    Platform::Destroy(&ball->GetGameObject(), ThrownBallLifetime);
     NotifyThrown();
     UnlockTarget();
 }

@@ -15,6 +15,7 @@
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Racers/PlayerController.h"
 #include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -41,6 +42,7 @@ public:
 class AimFixture : public ::testing::Test, public GameTestWorld
 {
 protected:
+    using GameTestWorld::Run;
     static constexpr int Width = 1000;
     static constexpr int Height = 2000;
 
@@ -49,19 +51,20 @@ protected:
         world->AddSystem<Platform::PhysicsWorld>();
         world->AddSystem<Platform::TweenSystem>();
         world->AddSystem<Platform::AnimationSystem>();
-        input.SetScreenSize(Width, Height);
+        touches.SetScreenSize(Width, Height);
         Platform::Screen::SetSize(Width, Height);
         {
             Platform::Log::Capture quiet; // no game master to follow here
             manager = &Platform::GameObject::Create("Input").AddComponent<InputManager>();
         }
+        Game::Data::TuningAssets::LoadAll();
         Platform::GameObject::Create("SavedData").AddComponent<PlayDataSP>();
         PlayDataSP::control->hapticsOn = true;
         Platform::GameObject& paths = Platform::GameObject::Create("TrajectoryManager");
         paths.AddComponent<Platform::SplineComponent>();
         paths.AddComponent<TrajectoryManager>();
-        Platform::GameObject* go = Platform::Templates::Instantiate(RacerModel::PlayerTemplate, Platform::Vector3(0.f),
-                                                                    Platform::Quaternion(1.f, 0.f, 0.f, 0.f));
+        Platform::GameObject* go = Platform::Templates::Instantiate(
+            RacerModel::PlayerTemplate, Platform::Vector3(0.f), Platform::Quaternion(1.f, 0.f, 0.f, 0.f));
         racer = go->GetComponent<Racer>();
         controller = go->GetComponent<PlayerController>();
         controller->m_inputManager = Platform::Handle<InputManager>(manager);
@@ -97,7 +100,7 @@ protected:
     Platform::GameObject& Dot(size_t i) const { return *controller->m_dotsVisual.at(i).Get(); }
     Platform::GameObject& Ghost() const { return controller->m_ghostBall.Get()->GetGameObject(); }
 
-    Platform::Input& input = world->AddSystem<Platform::Input>();
+    Platform::Input& touches = world->AddSystem<Platform::Input>();
     InputManager* manager = nullptr;
     Racer* racer = nullptr;
     PlayerController* controller = nullptr;

@@ -137,7 +137,7 @@ TEST_F(PlayerControllerAim, MovingFromOneTargetToAnotherUnlocksTheFirstBeforeLoc
     Cible& second = TargetAt(ArcPoint(right, 6));
     auto delta = std::make_shared<InputDeltaSensitivity>(1.3f);
     manager->SetInputType(delta);
-    input.InjectDown(0, Vector2(100.f, 1000.f));
+    touches.InjectDown(0, Vector2(100.f, 1000.f));
     world->Tick();
     controller->Aim();
     ASSERT_EQ(controller->m_lastTarget.Get(), &first);
@@ -146,7 +146,7 @@ TEST_F(PlayerControllerAim, MovingFromOneTargetToAnotherUnlocksTheFirstBeforeLoc
     // Slowed over the first target; one move carries the aim onto the second.
     controller->m_sensitivityFactor = 0.4f;
     delta->SetSensitivity(Vector2(1.f));
-    input.InjectMove(0, Vector2(100.f + 1.5f * Width / 2.f, 1000.f));
+    touches.InjectMove(0, Vector2(100.f + 1.5f * Width / 2.f, 1000.f));
     world->Tick();
     ASSERT_NEAR(delta->EstimatedCurrentAim().x, 1.5f, 1e-3f);
     controller->Aim();
@@ -164,9 +164,9 @@ TEST_F(PlayerControllerAim, SensitivityOverATargetFollowsTheFingerTowardsOrAwayF
     Cible& target = TargetAt(Vector3(0.f, 2.f, 10.f));
     auto delta = std::make_shared<InputDeltaSensitivity>(1.3f);
     manager->SetInputType(delta);
-    input.InjectDown(0, Vector2(500.f, 1000.f));
+    touches.InjectDown(0, Vector2(500.f, 1000.f));
     world->Tick();
-    input.InjectMove(0, Vector2(510.f, 1000.f)); // the finger moves right
+    touches.InjectMove(0, Vector2(510.f, 1000.f)); // the finger moves right
     world->Tick();
     const float dt = Platform::Time::DeltaTime();
     struct Case
@@ -176,11 +176,11 @@ TEST_F(PlayerControllerAim, SensitivityOverATargetFollowsTheFingerTowardsOrAwayF
         float after;
     };
     const Case cases[] = {
-        {-0.2f, 1.f, 1.2f},       // towards
-        {0.2f, 1.2f, 0.2f + dt},  // away after a boost: restarts from the floor
-        {0.2f, 0.5f, 0.5f + dt},  // away: grows by the frame time
-        {0.2f, 0.99f, 1.f},       // and stops at 1
-        {0.2f, 0.1f, 0.2f},       // never below the floor
+        {-0.2f, 1.f, 1.2f},      // towards
+        {0.2f, 1.2f, 0.2f + dt}, // away after a boost: restarts from the floor
+        {0.2f, 0.5f, 0.5f + dt}, // away: grows by the frame time
+        {0.2f, 0.99f, 1.f},      // and stops at 1
+        {0.2f, 0.1f, 0.2f},      // never below the floor
     };
     for (const Case& c : cases)
     {

@@ -31,12 +31,12 @@ protected:
 
     void Down(Vector2 at = Vector2(500.f, 500.f))
     {
-        input.InjectDown(0, at);
+        touches.InjectDown(0, at);
         Frame();
     }
     void Up(Vector2 at = Vector2(500.f, 500.f))
     {
-        input.InjectUp(0, at);
+        touches.InjectUp(0, at);
         Frame();
     }
 };
@@ -77,11 +77,13 @@ TEST_F(PlayerControllerThrow, AutoshootThrowsHarderTheFasterTheRunnerGoes)
         float speed, factor;
     };
     const float mid = 0.5f * (movement.BaseSpeed + movement.FinishMode.MaxSpeed);
-    for (const Case c : {Case{movement.BaseSpeed, 1.f}, Case{mid, 2.f}, Case{movement.FinishMode.MaxSpeed, 3.f},
-                         Case{movement.FinishMode.MaxSpeed + 10.f, 3.f}, Case{0.f, 1.f}})
+    for (const Case c :
+         {Case{movement.BaseSpeed, 1.f}, Case{mid, 2.f}, Case{movement.FinishMode.MaxSpeed, 3.f},
+          Case{movement.FinishMode.MaxSpeed + 10.f, 3.f}, Case{0.f, 1.f}})
     {
         racer->m_currentSpeed = c.speed;
-        EXPECT_NEAR(glm::length(controller->DefineBallVelocity(Vector2(0.f))), 25.f * c.factor, 1e-3f) << c.speed;
+        EXPECT_NEAR(glm::length(controller->DefineBallVelocity(Vector2(0.f))), 25.f * c.factor, 1e-3f)
+            << c.speed;
     }
 }
 
@@ -93,9 +95,9 @@ TEST_F(PlayerControllerThrow, TheTapSolveLandsOnThePointOnTheLowerArc)
         float extraEnergy; // k
     };
     const Case cases[] = {
-        {{0.f, 0.5f, 4.f}, 5.f},     // near: the most extra energy
+        {{0.f, 0.5f, 4.f}, 5.f}, // near: the most extra energy
         {{1.f, 2.f, 20.f}, 5.f * (1.f - (std::sqrt(405.f) - 5.f) / 45.f)},
-        {{-3.f, 1.f, 60.f}, 0.f},    // 50 or more away: the least speed that reaches it
+        {{-3.f, 1.f, 60.f}, 0.f}, // 50 or more away: the least speed that reaches it
         {{0.f, -1.f, 50.f}, 0.f},
     };
     for (const Case& c : cases)
@@ -124,11 +126,12 @@ TEST_F(PlayerControllerThrow, ADragReleaseThrowsTheBallAlongThePreviewArc)
     Down();
     EXPECT_TRUE(controller->m_isAiming);
     EXPECT_TRUE(controller->m_dotsParent.Get()->GetGameObject().ActiveSelf());
-    input.InjectMove(0, Vector2(510.f, 520.f));
+    touches.InjectMove(0, Vector2(510.f, 520.f));
     Frame();
     const Trajectory shown = controller->GetTrajectory(PlayerController::ThrowArcResolution);
     int thrown = 0;
-    const auto count = Platform::Delegate<const Controller&>::Entry(this, [&](const Controller&) { ++thrown; });
+    const auto count =
+        Platform::Delegate<const Controller&>::Entry(this, [&](const Controller&) { ++thrown; });
     Controller::OnAnyThrow.Add(count);
     Up();
     Controller::OnAnyThrow.Remove(count);
@@ -164,9 +167,9 @@ TEST_F(PlayerControllerThrow, ALockTakenOnTheLastDragFrameThrowsFromTheHandOntoT
     StartRace();
     controller->m_alphaNeutre = controller->m_betaNeutre = 0.f;
     controller->m_xNeutre = controller->m_yNeutre = 0.f;
-    const Vector2 input(0.f, 0.5f);
-    Cible& target = TargetAt(ArcPoint(input, 8));
-    aim->Set(input);
+    const Vector2 upAhead(0.f, 0.5f);
+    Cible& target = TargetAt(ArcPoint(upAhead, 8));
+    aim->Set(upAhead);
     Ball* ball = controller->m_currentBall.Get();
     const Vector3 hand = controller->InitialBallPosition()->Position();
     Down(); // the only aim pass: the lock
@@ -198,13 +201,13 @@ TEST_F(PlayerControllerThrow, ATapOffTheHandsHeadingKeepsTheEarlierVelocity)
     Platform::Transform& hand = *controller->InitialBallPosition();
     struct Case
     {
-        float handYaw;  // the hand turned away from the camera's heading
-        bool throws;    // the stored velocity is thrown
+        float handYaw; // the hand turned away from the camera's heading
+        bool throws;   // the stored velocity is thrown
     };
     const Case cases[] = {
         {90.f, false}, // before any valid tap the stored velocity is zero: nothing thrown
         {0.f, true},
-        {90.f, true},  // rejected, but the earlier velocity goes
+        {90.f, true}, // rejected, but the earlier velocity goes
     };
     Vector3 valid(0.f);
     for (const Case& c : cases)
@@ -219,7 +222,9 @@ TEST_F(PlayerControllerThrow, ATapOffTheHandsHeadingKeepsTheEarlierVelocity)
         if (c.handYaw == 0.f)
             valid = controller->m_ballVelocity;
         if (c.throws)
+        {
             EXPECT_EQ(ball->m_RigidBody.Get()->Velocity() == valid, true) << c.handYaw;
+        }
     }
     EXPECT_GT(glm::length(valid), 1.f);
 }
@@ -229,7 +234,8 @@ TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
     controller->OnStateChanged(GameState::FinishMode, GameState::GameMode);
     EXPECT_FALSE(controller->m_autoshoot);
     int thrown = 0;
-    const auto count = Platform::Delegate<const Controller&>::Entry(this, [&](const Controller&) { ++thrown; });
+    const auto count =
+        Platform::Delegate<const Controller&>::Entry(this, [&](const Controller&) { ++thrown; });
     Controller::OnAnyThrow.Add(count);
     Run(1.9);
     EXPECT_EQ(thrown, 0);
