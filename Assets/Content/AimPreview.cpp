@@ -47,7 +47,7 @@ Transform& AimPreview::GhostBall(Transform& parent)
 {
     GameObject& ghost = ContentKit::Child(parent, "GhostBall");
     ContentKit::Draw(ghost, ContentKit::SphereMesh(GhostBallRadius),
-                     PreviewMaterial("Materials/AimGhostBall", Color{1.f, 1.f, 1.f, 0.55f}));
+                     PreviewMaterial("Materials/AimGhostBall", Color{1.f, 0.95f, 0.55f, 0.7f}));
     ghost.SetActive(false);
     return ghost.GetTransform();
 }
