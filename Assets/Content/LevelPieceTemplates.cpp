@@ -3,6 +3,7 @@
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
+#include "Assets/Content/RacerModel.h"
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Ball.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
@@ -167,6 +168,7 @@ GameObject& BallRecipe(bool player)
     GameObject& ball =
         GameObject::Create(player ? LevelPieceTemplates::BallPlayer : LevelPieceTemplates::BallOpponent);
     ball.SetTag(player ? "ball_player" : "ball_opponent");
+    ball.SetLayer(RacerModel::LayerOf(player ? RacerModel::PlayerBallLayer : RacerModel::OpponentBallLayer));
     constexpr float Radius = 0.22f;
     ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(player ? "Ball0" : "Ball1"));
     ball.AddComponent<SphereCollider>().SetRadius(Radius);

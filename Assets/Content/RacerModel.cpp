@@ -33,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RacerModel
@@ -440,22 +441,13 @@ std::shared_ptr<Material> InvincibleMaterial(const char* name)
     return material;
 }
 
-/// The runners' and ragdolls' layers (named again if the project's layers were reset since).
-int LayerOf(const char* name)
-{
-    const int racer = Layers::Register(RacerLayer), ragdoll = Layers::Register(RagdollLayer);
-    if (!Layers::GetIgnoreLayerCollision(racer, ragdoll))
-        Layers::IgnoreLayerCollision(racer, ragdoll);
-    return Layers::NameToLayer(name);
-}
-
 template <class Kind, class ControllerKind = ::Controller>
-GameObject& BuildRacer(const char* name, const char* tag, const Look& look, const char* ragdoll,
-                       const char* invincible, const char* movement, const char* ball)
+GameObject& BuildRacer(const char* name, const char* tag, const char* layer, const Look& look,
+                       const char* ragdoll, const char* invincible, const char* movement, const char* ball)
 {
     GameObject& root = GameObject::Create(name);
     root.SetTag(tag);
-    root.SetLayer(LayerOf(RacerLayer));
+    root.SetLayer(LayerOf(layer));
     auto& capsule = root.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
@@ -549,6 +541,20 @@ GameObject& BuildRagdoll(const char* name, const Look& look)
 
 void RegisterStates();
 
+int LayerOf(const char* name)
+{
+    const int player = Layers::Register(RacerLayer), opponent = Layers::Register(OpponentRacerLayer);
+    const int ragdoll = Layers::Register(RagdollLayer);
+    const int playerBall = Layers::Register(PlayerBallLayer),
+              opponentBall = Layers::Register(OpponentBallLayer);
+    // A runner's own balls sit in its hand inside its body and leave from there.
+    for (auto [a, b] : {std::pair{player, ragdoll}, std::pair{opponent, ragdoll},
+                        std::pair{player, playerBall}, std::pair{opponent, opponentBall}})
+        if (!Layers::GetIgnoreLayerCollision(a, b))
+            Layers::IgnoreLayerCollision(a, b);
+    return Layers::NameToLayer(name);
+}
+
 void Register()
 {
     // Once only: the program registers content before its World exists, Install again after.
@@ -561,17 +567,18 @@ void Register()
                         []() -> GameObject&
                         {
                             GameObject& player = BuildRacer<Player, PlayerController>(
-                                "Player", "player", PlayerLook(), PlayerRagdollTemplate, PlayerInvincible,
-                                TuningAssets::PlayerABMoveData, LevelPieceTemplates::BallPlayer);
+                                "Player", "player", RacerLayer, PlayerLook(), PlayerRagdollTemplate,
+                                PlayerInvincible, TuningAssets::PlayerABMoveData,
+                                LevelPieceTemplates::BallPlayer);
                             AimPreview::Equip(*player.GetComponent<PlayerController>());
                             return player;
                         });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentLook(),
-                                                        OpponentRagdollTemplate, OpponentInvincible,
-                                                        TuningAssets::BotABMoveData,
+                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentRacerLayer,
+                                                        OpponentLook(), OpponentRagdollTemplate,
+                                                        OpponentInvincible, TuningAssets::BotABMoveData,
                                                         LevelPieceTemplates::BallOpponent);
                         });
     Templates::Register(PlayerRagdollTemplate,

@@ -19,9 +19,16 @@ inline constexpr const char* PlayerTemplate = "Racers/Player";
 inline constexpr const char* OpponentTemplate = "Racers/Opponent";
 inline constexpr const char* PlayerRagdollTemplate = "Racers/PlayerRagdoll";
 inline constexpr const char* OpponentRagdollTemplate = "Racers/OpponentRagdoll";
-/// Layers of the runners' bodies and of the ragdolls, which do not meet each other.
+/// Layers of the player's and the opponent's bodies, of the ragdolls (which meet neither) and of
+/// each runner's balls (which never meet their own runner).
 inline constexpr const char* RacerLayer = "Racer";
+inline constexpr const char* OpponentRacerLayer = "OpponentRacer";
 inline constexpr const char* RagdollLayer = "Ragdoll";
+inline constexpr const char* PlayerBallLayer = "PlayerBall";
+inline constexpr const char* OpponentBallLayer = "OpponentBall";
+/// The layer of that name, with the runners' layers named and their collisions set up (again if
+/// the project's layers were reset since).
+int LayerOf(const char* name);
 
 // Bones, as paths from the model object (the child "Model" of a racer's root).
 inline constexpr const char* ModelObject = "Model";
