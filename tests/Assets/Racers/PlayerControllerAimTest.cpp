@@ -133,12 +133,11 @@ TEST_F(PlayerControllerAim, MovingFromOneTargetToAnotherUnlocksTheFirstBeforeLoc
 {
     RemoteConfigLoader::ABTestingConfig.easyAiming = true;
     const Vector2 start(0.f, InputDeltaSensitivity::StartAimY), right(1.5f, InputDeltaSensitivity::StartAimY);
-    Cible& first = TargetAt(ArcPoint(start, 6));
-    Cible& second = TargetAt(ArcPoint(right, 6));
     auto delta = std::make_shared<InputDeltaSensitivity>(1.3f);
     manager->SetInputType(delta);
     touches.InjectDown(0, Vector2(100.f, 1000.f));
     world->Tick();
+    Cible& first = TargetAt(ArcPoint(start, 6));
     controller->Aim();
     ASSERT_EQ(controller->m_lastTarget.Get(), &first);
     ASSERT_EQ(first.State(), TargetState::Targeted);
@@ -149,6 +148,7 @@ TEST_F(PlayerControllerAim, MovingFromOneTargetToAnotherUnlocksTheFirstBeforeLoc
     touches.InjectMove(0, Vector2(100.f + 1.5f * Width / 2.f, 1000.f));
     world->Tick();
     ASSERT_NEAR(delta->EstimatedCurrentAim().x, 1.5f, 1e-3f);
+    Cible& second = TargetAt(ArcPoint(right, 6));
     controller->Aim();
 
     EXPECT_EQ(first.State(), TargetState::Idle);

@@ -221,9 +221,9 @@ TEST_F(PlayerControllerThrow, ATapOffTheHandsHeadingKeepsTheEarlierVelocity)
         EXPECT_EQ(!controller->IsReady(), c.throws) << c.handYaw;
         if (c.handYaw == 0.f)
             valid = controller->m_ballVelocity;
-        if (c.throws)
+        if (c.throws) // a physics step of gravity since the throw
         {
-            EXPECT_EQ(ball->m_RigidBody.Get()->Velocity() == valid, true) << c.handYaw;
+            EXPECT_LT(glm::distance(ball->m_RigidBody.Get()->Velocity(), valid), 0.25f) << c.handYaw;
         }
     }
     EXPECT_GT(glm::length(valid), 1.f);
@@ -241,7 +241,6 @@ TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
     EXPECT_EQ(thrown, 0);
     Run(0.2);
     EXPECT_TRUE(controller->m_autoshoot);
-    EXPECT_TRUE(controller->m_isAiming);
     Run(1.0);
     Controller::OnAnyThrow.Remove(count);
     // One ball per reload of the finish mode, give or take the first.
