@@ -1,7 +1,7 @@
 // Cost of one aim pass of the player's drag control (the dotted arc and its sphere sweeps, the
-// lock and the preview's update) in the real main scene on a race-sized level: aimed as a
-// player aims at the track ahead (the arc meets an obstacle or the floor) and up into the sky
-// (nothing met: every segment swept).
+// lock and the preview's update) in the real main scene on a race-sized level, from the start
+// line: the neutral aim, whose arc flies over the track ahead (nothing met: every segment is
+// swept, the dearest pass), and a low aim whose arc lands on the floor a few metres ahead.
 #include "BenchMainScene.h"
 
 #include "Assets/scripts/Input/InputManager.h"
@@ -26,7 +26,7 @@ public:
     explicit HeldAim(Platform::Vector2 aim) { SetEstimatedCurrentAim(aim); }
 };
 
-// range(0): 0 aims ahead at the track, 1 up into the sky.
+// range(0): 0 the neutral aim, 1 a low one.
 void BM_AimPass(benchmark::State& state)
 {
     BenchScene::MainScene scene;
@@ -41,7 +41,7 @@ void BM_AimPass(benchmark::State& state)
     controller->m_xNeutre = data.XNeutreRace;
     controller->m_yNeutre = data.YNeutreRace;
     const Platform::Vector2 aim = state.range(0) == 0 ? Platform::Vector2(data.XNeutreRace, data.YNeutreRace)
-                                                      : Platform::Vector2(data.XNeutreRace, 4.f);
+                                                      : Platform::Vector2(data.XNeutreRace, -0.5f);
     Master::Instance()->GetGameObject().GetComponent<InputManager>()->SetInputType(
         std::make_shared<HeldAim>(aim));
     for (auto _ : state)
@@ -53,13 +53,13 @@ void BM_AimPass(benchmark::State& state)
         controller->m_CurrentTrajectory ? controller->m_CurrentTrajectory->Path().size() : 0);
 }
 BENCHMARK(BM_AimPass)
-    ->Name("Aim/PassAtTheTrack")
+    ->Name("Aim/PassOverTheTrack")
     ->Arg(0)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AimPass)
-    ->Name("Aim/PassIntoTheSky")
+    ->Name("Aim/PassOntoTheFloor")
     ->Arg(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
