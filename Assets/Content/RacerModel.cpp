@@ -415,9 +415,11 @@ GameObject& BuildModel(const Look& look, Transform& parent)
             body.AddPart(MeshOf(piece, look), go.GetTransform(), glm::translate(Matrix4(1.f), piece.offset));
     }
     Transform& root = model.GetTransform();
-    GameObject::Create("BallPosition", root.Find(RightHandBone))
-        .GetTransform()
-        .SetLocalPosition({0.f, -0.06f, 0.06f});
+    // The hand anchor heads where the runner does while the arm holds the ball up (the arms'
+    // "Arms_Up" pose turns the hand over by 190 degrees): taps are aimed against its heading.
+    Transform& ballPosition = GameObject::Create("BallPosition", root.Find(RightHandBone)).GetTransform();
+    ballPosition.SetLocalPosition({0.f, -0.06f, 0.06f});
+    ballPosition.SetLocalEulerAngles({190.f, 0.f, 0.f});
     GameObject::Create("HeadSocket", root.Find(HeadBone)).GetTransform().SetLocalPosition({0.f, 0.31f, 0.f});
     GameObject::Create("BackSocket", root.Find(ChestBone))
         .GetTransform()

@@ -251,3 +251,27 @@ TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
     EXPECT_FALSE(controller->m_autoshoot);
     EXPECT_FALSE(controller->Enabled());
 }
+TEST_F(PlayerControllerThrow, ATapOnATargetAheadThrowsTheBallOntoIt)
+{
+    RemoteConfigLoader::ABTestingConfig.tapControl = true;
+    Platform::GameObject& eye = Platform::GameObject::Create("Camera");
+    eye.SetTag("MainCamera");
+    Platform::Camera& camera = eye.AddComponent<Platform::Camera>();
+    eye.GetTransform().SetPosition(Vector3(0.f, 3.f, -6.f));
+    eye.GetTransform().LookAt(Vector3(0.f, 1.5f, 10.f));
+    manager->SetInputType(std::make_shared<TapControl>(50.f));
+    StartRace();
+    Run(0.5); // the arm holds the ball up
+    Cible& target = TargetAt(Vector3(0.5f, 2.f, 12.f));
+    int hits = 0;
+    const auto count = Platform::Delegate<const HitInfo&>::Entry(
+        this, [&](const HitInfo& hit) { hits += hit.m_Target == &target ? 1 : 0; });
+    Cible::OnAnyTargetHit.Add(count);
+    const Vector3 screen = camera.WorldToScreenPoint(target.PerfectPoint());
+    Down(Vector2(screen.x, screen.y));
+    Up(Vector2(screen.x, screen.y));
+    EXPECT_FALSE(controller->IsReady()) << "the tap lies within the hand's heading";
+    Run(2.0);
+    Cible::OnAnyTargetHit.Remove(count);
+    EXPECT_EQ(hits, 1);
+}
