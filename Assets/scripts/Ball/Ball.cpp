@@ -106,8 +106,9 @@ Platform::Routine Ball::FollowPath(std::vector<Vector3> _path, float _Speed)
     {
         const Vector3 position = GetTransform().Position();
         Vector3 d = Platform::Math::Normalize(_path[i + 1] - position);
-        // Every point the ball has already passed is skipped in this same step.
-        while (glm::dot(Platform::Math::Normalize(_path[i + 1] - _path[i]), d) < 0.f)
+        // Every point the ball has already passed, or sits on (no heading left), is skipped in
+        // this same step.
+        while (glm::dot(Platform::Math::Normalize(_path[i + 1] - _path[i]), d) < 0.f || d == Vector3(0.f))
         {
             ++i;
             if (i + 1 >= n)
