@@ -38,6 +38,9 @@ Transform& AimPreview::Dots(Transform& parent)
         GameObject& dot = ContentKit::Child(dots.GetTransform(), "Dot" + std::to_string(i));
         dot.GetTransform().SetLocalScale(Vector3(DotScale));
         ContentKit::Draw(dot, mesh, material);
+        // The aim never moves the first dot; the ball in the hand stands for it.
+        if (i == 0)
+            dot.SetActive(false);
     }
     dots.SetActive(false);
     return dots.GetTransform();

@@ -1,10 +1,12 @@
 #pragma once
-// A sandbox stage of an aim in progress ("AimStage/InProgress"): the player's racer on a patch
-// of floor holding its aim still on a target ahead, with the dotted arc, the ghost ball on the
-// target and the target shown locked.
+// Sandbox stages of the player's aim: the racer on a patch of floor with a target ahead on its
+// neutral arc. "AimStage/InProgress" holds the aim still on the target (the dotted arc, the ghost
+// ball on the target, the target shown locked); "AimStage/Drag" plays the race's drag control,
+// so a drag in the window aims and a release throws.
 namespace AimStage
 {
 inline constexpr const char* InProgress = "AimStage/InProgress";
+inline constexpr const char* Drag = "AimStage/Drag";
 
 void Register();
 } // namespace AimStage
