@@ -14,6 +14,7 @@
 #include "Platform/Render/Camera.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -54,7 +55,12 @@ void Autoplay::AfterFrame(Platform::World& world)
         const bool raced = m_lastState == static_cast<int>(GameState::GameMode) ||
                            m_lastState == static_cast<int>(GameState::FinishMode);
         if (state == GameState::OffGame && raced)
+        {
             ++m_finished;
+            std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
+                        master->m_playerIsWinner ? "won" : "lost");
+            std::fflush(stdout);
+        }
         m_lastState = now;
         m_launchTapped = false;
         Lift(*input);

@@ -5,7 +5,8 @@
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Counts the levels it finished and quits the World after the number asked.
+// sometimes misses. Counts the levels it finished, printing a line for each ("autoplay: level 1
+// won"), and quits the World after the number asked.
 #include "Platform/Core/Math.h"
 
 #include <random>
