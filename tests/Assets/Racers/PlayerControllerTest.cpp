@@ -275,3 +275,33 @@ TEST_F(PlayerControllerThrow, ATapOnATargetAheadThrowsTheBallOntoIt)
     Cible::OnAnyTargetHit.Remove(count);
     EXPECT_EQ(hits, 1);
 }
+
+TEST_F(PlayerControllerThrow, ADroppedBallFallsWithPhysicsEvenInDragControl)
+{
+    StartRace();
+    Ball* ball = controller->m_currentBall.Get();
+    ASSERT_NE(ball, nullptr);
+    controller->LoseBall(true);
+    EXPECT_FALSE(controller->IsReady());
+    EXPECT_FALSE(ball->Launched());
+    EXPECT_NEAR(glm::length(ball->m_RigidBody.Get()->Velocity()), Controller::DropSpeed, 1e-4f);
+}
+
+TEST_F(PlayerControllerThrow, ANewBallTemplateReplacesTheBallAtOnceEvenDuringTheCooldown)
+{
+    StartRace();
+    aim->Set(Vector2(0.f, 0.5f));
+    Down();
+    Up();
+    ASSERT_FALSE(controller->IsReady());
+    ASSERT_GT(controller->m_currentTime, 0.f);
+    controller->SetBallPrefab(LevelPieceTemplates::BallOpponent);
+    ASSERT_TRUE(controller->IsReady());
+    EXPECT_EQ(controller->m_currentBall.Get()->GetGameObject().Name(), LevelPieceTemplates::BallOpponent);
+    // And a held ball goes for the new one.
+    const Platform::Handle<Ball> old(controller->m_currentBall.Get());
+    controller->SetBallPrefab(LevelPieceTemplates::BallPlayer);
+    Frame();
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(controller->m_currentBall.Get()->GetGameObject().Name(), LevelPieceTemplates::BallPlayer);
+}
