@@ -1,11 +1,13 @@
 // The scripted finger on level 1 of the real main scene, headless: through injected touches
-// alone it throws at the player's target and hits it, in the drag scheme and in the tap one.
+// alone it throws at the player's target and hits it, in the drag scheme and in the tap one, and
+// the trace records the throw and the hit.
 // The test launches the race where the menu will (the finger's launch tap needs the screens).
 #include "App/Racer/Autoplay.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -35,6 +39,11 @@ class AutoplayLevelOne : public ::testing::TestWithParam<const char*>
 TEST_P(AutoplayLevelOne, TheFingerThrowsAtThePlayersTargetAndHitsIt)
 {
     GameTestWorld game;
+    struct TraceScope
+    {
+        ~TraceScope() { RaceTrace::Path.clear(); }
+    } traceScope;
+    RaceTrace::Path = game.dir.File("trace.jsonl");
     game.sdk.SetCohortName(GetParam());
     Platform::Input& input = game.world->AddSystem<Platform::Input>();
     input.SetScreenSize(540, 960);
@@ -63,6 +72,10 @@ TEST_P(AutoplayLevelOne, TheFingerThrowsAtThePlayersTargetAndHitsIt)
     Cible::OnAnyTargetHit.Remove(&tally, &Tally::OnHit);
     EXPECT_GE(tally.throws, 1);
     EXPECT_GE(tally.hits, 1);
+    std::ifstream trace(RaceTrace::Path);
+    const std::string lines((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("\"event\":\"throw\",\"who\":\"player\""), std::string::npos) << lines;
+    EXPECT_NE(lines.find("\"event\":\"targetHit\",\"team\":1"), std::string::npos) << lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cohorts, AutoplayLevelOne, ::testing::Values("Default", "TapToShoot"),
