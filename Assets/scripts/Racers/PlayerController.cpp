@@ -15,7 +15,6 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Check.h"
 #include "Platform/Core/GameObject.h"
-#include "Platform/Core/Templates.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/Rigidbody.h"
