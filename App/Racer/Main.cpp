@@ -1,5 +1,6 @@
 // The racer executable: parses the flags, builds the game in a World and lets the host they choose
 // drive its frames.
+#include "App/Racer/Autoplay.h"
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
@@ -98,10 +99,13 @@ int Run(const Options& options)
     InstallContent(world, options);
     host->SetFrameLimit(options.frames);
     bool checked = false;
+    Autoplay finger(options.levels);
     host->SetAfterFrame(
         [&](Platform::World& w)
         {
             sdk->Update(w.GetTime().unscaledDeltaTime);
+            if (options.autoplay)
+                finger.AfterFrame(w);
             if (!options.headless)
                 ShowcaseWhileGameIsEmpty(w, options, checked);
         });

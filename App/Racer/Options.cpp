@@ -108,6 +108,12 @@ const std::map<std::string, Flag>& Flags()
         {"--trace",
          {"FILE", "append one JSON line per game event to FILE",
           [](Options& o, const std::string& v) { return ParseText(v, o.trace); }}},
+        {"--autoplay",
+         {nullptr, "a scripted finger plays the game through injected touches",
+          [](Options& o, const std::string&) { return o.autoplay = true; }}},
+        {"--levels",
+         {"N", "with --autoplay: stop after N finished levels (exit 0)",
+          [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

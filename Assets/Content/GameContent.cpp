@@ -1,5 +1,6 @@
 #include "Assets/Content/GameContent.h"
 
+#include "Assets/Content/AimStage.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LevelScene.h"
@@ -40,6 +41,7 @@ void Register()
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
+    AimStage::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

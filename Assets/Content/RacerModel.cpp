@@ -1,11 +1,13 @@
 #include "Assets/Content/RacerModel.h"
 
+#include "Assets/Content/AimPreview.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/Player.h"
+#include "Assets/scripts/Racers/PlayerController.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -413,9 +415,11 @@ GameObject& BuildModel(const Look& look, Transform& parent)
             body.AddPart(MeshOf(piece, look), go.GetTransform(), glm::translate(Matrix4(1.f), piece.offset));
     }
     Transform& root = model.GetTransform();
-    GameObject::Create("BallPosition", root.Find(RightHandBone))
-        .GetTransform()
-        .SetLocalPosition({0.f, -0.06f, 0.06f});
+    // The hand anchor heads where the runner does while the arm holds the ball up (the arms'
+    // "Arms_Up" pose turns the hand over by 190 degrees): taps are aimed against its heading.
+    Transform& ballPosition = GameObject::Create("BallPosition", root.Find(RightHandBone)).GetTransform();
+    ballPosition.SetLocalPosition({0.f, -0.06f, 0.06f});
+    ballPosition.SetLocalEulerAngles({190.f, 0.f, 0.f});
     GameObject::Create("HeadSocket", root.Find(HeadBone)).GetTransform().SetLocalPosition({0.f, 0.31f, 0.f});
     GameObject::Create("BackSocket", root.Find(ChestBone))
         .GetTransform()
@@ -439,7 +443,7 @@ std::shared_ptr<Material> InvincibleMaterial(const char* name)
     return material;
 }
 
-template <class Kind>
+template <class Kind, class ControllerKind = ::Controller>
 GameObject& BuildRacer(const char* name, const char* tag, const char* layer, const Look& look,
                        const char* ragdoll, const char* invincible, const char* movement, const char* ball)
 {
@@ -455,7 +459,7 @@ GameObject& BuildRacer(const char* name, const char* tag, const char* layer, con
     auto& body = root.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(RigidbodyConstraints::FreezeAll);
-    auto& controller = root.AddComponent<::Controller>();
+    auto& controller = root.AddComponent<ControllerKind>();
     auto& skin = root.AddComponent<SkinAssemble>();
     Transform& model = BuildModel(look, root.GetTransform()).GetTransform();
     controller.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
@@ -564,10 +568,12 @@ void Register()
     Templates::Register(PlayerTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Player>("Player", "player", RacerLayer, PlayerLook(),
-                                                      PlayerRagdollTemplate, PlayerInvincible,
-                                                      TuningAssets::PlayerABMoveData,
-                                                      LevelPieceTemplates::BallPlayer);
+                            GameObject& player = BuildRacer<Player, PlayerController>(
+                                "Player", "player", RacerLayer, PlayerLook(), PlayerRagdollTemplate,
+                                PlayerInvincible, TuningAssets::PlayerABMoveData,
+                                LevelPieceTemplates::BallPlayer);
+                            AimPreview::Equip(*player.GetComponent<PlayerController>());
+                            return player;
                         });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&

@@ -141,3 +141,33 @@ TEST(ScreenshotTest, SandboxShowsOneTemplateAndListsNames)
     EXPECT_GT(red, 2000);
     EXPECT_LT(glm::distance(png.At(5, 5), Bytes(Showcase::Palette::Sky)), 4.f);
 }
+
+TEST(ScreenshotTest, AnAimInProgressShowsTheDotsAndTheGhostBallOnTheTarget)
+{
+    if (!AppTesting::Installed("xvfb-run"))
+        GTEST_SKIP() << "xvfb-run is not installed";
+    const TempDir dir;
+    const std::string path = dir.File("racer-aim.png");
+    const std::string command = std::string(ChildEnv) + "XDG_DATA_HOME=" + dir.Path() +
+                                " xvfb-run -a -s \"-screen 0 540x960x24\" " + RACER_BIN_DIR +
+                                "/App/racer --sandbox AimStage/InProgress --screenshot " + path +
+                                " --at 1.5 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Png png;
+    int channels = 0;
+    png.data.reset(stbi_load(path.c_str(), &png.width, &png.height, &channels, 3));
+    ASSERT_TRUE(png.data);
+    // Above the runner's head: the white dots against the sky between the hand and the target
+    // (which stands up-left, its rings left of x = 215), and the pale yellow ghost ball over the
+    // target's rings.
+    int dots = 0, ghost = 0;
+    for (int y = 0; y < png.height / 3; ++y)
+        for (int x = 0; x < png.width; ++x)
+        {
+            const Vector3 c = png.At(x, y);
+            dots += x >= 215 && c.x > 235.f && c.y > 240.f && c.z > 240.f;
+            ghost += c.x > 230.f && c.y > 140.f && c.z < c.y - 40.f;
+        }
+    EXPECT_GT(dots, 300);
+    EXPECT_GT(ghost, 30);
+}

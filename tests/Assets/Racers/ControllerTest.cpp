@@ -27,7 +27,8 @@ protected:
         LevelScene::RegisterTemplates();
         Controller::OnAnyThrow.Add(&counter, &ThrowCounter::OnThrow);
         // Far from the floor and anything else: the balls fall freely.
-        racer = &Spawn(Vector3(0.f, 50.f, 0.f));
+        // The opponent's runner carries the plain throwing controller (the player's derives from it).
+        racer = &Spawn(Vector3(0.f, 50.f, 0.f), RacerModel::OpponentTemplate);
         controller = racer->m_controller.Get();
         Frame();
     }

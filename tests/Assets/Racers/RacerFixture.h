@@ -30,10 +30,11 @@ protected:
         data = std::make_shared<Game::Data::MovementData>();
     }
 
-    Racer& Spawn(const Platform::Vector3& at = Platform::Vector3(0.f))
+    Racer& Spawn(const Platform::Vector3& at = Platform::Vector3(0.f),
+                 const char* racerTemplate = RacerModel::PlayerTemplate)
     {
-        Platform::GameObject* go = Platform::Templates::Instantiate(RacerModel::PlayerTemplate, at,
-                                                                    Platform::Quaternion(1.f, 0.f, 0.f, 0.f));
+        Platform::GameObject* go =
+            Platform::Templates::Instantiate(racerTemplate, at, Platform::Quaternion(1.f, 0.f, 0.f, 0.f));
         Racer& racer = *go->GetComponent<Racer>();
         racer.SetMovementData(data);
         return racer;

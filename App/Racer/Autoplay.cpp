@@ -1,0 +1,228 @@
+#include "App/Racer/Autoplay.h"
+
+#include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Racers/PlayerManager.h"
+#include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Render/Camera.h"
+
+#include <algorithm>
+#include <cstdio>
+
+using Platform::Vector2;
+using Platform::Vector3;
+
+namespace
+{
+constexpr int Finger = 0;
+// Targets nearer than this are passed before a ball gets there; farther ones are out of range.
+constexpr float NearestAhead = 3.f;
+constexpr float FarthestAhead = 35.f;
+// Steering: the share of the on-screen error the finger takes in a frame, and its largest step.
+constexpr float SteerGain = 0.35f;
+constexpr float MaxStepPixels = 40.f;
+// Pixels of the screen's width a press starts at, below the runner.
+constexpr float PressX = 0.5f, PressY = 0.3f;
+// A decent player's hand: up to this far off the target's centre, world units.
+constexpr float Jitter = 0.25f;
+
+Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
+{
+    const Vector3 p = camera.WorldToScreenPoint(world);
+    return Vector2(p.x, p.y);
+}
+} // namespace
+
+Autoplay::Autoplay(long levels, unsigned seed) : m_levels(levels), m_random(seed) {}
+
+void Autoplay::AfterFrame(Platform::World& world)
+{
+    Master* master = Master::Instance();
+    Platform::Input* input = world.GetSystem<Platform::Input>();
+    if (!master || !input)
+        return;
+    const GameState state = master->GameState();
+    const int now = static_cast<int>(state);
+    if (now != m_lastState)
+    {
+        const bool raced = m_lastState == static_cast<int>(GameState::GameMode) ||
+                           m_lastState == static_cast<int>(GameState::FinishMode);
+        if (state == GameState::OffGame && raced)
+        {
+            ++m_finished;
+            std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
+                        master->m_playerIsWinner ? "won" : "lost");
+            std::fflush(stdout);
+        }
+        m_lastState = now;
+        m_launchTapped = false;
+        Lift(*input);
+        if (m_levels >= 0 && m_finished >= m_levels)
+        {
+            world.ApplicationQuit();
+            return;
+        }
+    }
+    const float dt = world.GetTime().unscaledDeltaTime;
+    PlayerManager* players = PlayerManager::Instance();
+    Racer* racer = players ? players->Racer() : nullptr;
+    PlayerController* player = racer ? racer->GetGameObject().GetComponent<PlayerController>() : nullptr;
+    const Platform::Camera* camera = Platform::Camera::Main();
+    switch (state)
+    {
+    case GameState::GameInit:
+        Launch(*input);
+        break;
+    case GameState::GameMode:
+    case GameState::FinishMode:
+        if (!player || !camera)
+            break;
+        if (RemoteConfigLoader::ABTestingConfig.tapControl)
+            Tap(*input, *player, *camera, state == GameState::FinishMode, dt);
+        else
+            Drag(*input, *player, *camera, state == GameState::FinishMode, dt);
+        break;
+    default:
+        break;
+    }
+}
+
+void Autoplay::Launch(Platform::Input& input)
+{
+    // One tap where the menu's play area is; the screens answer it.
+    const Vector2 centre(0.5f * static_cast<float>(Platform::Input::ScreenWidth()),
+                         0.5f * static_cast<float>(Platform::Input::ScreenHeight()));
+    if (!m_launchTapped)
+    {
+        input.InjectDown(Finger, centre);
+        m_down = true;
+        m_launchTapped = true;
+    }
+    else
+        Lift(input);
+}
+
+void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera,
+                    bool finish, float dt)
+{
+    if (!m_down)
+    {
+        if (!finish && !player.IsReady())
+            return;
+        std::uniform_real_distribution<float> spread(-Jitter, Jitter);
+        m_jitter = Vector2(spread(m_random), spread(m_random));
+        m_finger = Vector2(PressX * static_cast<float>(Platform::Input::ScreenWidth()),
+                           PressY * static_cast<float>(Platform::Input::ScreenHeight()));
+        input.InjectDown(Finger, m_finger);
+        m_down = true;
+        m_dragTime = 0.f;
+        return;
+    }
+    m_dragTime += dt;
+    Cible* target = NextTarget(player);
+    Vector3 end;
+    if (target && ArcEnd(player, end))
+    {
+        const Vector3 aimAt = target->PerfectPoint() + Vector3(m_jitter, 0.f);
+        const Platform::Transform* ghost = player.m_ghostBall.Get();
+        if (!finish && ghost && ghost->GetGameObject().ActiveSelf() &&
+            glm::distance(ghost->Position(), aimAt) < OnTargetDistance)
+        {
+            Lift(input);
+            return;
+        }
+        Vector2 step = SteerGain * (Screen(camera, aimAt) - Screen(camera, end));
+        const float length = glm::length(step);
+        if (length > MaxStepPixels)
+            step *= MaxStepPixels / length;
+        m_finger += step;
+        input.InjectMove(Finger, m_finger);
+    }
+    if (!finish && m_dragTime > MaxDragSeconds)
+        Lift(input);
+}
+
+void Autoplay::Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera,
+                   bool finish, float dt)
+{
+    m_sinceTap += dt;
+    Cible* target = NextTarget(player);
+    if (finish)
+    {
+        // The finger stays down and follows the target; the autoshoot throws.
+        if (!target)
+            return;
+        m_finger = Screen(camera, target->PerfectPoint());
+        if (!m_down)
+            input.InjectDown(Finger, m_finger);
+        else
+            input.InjectMove(Finger, m_finger);
+        m_down = true;
+        return;
+    }
+    if (m_down)
+    {
+        Lift(input);
+        return;
+    }
+    if (!target || !player.IsReady() || m_sinceTap < TapInterval)
+        return;
+    std::uniform_real_distribution<float> spread(-Jitter, Jitter);
+    m_finger = Screen(camera, target->PerfectPoint() + Vector3(spread(m_random), spread(m_random), 0.f));
+    input.InjectDown(Finger, m_finger);
+    m_down = true;
+    m_sinceTap = 0.f;
+}
+
+void Autoplay::Lift(Platform::Input& input)
+{
+    if (!m_down)
+        return;
+    input.InjectUp(Finger, m_finger);
+    m_down = false;
+}
+
+Cible* Autoplay::NextTarget(const PlayerController& player)
+{
+    const Vector3 runner = player.GetTransform().Position();
+    Cible* best = nullptr;
+    float bestAhead = FarthestAhead;
+    for (Cible* target : Platform::World::Current().FindObjectsOfType<Cible>())
+    {
+        const ::Obstacle* obstacle = target->Obstacle();
+        if (target->isInactive ||
+            (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared))
+            continue;
+        const Vector3 p = target->PerfectPoint();
+        const float ahead = p.z - runner.z;
+        if (ahead < NearestAhead || ahead > bestAhead)
+            continue;
+        best = target;
+        bestAhead = ahead;
+    }
+    return best;
+}
+
+bool Autoplay::ArcEnd(const PlayerController& player, Vector3& end)
+{
+    if (const Platform::Transform* ghost = player.m_ghostBall.Get();
+        ghost && ghost->GetGameObject().ActiveSelf())
+    {
+        end = ghost->Position();
+        return true;
+    }
+    for (auto it = player.m_dotsVisual.rbegin(); it != player.m_dotsVisual.rend(); ++it)
+        if (const Platform::GameObject* dot = it->Get(); dot && dot->ActiveInHierarchy())
+        {
+            end = dot->GetTransform().Position();
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A scripted finger that plays as a person would: it looks at the screen (the game's state, the
+// targets, the preview's dots and ghost ball) and acts only through injected touches. On GameInit
+// it taps to launch; in the drag schemes it presses, steers the arc's end onto the nearest target
+// ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
+// tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
+// targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
+// sometimes misses. Counts the levels it finished, printing a line for each ("autoplay: level 1
+// won"), and quits the World after the number asked.
+#include "Platform/Core/Math.h"
+
+#include <random>
+
+class Cible;
+class PlayerController;
+
+namespace Platform
+{
+class Camera;
+class Input;
+class World;
+} // namespace Platform
+
+class Autoplay
+{
+public:
+    /// How long a drag may steer before the finger lets go anyway, seconds.
+    static constexpr float MaxDragSeconds = 2.5f;
+    /// The ghost ball this close to a target's centre counts as on it.
+    static constexpr float OnTargetDistance = 0.35f;
+    /// Seconds between two taps of the tap schemes.
+    static constexpr float TapInterval = 0.4f;
+
+    /// Stops the World after `levels` finished levels; none when negative.
+    explicit Autoplay(long levels = -1, unsigned seed = 7);
+
+    /// Looks and acts once; call after each frame.
+    void AfterFrame(Platform::World& world);
+
+    long FinishedLevels() const { return m_finished; }
+
+private:
+    void Launch(Platform::Input& input);
+    void Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
+              float dt);
+    void Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
+             float dt);
+    void Lift(Platform::Input& input);
+    /// The nearest active target ahead of the player within throwing range, or none.
+    static Cible* NextTarget(const PlayerController& player);
+    /// Where the preview now ends: the ghost ball when shown, else the last shown dot.
+    static bool ArcEnd(const PlayerController& player, Platform::Vector3& end);
+
+    long m_levels;
+    long m_finished = 0;
+    int m_lastState = -1;
+    bool m_down = false;
+    bool m_launchTapped = false;
+    float m_dragTime = 0.f;
+    float m_sinceTap = 0.f;
+    Platform::Vector2 m_finger{0.f};
+    Platform::Vector2 m_jitter{0.f};
+    std::mt19937 m_random;
+};
