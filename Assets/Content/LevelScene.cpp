@@ -1,5 +1,6 @@
 #include "Assets/Content/LevelScene.h"
 
+#include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
 #include "Assets/Content/LevelPieceTemplates.h"
@@ -58,6 +59,7 @@ void RegisterTemplates()
         return;
     ObstacleTemplates::Register();
     LevelPieceTemplates::Register();
+    CrownTemplate::Register();
 }
 
 void BuildCamera()
