@@ -31,19 +31,27 @@ void RaceManager::Start()
         m_eventOnWallCross->EventGeneral.Add(this, &RaceManager::OnWallPass);
         m_wallSubscribed = true;
     }
-    if (PlayerManager* players = PlayerManager::Instance())
-        m_player = Platform::Handle<Racer>(players->Racer());
-    if (OpponentManager* opponents = OpponentManager::Instance())
-        m_opponent = Platform::Handle<Racer>(opponents->Racer());
+    TakeRacers();
     if (RemoteConfigLoader::RewardedVideoConfig.activeGameModeViewRv)
     {
         m_rvOpportunities.clear();
         m_rvOpportunities.push_back(std::make_unique<OpponentFarAway>());
         m_rvOpportunities.push_back(std::make_unique<OpponentAhead>());
         m_rvOpportunities.push_back(std::make_unique<OpponentWin>());
+        // The first frame may come with the first race (the manager waits disabled until then):
+        // level 1 stays without an offer.
         const Master* master = Master::Instance();
-        RvOpportunity::CallEvent = master && master->GameState() == GameState::GameMode;
+        RvOpportunity::CallEvent =
+            master && master->GameState() == GameState::GameMode && Master::SavedLevel() != 1;
     }
+}
+
+void RaceManager::TakeRacers()
+{
+    if (PlayerManager* players = PlayerManager::Instance())
+        m_player = Platform::Handle<Racer>(players->Racer());
+    if (OpponentManager* opponents = OpponentManager::Instance())
+        m_opponent = Platform::Handle<Racer>(opponents->Racer());
 }
 
 void RaceManager::Update()
@@ -100,7 +108,10 @@ void RaceManager::SetCrown(GameState)
         anchor->GetGameObject().SetActive(enabled);
     if (enabled)
     {
-        // Each race starts with the crown on the bot, which starts ahead.
+        // Each race starts with the crown on the bot, which starts ahead; the first race may
+        // come before the first frame has taken the racers.
+        if (!m_opponent.Get())
+            TakeRacers();
         if (const Racer* bot = m_opponent.Get())
             PlaceAnchorOver(*bot);
         if (Platform::Transform* crown = m_crown.Get())

@@ -75,6 +75,8 @@ protected:
 
 private:
     void PlaceAnchorOver(const Racer& _racer);
+    /// The racers of the player and opponent managers.
+    void TakeRacers();
 
     bool m_stateSubscribed = false;
     bool m_wallSubscribed = false;
