@@ -1,5 +1,6 @@
 #include "Assets/Content/LevelScene.h"
 
+#include "Assets/Content/BonusStretchStage.h"
 #include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
@@ -60,6 +61,7 @@ void RegisterTemplates()
     ObstacleTemplates::Register();
     LevelPieceTemplates::Register();
     CrownTemplate::Register();
+    BonusStretchStage::Register();
 }
 
 void BuildCamera()
