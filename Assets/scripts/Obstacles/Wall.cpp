@@ -59,7 +59,6 @@ void Wall::Awake()
             if (renderer->GetGameObject().ActiveSelf())
                 m_destroyBlockRenderer.push_back(Platform::Handle<Platform::Renderer>(renderer));
     }
-    m_alphaPropertyBlock = Platform::MaterialPropertyBlock();
 }
 
 void Wall::Start()

@@ -56,9 +56,6 @@ public:
     void OnWallPass(bool _);
     void OnLastWallCross(bool _);
     void setFinishLine(float _finishLine) { m_finishLine = _finishLine; }
-    void OnCrossLine(bool /*_isPlayer*/) {}
-    void PlayerWon() {}
-    void OpponentWon() {}
 
     void SetCrown(GameState _NewState);
     void CheckFirstRacer();
