@@ -2,6 +2,7 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameScenes.h"
 
+#include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
@@ -13,8 +14,10 @@
 #include "Assets/scripts/Presentation/BackgroundManager.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
 #include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/GlobalFloat.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Race/RaceManager.h"
 #include "Assets/scripts/Race/UIManager.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
@@ -34,6 +37,8 @@
 namespace
 {
 using Platform::GameObject;
+
+constexpr float WallGlowSeconds = 0.8f;
 
 void BuildPreload(Platform::World&)
 {
@@ -77,6 +82,25 @@ void BuildSurvivors(Platform::World&)
     if (!SoundManager::control)
         BuildSoundManager();
     GameContent::BuildMetaRegistry();
+}
+
+// The race manager with the crown it keeps over the leader; made after the master it listens to.
+void BuildRaceManager()
+{
+    using Platform::AssetRegistry;
+    GameObject& anchor = GameObject::Create("CrownTarget");
+    GameObject* crown = Platform::Templates::Instantiate(CrownTemplate::Crown, &anchor.GetTransform());
+    RaceManager& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
+    race.m_crownTarget = Platform::Handle<Platform::Transform>(&anchor.GetTransform());
+    race.m_crown = Platform::Handle<Platform::Transform>(crown ? &crown->GetTransform() : nullptr);
+    race.m_eventOnWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
+    race.m_eventOnLastWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
+    race.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    race.m_eventShowFreezeOpportunity =
+        AssetRegistry::GetOrCreate<GeneralEvent<>>(GameContent::EventShowFreezeOpportunity);
+    race.m_totalFinalWall = GameContent::WallCounter;
+    // The walls' glow appears while the camera glides to the bonus stretch.
+    AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime)->Value = WallGlowSeconds;
 }
 
 void BuildMain(Platform::World& world)
@@ -125,6 +149,7 @@ void BuildMain(Platform::World& world)
     master.wallCounter = GameContent::WallCounter;
     LevelScene::Configure(master);
     master.GetGameObject().AddComponent<InputManager>();
+    BuildRaceManager();
 }
 } // namespace
 

@@ -6,17 +6,26 @@
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Ball.h"
-#include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Wall.h"
+#include "Assets/scripts/Obstacles/Wall_Target.h"
+#include "Assets/scripts/Obstacles/Wall_Trigger.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/FinishLine.h"
+#include "Assets/scripts/Race/GlobalFloat.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/Templates.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextMesh.h"
+#include "Platform/Render/Texture.h"
 
 namespace
 {
@@ -84,18 +93,38 @@ GameObject& MultiplierWall(int index)
 {
     const std::string name = "MultiplierWall_" + std::to_string(index);
     GameObject& root = GameObject::Create(name);
-    Obstacle& obstacle = root.AddComponent<Obstacle>();
-    obstacle.doorMat = {Get("Closed"), Get("Open")};
+    Wall& wall = root.AddComponent<Wall>();
+    wall.doorMat = {Get("Closed"), Get("Open")};
+    wall.wallIndex = index;
+    wall.cibleMatActif = Get("Open");
+    wall.m_eventOnCrossWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
+    wall.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
+    wall.m_eventOnCrashOnWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
+    wall.m_transitionTime = AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime);
     constexpr float Width = 8.f;
     constexpr float Height = 5.6f;
     GameObject& intact = Child(root.GetTransform(), "ColliderVersion", Vector3(0.f, Height * 0.5f, 0.f));
-    SolidBlock(intact.GetTransform(), "Glass", Vector3(0.f), Vector3(Width, Height, 0.3f), Get("Wall"));
+    GameObject& glass =
+        SolidBlock(intact.GetTransform(), "Glass", Vector3(0.f), Vector3(Width, Height, 0.3f), Get("Wall"));
+    auto* glassRenderer = glass.GetComponent<MeshRenderer>();
+    wall.mR = {Handle<MeshRenderer>(glassRenderer)};
+    wall.wallRenderer = Handle<MeshRenderer>(glassRenderer);
+    wall.wallCollider = Handle<Collider>(glass.GetComponent<Collider>());
+    wall.colliderVersion = Handle<GameObject>(&intact);
     for (float x : {-Width * 0.5f, Width * 0.5f})
         SolidBlock(root.GetTransform(), "Pillar", Vector3(x, Height * 0.5f, 0.f),
                    Vector3(0.35f, Height, 0.45f), Get("Gold"));
     // A gold frame round the glass so the wall reads against the sky.
     Block(root.GetTransform(), "Lintel", Vector3(0.f, Height + 0.15f, 0.f),
           Vector3(Width + 0.35f, 0.3f, 0.45f), Get("Gold"));
+    // The glow behind the glass, lit up when the player has won the race.
+    GameObject& glow = Child(root.GetTransform(), "Brillance", Vector3(0.f, Height * 0.5f, 0.35f));
+    glow.GetTransform().SetLocalScale(Vector3(1.2f, Height / Width * 1.2f, 1.f));
+    auto& sprite = glow.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(
+        Sprite::Create(Texture::SoftDot(), "WallGlow", Vector4(0.f, 0.f, 1.f, 1.f), float(32) / Width));
+    sprite.SetColor(Color{1.f, 1.f, 1.f, 0.85f});
+    wall.sR = Handle<SpriteRenderer>(&sprite);
     GameObject& breakable = Child(root.GetTransform(), "BreakableParent", Vector3(0.f, Height * 0.5f, 0.f));
     GameObject& pieces = Child(breakable.GetTransform(), "BreakableVersion");
     for (int c = 0; c < 3; ++c)
@@ -109,10 +138,17 @@ GameObject& MultiplierWall(int index)
             piece.AddComponent<Rigidbody>().SetMass(0.3f);
         }
     pieces.SetActive(false);
+    wall.breakableVersion = Handle<GameObject>(&pieces);
     GameObject& trigger = Child(root.GetTransform(), "WallTrigger", Vector3(0.f, 1.f, 0.f));
     Box(trigger, Vector3(Width, 2.f, 1.f), Vector3(0.f), true);
+    trigger.AddComponent<Wall_Trigger>().wallScript = Handle<Wall>(&wall);
     // The target in front of the glass, at the height a runner's throw reaches easily.
-    TargetTemplate::Add(root.GetTransform(), Vector3(0.f, 2.4f, -0.2f), "Cible (1)", 0.6f);
+    Cible& target = TargetTemplate::Add(root.GetTransform(), Vector3(0.f, 2.4f, -0.2f), "Cible (1)", 0.6f);
+    wall.cibleMR = target.m_CibleColor;
+    wall.targetTrans = Handle<Transform>(&target.GetTransform());
+    Wall_Target& touch = target.GetGameObject().AddComponent<Wall_Target>();
+    touch.wallScript = Handle<Wall>(&wall);
+    touch.anim = Handle<Animator>(target.GetGameObject().GetComponent<Animator>());
     return root;
 }
 

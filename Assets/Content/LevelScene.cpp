@@ -1,5 +1,7 @@
 #include "Assets/Content/LevelScene.h"
 
+#include "Assets/Content/BonusStretchStage.h"
+#include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
 #include "Assets/Content/LevelPieceTemplates.h"
@@ -58,6 +60,8 @@ void RegisterTemplates()
         return;
     ObstacleTemplates::Register();
     LevelPieceTemplates::Register();
+    CrownTemplate::Register();
+    BonusStretchStage::Register();
 }
 
 void BuildCamera()

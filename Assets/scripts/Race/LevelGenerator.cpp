@@ -4,6 +4,7 @@
 #include "Assets/scripts/Race/LevelComposer.h"
 #include "Assets/scripts/Race/LevelTables.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Race/RaceManager.h"
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
@@ -292,6 +293,8 @@ LevelLayout LevelGenerator::GenerateLevel(int32_t level)
     }
     m.playerFinishLineZ = finishZ;
     layout.finishZ = finishZ;
+    if (RaceManager* race = RaceManager::Instance())
+        race->setFinishLine(finishZ);
 
     // The opponent's starting floor shows from level 2; level 1 gets floor past its finish.
     if (GameObject* starter = m.opponentTrackStarter.Get())
