@@ -7,6 +7,7 @@
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/RacerModel.h"
+#include "Assets/Content/ScreensContent.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Ball/TrajectoryManager.h"
 #include "Assets/scripts/Input/InputManager.h"
@@ -22,7 +23,6 @@
 #include "Assets/scripts/Tuning/Elo.h"
 #include "Assets/scripts/Tuning/Preload.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
-#include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
@@ -106,8 +106,6 @@ void BuildMain(Platform::World& world)
     UIManager& layouts = ui.AddComponent<UIManager>();
     layouts.m_classicRewardUi = Platform::Handle<Platform::GameObject>(&classic);
     layouts.m_improveRewardUi = Platform::Handle<Platform::GameObject>(&improved);
-    GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
-    GameContent::BuildCoinCounter(ui.GetTransform());
 
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
@@ -125,6 +123,7 @@ void BuildMain(Platform::World& world)
     master.wallCounter = GameContent::WallCounter;
     LevelScene::Configure(master);
     master.GetGameObject().AddComponent<InputManager>();
+    GameContent::BuildScreens();
 }
 } // namespace
 
