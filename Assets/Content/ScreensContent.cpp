@@ -34,7 +34,7 @@ constexpr int SortingOrder = 10;
 const Color White{1.f, 1.f, 1.f, 1.f};
 const Color Ink{0.13f, 0.15f, 0.27f, 1.f};
 const Color Shade{0.08f, 0.10f, 0.20f, 0.72f};
-const Color Card{1.f, 1.f, 1.f, 0.96f};
+const Color Card{1.f, 1.f, 1.f, 1.f};
 const Color Green{0.22f, 0.72f, 0.34f, 1.f};
 const Color Orange{0.96f, 0.55f, 0.18f, 1.f};
 const Color Red{0.90f, 0.26f, 0.26f, 1.f};
@@ -198,7 +198,7 @@ void BuildRun(GameObject& canvas)
     GameObject& root = run.GetGameObject();
 
     GameObject& bar = Child(root, "TopBar");
-    Place(bar, Vector2(0.5f, 1.f), Vector2(0.f, -170.f), Vector2(940.f, 150.f));
+    Place(bar, Vector2(0.5f, 1.f), Vector2(0.f, -240.f), Vector2(940.f, 150.f));
     Panel(bar, Shade);
     run.m_currentLevel = Platform::Handle<Platform::Text>(&LevelBadge(bar, "CurrentLevel", -385.f, Orange));
     run.m_nextLevel = Platform::Handle<Platform::Text>(&LevelBadge(bar, "NextLevel", 385.f, Blue));
@@ -220,7 +220,7 @@ void BuildRun(GameObject& canvas)
     run.m_playerPosRect = marker("PlayerMarker", Green);
 
     run.m_offScreenOpponentIndicator = Platform::Handle<GameObject>(
-        &Slot(root, "OffScreenIndicatorSlot", Vector2(0.5f, 1.f), Vector2(0.f, -330.f), Vector2(120.f)));
+        &Slot(root, "OffScreenIndicatorSlot", Vector2(0.5f, 1.f), Vector2(0.f, -400.f), Vector2(120.f)));
     run.m_rvOpportunity = Platform::Handle<GameObject>(
         &Slot(root, "RvAttackSlot", Vector2(1.f, 0.5f), Vector2(-150.f, 0.f), Vector2(240.f, 240.f)));
 }
