@@ -9,6 +9,7 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/Render/TextMesh.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
@@ -221,6 +222,28 @@ void BuildRun(GameObject& canvas)
 
     run.m_offScreenOpponentIndicator = Platform::Handle<GameObject>(
         &Slot(root, "OffScreenIndicatorSlot", Vector2(0.5f, 1.f), Vector2(0.f, -400.f), Vector2(120.f)));
+    GameObject& perfect = Child(root, "PerfectText");
+    run.m_perfectInitPosition = Platform::Vector3(0.f, 150.f, 0.f);
+    run.m_perfectTextUI = Platform::Handle<RectTransform>(
+        &Place(perfect, Vector2(0.5f), Vector2(run.m_perfectInitPosition), Vector2(700.f, 160.f)));
+    auto& perfectText = perfect.AddComponent<Platform::Text>();
+    perfectText.SetText("Perfect!");
+    perfectText.SetBestFit(true, 60.f, 130.f);
+    perfectText.SetAlignment(TextAnchor::MiddleCenter);
+    perfectText.SetWrap(false);
+    perfectText.SetColor(Gold);
+    perfectText.SetRaycastTarget(false);
+    // Its twin in the world, at the target hit; readable from the race camera behind the runner.
+    GameObject& perfectWorld = GameObject::Create("PerfectTextWorld");
+    auto& mesh = perfectWorld.AddComponent<Platform::TextMesh>();
+    mesh.SetText("Perfect!");
+    mesh.SetFontSize(30);
+    mesh.SetCharacterSize(0.2f);
+    mesh.SetAnchor(TextAnchor::MiddleCenter);
+    mesh.SetAlignment(0.5f);
+    mesh.SetColor(Gold);
+    run.m_perfectTextWorld = Platform::Handle<GameObject>(&perfectWorld);
+
     run.m_rvOpportunity = Platform::Handle<GameObject>(
         &Slot(root, "RvAttackSlot", Vector2(1.f, 0.5f), Vector2(-150.f, 0.f), Vector2(240.f, 240.f)));
 }

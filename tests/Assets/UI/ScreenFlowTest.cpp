@@ -6,6 +6,7 @@
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Ball/HitInfo.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
@@ -202,4 +203,41 @@ TEST(ScreenFlow, TheMenuCountsThreeTwoOneThenLaunchesByItself)
     EXPECT_TRUE(menu.m_autoStart);
     game.Run(1.0);
     EXPECT_FALSE(menu.m_countdownTransform.Get()->GetGameObject().ActiveSelf());
+}
+
+TEST(ScreenFlow, APerfectHitOfThePlayersBallRaisesThePerfectLabelsOnlyThen)
+{
+    GameTestWorld game;
+    ASSERT_TRUE(game.StartGame());
+    Master& master = *Master::Instance();
+    RunScreen& run = *RunScreen::Instance();
+    Platform::GameObject& label = run.m_perfectTextUI.Get()->GetGameObject();
+    Platform::GameObject& world = *run.m_perfectTextWorld.Get();
+    ASSERT_FALSE(label.ActiveSelf());
+    Cible* target = master.allObstacles[0].Get()->Targets().front().Get();
+    auto hit = [&](int32_t team, bool perfect)
+    {
+        HitInfo info(target);
+        info.m_Team = team;
+        info.m_IsPerfectHit = perfect;
+        run.OnAnyTargetHit(info);
+    };
+    hit(2, true);
+    hit(1, false);
+    EXPECT_FALSE(label.ActiveSelf());
+    EXPECT_FALSE(world.ActiveSelf());
+
+    const float startY = run.m_perfectInitPosition.y;
+    hit(1, true);
+    EXPECT_TRUE(label.ActiveSelf());
+    EXPECT_TRUE(world.ActiveSelf());
+    EXPECT_NEAR(world.GetTransform().Position().z, target->PerfectPoint().z - 0.3f, 1e-4f);
+    game.Run(0.3);
+    EXPECT_GT(run.m_perfectTextUI.Get()->AnchoredPosition().y, startY + 100.f);
+    // A second one jumps the first to its end and starts again from the bottom.
+    hit(1, true);
+    EXPECT_TRUE(label.ActiveSelf());
+    EXPECT_EQ(run.m_perfectTextUI.Get()->AnchoredPosition().y, startY);
+    game.Run(1.0);
+    EXPECT_FALSE(label.ActiveSelf());
 }
