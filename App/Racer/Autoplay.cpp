@@ -1,17 +1,23 @@
 #include "App/Racer/Autoplay.h"
 
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/PlayerController.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/LoseScreen.h"
+#include "Assets/scripts/UI/Screen/MenuScreen.h"
+#include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/RectTransform.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -56,13 +62,12 @@ void Autoplay::AfterFrame(Platform::World& world)
                            m_lastState == static_cast<int>(GameState::FinishMode);
         if (state == GameState::OffGame && raced)
         {
-            ++m_finished;
+            m_finished += master->m_playerIsWinner ? 1 : 0;
             std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
                         master->m_playerIsWinner ? "won" : "lost");
             std::fflush(stdout);
         }
         m_lastState = now;
-        m_launchTapped = false;
         Lift(*input);
         if (m_levels >= 0 && m_finished >= m_levels)
         {
@@ -78,7 +83,8 @@ void Autoplay::AfterFrame(Platform::World& world)
     switch (state)
     {
     case GameState::GameInit:
-        Launch(*input);
+        if (const MenuScreen* menu = MenuScreen::Instance())
+            TapButtonOf(*input, &menu->GetGameObject());
         break;
     case GameState::GameMode:
     case GameState::FinishMode:
@@ -89,24 +95,32 @@ void Autoplay::AfterFrame(Platform::World& world)
         else
             Drag(*input, *player, *camera, state == GameState::FinishMode, dt);
         break;
+    case GameState::OffGame:
+        if (const LoseScreen* lose = LoseScreen::Instance(); lose && lose->Visible())
+            TapButtonOf(*input, &lose->GetGameObject());
+        else if (const RewardScreen* reward = RewardScreen::Instance(); reward && reward->Visible())
+            TapButtonOf(*input, &reward->GetGameObject());
+        break;
     default:
         break;
     }
 }
 
-void Autoplay::Launch(Platform::Input& input)
+void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* screen)
 {
-    // One tap where the menu's play area is; the screens answer it.
-    const Vector2 centre(0.5f * static_cast<float>(Platform::Input::ScreenWidth()),
-                         0.5f * static_cast<float>(Platform::Input::ScreenHeight()));
-    if (!m_launchTapped)
+    if (m_down)
     {
-        input.InjectDown(Finger, centre);
-        m_down = true;
-        m_launchTapped = true;
-    }
-    else
         Lift(input);
+        return;
+    }
+    const Platform::Button* button = screen ? screen->GetComponentInChildren<Platform::Button>() : nullptr;
+    const Platform::RectTransform* rect =
+        button ? button->GetGameObject().GetComponent<Platform::RectTransform>() : nullptr;
+    if (!rect || !button->IsInteractable())
+        return;
+    m_finger = rect->ScreenRect().Center();
+    input.InjectDown(Finger, m_finger);
+    m_down = true;
 }
 
 void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera,
@@ -197,8 +211,10 @@ Cible* Autoplay::NextTarget(const PlayerController& player)
     for (Cible* target : Platform::World::Current().FindObjectsOfType<Cible>())
     {
         const ::Obstacle* obstacle = target->Obstacle();
+        // A door already open is left alone: another hit would shut it again.
         if (target->isInactive ||
-            (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared))
+            (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared) ||
+            (dynamic_cast<const Door*>(obstacle) && !obstacle->ObstacleActivated))
             continue;
         const Vector3 p = target->PerfectPoint();
         const float ahead = p.z - runner.z;

@@ -1,12 +1,13 @@
 #pragma once
 // A scripted finger that plays as a person would: it looks at the screen (the game's state, the
-// targets, the preview's dots and ghost ball) and acts only through injected touches. On GameInit
-// it taps to launch; in the drag schemes it presses, steers the arc's end onto the nearest target
+// targets, the preview's dots and ghost ball, the screens' buttons) and acts only through injected
+// touches. It taps the menu to launch, the lose screen's replay and the reward's collect, each once
+// its screen has faded in; in the drag schemes it presses, steers the arc's end onto the nearest target
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Counts the levels it finished, printing a line for each ("autoplay: level 1
-// won"), and quits the World after the number asked.
+// sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
+// won (a lost one is replayed) and quits the World after the number asked.
 #include "Platform/Core/Math.h"
 
 #include <random>
@@ -16,7 +17,9 @@ class PlayerController;
 
 namespace Platform
 {
+class Button;
 class Camera;
+class GameObject;
 class Input;
 class World;
 } // namespace Platform
@@ -31,7 +34,7 @@ public:
     /// Seconds between two taps of the tap schemes.
     static constexpr float TapInterval = 0.4f;
 
-    /// Stops the World after `levels` finished levels; none when negative.
+    /// Stops the World after `levels` won levels; none when negative.
     explicit Autoplay(long levels = -1, unsigned seed = 7);
 
     /// Looks and acts once; call after each frame.
@@ -40,7 +43,8 @@ public:
     long FinishedLevels() const { return m_finished; }
 
 private:
-    void Launch(Platform::Input& input);
+    /// Taps the first button under `screen` once it takes taps: down on one frame, up on the next.
+    void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
     void Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
               float dt);
     void Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
@@ -55,7 +59,6 @@ private:
     long m_finished = 0;
     int m_lastState = -1;
     bool m_down = false;
-    bool m_launchTapped = false;
     float m_dragTime = 0.f;
     float m_sinceTap = 0.f;
     Platform::Vector2 m_finger{0.f};

@@ -8,6 +8,7 @@
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/RacerModel.h"
+#include "Assets/Content/ScreensContent.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/scripts/Ball/TrajectoryManager.h"
 #include "Assets/scripts/Input/InputManager.h"
@@ -25,7 +26,6 @@
 #include "Assets/scripts/Tuning/Elo.h"
 #include "Assets/scripts/Tuning/Preload.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
-#include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
@@ -130,8 +130,6 @@ void BuildMain(Platform::World& world)
     UIManager& layouts = ui.AddComponent<UIManager>();
     layouts.m_classicRewardUi = Platform::Handle<Platform::GameObject>(&classic);
     layouts.m_improveRewardUi = Platform::Handle<Platform::GameObject>(&improved);
-    GameObject::Create("RewardScreen", &ui.GetTransform()).AddComponent<RewardScreen>();
-    GameContent::BuildCoinCounter(ui.GetTransform());
 
     GameObject& tuto = GameObject::Create("Tuto");
     GameObject& startingLine = GameObject::Create("OpponentStartingLine");
@@ -150,6 +148,7 @@ void BuildMain(Platform::World& world)
     LevelScene::Configure(master);
     master.GetGameObject().AddComponent<InputManager>();
     BuildRaceManager();
+    GameContent::BuildScreens();
 }
 } // namespace
 

@@ -21,7 +21,7 @@ void BuildMetaRegistry()
     Platform::GameObject::Create("FabricTailor").AddComponent<FabricTailor>(std::move(patches));
 }
 
-void BuildCoinCounter(Platform::Transform& parent)
+Quenlo::Meta::Collectibles::CollectibleCounter& BuildCoinCounter(Platform::Transform& parent)
 {
     Platform::GameObject& object = Platform::GameObject::Create("CoinCounter", &parent);
     object.AddComponent<Platform::RectTransform>();
@@ -29,5 +29,6 @@ void BuildCoinCounter(Platform::Transform& parent)
     counter.amountLabel = Platform::Handle<Platform::Text>(&object.AddComponent<Platform::Text>());
     counter.m_shortString = true;
     counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(CurrencyLabel, CoinsId);
+    return counter;
 }
 } // namespace GameContent

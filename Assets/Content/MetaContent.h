@@ -5,6 +5,10 @@ namespace Platform
 {
 class Transform;
 }
+namespace Quenlo::Meta::Collectibles
+{
+class CollectibleCounter;
+}
 
 namespace GameContent
 {
@@ -15,5 +19,5 @@ inline constexpr int CurrencyLabel = 100;
 /// Makes the registry once per run: it reads the meta records and attaches the patches.
 void BuildMetaRegistry();
 /// A coin counter showing the currency, under `parent`.
-void BuildCoinCounter(Platform::Transform& parent);
+Quenlo::Meta::Collectibles::CollectibleCounter& BuildCoinCounter(Platform::Transform& parent);
 } // namespace GameContent

@@ -1,7 +1,6 @@
 // The scripted finger on level 1 of the real main scene, headless: through injected touches
 // alone it throws at the player's target and hits it, in the drag scheme and in the tap one, and
-// the trace records the throw and the hit.
-// The test launches the race where the menu will (the finger's launch tap needs the screens).
+// the trace records the throw and the hit. The finger starts the race with a tap on the menu.
 #include "App/Racer/Autoplay.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/GameTestWorld.h"
@@ -13,6 +12,7 @@
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/UI/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@ TEST_P(AutoplayLevelOne, TheFingerThrowsAtThePlayersTargetAndHitsIt)
     Platform::Input& input = game.world->AddSystem<Platform::Input>();
     input.SetScreenSize(540, 960);
     Platform::Screen::SetSize(540, 960);
+    game.world->AddSystem<Platform::EventSystem>();
     GameContent::Install(*game.world);
     game.sdk.FinishInit();
     for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
@@ -62,7 +63,6 @@ TEST_P(AutoplayLevelOne, TheFingerThrowsAtThePlayersTargetAndHitsIt)
     Controller::OnAnyThrow.Add(&tally, &Tally::OnThrow);
     Cible::OnAnyTargetHit.Add(&tally, &Tally::OnHit);
     Autoplay finger;
-    master->LaunchRun();
     for (int frame = 0; frame < 60 * 20 && tally.hits == 0; ++frame)
     {
         game.Frame();

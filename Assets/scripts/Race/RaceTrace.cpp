@@ -7,6 +7,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/UI/ScreenShows.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
@@ -33,6 +34,7 @@ void RaceTrace::Awake()
     Door::OnAnyDoorAction.Add(this, &RaceTrace::OnAnyDoorAction);
     Obstacle::OnAnyStun.Add(this, &RaceTrace::OnAnyStun);
     Controller::OnAnyThrow.Add(this, &RaceTrace::OnAnyThrow);
+    ScreenShows::OnAnyScreenShow.Add(this, &RaceTrace::OnAnyScreenShow);
     m_subscribed = true;
 }
 
@@ -53,6 +55,7 @@ void RaceTrace::OnDestroy()
     Door::OnAnyDoorAction.Remove(this, &RaceTrace::OnAnyDoorAction);
     Obstacle::OnAnyStun.Remove(this, &RaceTrace::OnAnyStun);
     Controller::OnAnyThrow.Remove(this, &RaceTrace::OnAnyThrow);
+    ScreenShows::OnAnyScreenShow.Remove(this, &RaceTrace::OnAnyScreenShow);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
@@ -104,6 +107,11 @@ void RaceTrace::OnAnyStun(const Racer& _racer, float _seconds)
     Write("stun", std::string("\"who\":\"") +
                       (_racer.GetGameObject().CompareTag("player") ? "player" : "opponent") +
                       "\",\"seconds\":" + seconds);
+}
+
+void RaceTrace::OnAnyScreenShow(const std::string& _name)
+{
+    Write("screen", "\"name\":\"" + _name + "\"");
 }
 
 void RaceTrace::LateUpdate()

@@ -3,7 +3,7 @@
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
 // "finishLine" (who), "throw" (who), "wallPass" (index: the walls passed so far this race),
 // "crash", "targetHit" (team, perfect), "door" (track, open), "stun" (who, seconds), "levelEnd"
-// (level, won) and "reward" (coins).
+// (level, won), "reward" (coins) and "screen" (name: a screen starts to show).
 // Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
@@ -42,6 +42,7 @@ public:
     void OnAnyDoorAction(const Door& _door);
     void OnAnyStun(const Racer& _racer, float _seconds);
     void OnAnyThrow(const Controller& _thrower);
+    void OnAnyScreenShow(const std::string& _name);
 
 private:
     /// `members` are the event's own members, already written as JSON ("\"who\":\"player\"").

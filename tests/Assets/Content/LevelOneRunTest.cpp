@@ -76,17 +76,21 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
     {
         EXPECT_TRUE(line["t"].is_number());
         events.push_back(line["event"].get<std::string>() +
-                         (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()));
+                         (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()) +
+                         (line.contains("name") ? ":" + line["name"].get<std::string>() : std::string()));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "state:GameMode", "door", "targetHit",
-                                                "finishLine", "state:OffGame", "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[2]["track"], "player");
-    EXPECT_EQ(lines[2]["open"], true);
-    EXPECT_EQ(lines[3]["team"], 1);
-    EXPECT_EQ(lines[4]["who"], "player");
-    EXPECT_EQ(lines[6]["level"], 1);
-    EXPECT_EQ(lines[6]["won"], true);
-    EXPECT_EQ(lines[7]["coins"], 20);
-    EXPECT_GT(lines[4]["t"].get<double>(), 1.0); // the run took game time
+    // On level 1 the win screen stays up over the reward screen.
+    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "screen:MenuScreen", "state:GameMode",
+                                                "screen:RunScreen", "door", "targetHit", "finishLine",
+                                                "state:OffGame", "screen:WinScreen", "screen:RewardScreen",
+                                                "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[4]["track"], "player");
+    EXPECT_EQ(lines[4]["open"], true);
+    EXPECT_EQ(lines[5]["team"], 1);
+    EXPECT_EQ(lines[6]["who"], "player");
+    EXPECT_EQ(lines[10]["level"], 1);
+    EXPECT_EQ(lines[10]["won"], true);
+    EXPECT_EQ(lines[11]["coins"], 20);
+    EXPECT_GT(lines[6]["t"].get<double>(), 1.0); // the run took game time
 }
