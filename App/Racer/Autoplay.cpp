@@ -62,7 +62,7 @@ void Autoplay::AfterFrame(Platform::World& world)
                            m_lastState == static_cast<int>(GameState::FinishMode);
         if (state == GameState::OffGame && raced)
         {
-            m_finished += master->m_playerIsWinner ? 1 : 0;
+            ++m_finished;
             std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
                         master->m_playerIsWinner ? "won" : "lost");
             std::fflush(stdout);

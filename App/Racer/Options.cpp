@@ -112,7 +112,7 @@ const std::map<std::string, Flag>& Flags()
          {nullptr, "a scripted finger plays the game through injected touches",
           [](Options& o, const std::string&) { return o.autoplay = true; }}},
         {"--levels",
-         {"N", "with --autoplay: stop after N won levels (exit 0)",
+         {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
