@@ -76,6 +76,7 @@ void Autoplay::AfterFrame(Platform::World& world)
         }
     }
     const float dt = world.GetTime().unscaledDeltaTime;
+    m_watchLeft -= dt;
     PlayerManager* players = PlayerManager::Instance();
     Racer* racer = players ? players->Racer() : nullptr;
     PlayerController* player = racer ? racer->GetGameObject().GetComponent<PlayerController>() : nullptr;
@@ -149,6 +150,7 @@ void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Plat
         if (!finish && ghost && ghost->GetGameObject().ActiveSelf() &&
             glm::distance(ghost->Position(), aimAt) < OnTargetDistance)
         {
+            Watch(target);
             Lift(input);
             return;
         }
@@ -193,6 +195,13 @@ void Autoplay::Tap(Platform::Input& input, PlayerController& player, const Platf
     input.InjectDown(Finger, m_finger);
     m_down = true;
     m_sinceTap = 0.f;
+    Watch(target);
+}
+
+void Autoplay::Watch(Cible* target)
+{
+    m_watched = Platform::Handle<Cible>(target);
+    m_watchLeft = WatchSeconds;
 }
 
 void Autoplay::Lift(Platform::Input& input)
@@ -203,8 +212,9 @@ void Autoplay::Lift(Platform::Input& input)
     m_down = false;
 }
 
-Cible* Autoplay::NextTarget(const PlayerController& player)
+Cible* Autoplay::NextTarget(const PlayerController& player) const
 {
+    const Cible* watched = m_watchLeft > 0.f ? m_watched.Get() : nullptr;
     const Vector3 runner = player.GetTransform().Position();
     Cible* best = nullptr;
     float bestAhead = FarthestAhead;
@@ -212,7 +222,7 @@ Cible* Autoplay::NextTarget(const PlayerController& player)
     {
         const ::Obstacle* obstacle = target->Obstacle();
         // A door already open is left alone: another hit would shut it again.
-        if (target->isInactive ||
+        if (target == watched || target->isInactive ||
             (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared) ||
             (dynamic_cast<const Door*>(obstacle) && !obstacle->ObstacleActivated))
             continue;

@@ -9,6 +9,7 @@
 // sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
 // won (a lost one is replayed) and quits the World after the number asked.
 #include "Platform/Core/Math.h"
+#include "Platform/Core/Object.h"
 
 #include <random>
 
@@ -33,8 +34,11 @@ public:
     static constexpr float OnTargetDistance = 0.35f;
     /// Seconds between two taps of the tap schemes.
     static constexpr float TapInterval = 0.4f;
+    /// A player watches a ball reach its target before throwing at that target again: a second
+    /// ball on its way would toggle a door straight back.
+    static constexpr float WatchSeconds = 1.5f;
 
-    /// Stops the World after `levels` won levels; none when negative.
+    /// Stops the World after `levels` finished levels; none when negative.
     explicit Autoplay(long levels = -1, unsigned seed = 7);
 
     /// Looks and acts once; call after each frame.
@@ -51,7 +55,10 @@ private:
              float dt);
     void Lift(Platform::Input& input);
     /// The nearest active target ahead of the player within throwing range, or none.
-    static Cible* NextTarget(const PlayerController& player);
+    /// The target just thrown at is left alone while its ball is on the way.
+    Cible* NextTarget(const PlayerController& player) const;
+    /// Remembers the target a throw or tap went to.
+    void Watch(Cible* target);
     /// Where the preview now ends: the ghost ball when shown, else the last shown dot.
     static bool ArcEnd(const PlayerController& player, Platform::Vector3& end);
 
@@ -64,4 +71,6 @@ private:
     Platform::Vector2 m_finger{0.f};
     Platform::Vector2 m_jitter{0.f};
     std::mt19937 m_random;
+    Platform::Handle<Cible> m_watched;
+    float m_watchLeft = 0.f;
 };
