@@ -49,10 +49,7 @@ TEST_P(AutoplayLevelOne, TheFingerThrowsAtThePlayersTargetAndHitsIt)
     input.SetScreenSize(540, 960);
     Platform::Screen::SetSize(540, 960);
     game.world->AddSystem<Platform::EventSystem>();
-    GameContent::Install(*game.world);
-    game.sdk.FinishInit();
-    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
-        game.Frame();
+    ASSERT_TRUE(game.StartGame());
     Master* master = Master::Instance();
     ASSERT_NE(master, nullptr);
     ASSERT_EQ(master->GameState(), GameState::GameInit);

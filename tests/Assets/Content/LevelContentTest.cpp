@@ -28,10 +28,7 @@ struct MainScene : GameTestWorld
     explicit MainScene(const std::string& cohort = "Default")
     {
         sdk.SetCohortName(cohort);
-        GameContent::Install(*world);
-        sdk.FinishInit();
-        for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
-            Frame();
+        StartGame();
         master = Master::Instance();
     }
 

@@ -172,10 +172,7 @@ TEST_F(DoorTest, ASlidingDoorsTargetsSweepBorderToBorderEachSecondOnlyWhileClose
 TEST(DoorInARace, OnceTheRaceIsOverOpeningTheDoorRestartsNobody)
 {
     GameTestWorld game;
-    GameContent::Install(*game.world);
-    game.sdk.FinishInit();
-    for (int i = 0; i < 10 && GameContent::StateName() != "GameInit"; ++i)
-        game.Frame();
+    ASSERT_TRUE(game.StartGame());
     Master* master = Master::Instance();
     ASSERT_NE(master, nullptr);
     Door* door = dynamic_cast<Door*>(master->allObstacles.front().Get()); // level 1: one door
