@@ -103,16 +103,43 @@ void ExpectWholeAndNotOlder(const std::filesystem::path& dir, Seen& seen)
     }
 }
 
+// How long this machine takes from starting the game to its first soak save (the level moved on),
+// in microseconds: the kills are spread around it, whatever the machine's speed.
+int StartUpMicroseconds(const std::filesystem::path& dir)
+{
+    std::filesystem::create_directory(dir);
+    const std::string player = (dir / "kezc9de32XC2.dat").string();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = StartSoak(dir.string());
+    int elapsed = 0;
+    while (pid > 0 && elapsed < 10000000)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        elapsed = int(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count());
+        if (Platform::AtomicFile::Exists(player))
+            if (const auto data = PlayerDataFile::Load(player); data && data.Value().level > 1)
+                break;
+    }
+    if (pid > 0)
+    {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    return elapsed;
+}
+
 // One data directory killed `kills` times; returns how many kills found the level moved on,
 // that is, came while the soak was saving.
-int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed)
+int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed, int startUp)
 {
     const std::filesystem::path dir = root.File("worker-" + std::to_string(worker));
     std::filesystem::create_directory(dir);
     std::mt19937 random(seed + unsigned(worker));
-    // Start-up takes about 0.2 s: early kills land in it and in the first saves, later ones in
-    // the middle of the soak.
-    std::uniform_int_distribution<int> microseconds(50000, 350000);
+    // Early kills land in the start-up and the first saves, later ones in the middle of the soak.
+    std::uniform_int_distribution<int> microseconds(startUp / 4, startUp + 150000);
     Seen seen;
     int whileSaving = 0;
     for (int kill = 0; kill < kills; ++kill)
@@ -150,11 +177,14 @@ TEST(RacerKill, EverySaveFileIsWholeAfterEachKill)
     const unsigned seed = std::random_device{}();
     const TempDir root;
     std::vector<int> whileSaving(Workers, 0);
+    const int startUp = StartUpMicroseconds(root.File("start-up"));
     std::vector<std::thread> workers;
     for (int w = 0; w < Workers; ++w)
         workers.emplace_back(
-            [&, w]
-            { whileSaving[size_t(w)] = KillRepeatedly(root, w, (kills + Workers - 1 - w) / Workers, seed); });
+            [&, w] {
+                whileSaving[size_t(w)] =
+                    KillRepeatedly(root, w, (kills + Workers - 1 - w) / Workers, seed, startUp);
+            });
     for (std::thread& worker : workers)
         worker.join();
     int total = 0;
