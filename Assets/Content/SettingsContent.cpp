@@ -213,7 +213,7 @@ GameObject& SettingsCanvas()
 void BuildCorner(GameObject& root)
 {
     GameObject& gear = Child(root, "Gear");
-    Place(gear, Vector2(0.f, 1.f), Vector2(110.f, -110.f), Vector2(RoundButton));
+    Place(gear, Vector2(0.f, 1.f), Vector2(100.f, -100.f), Vector2(RoundButton));
     Platform::Button& gearButton = IconButton(gear, PanelArt::Gear(), Shade).button;
 
     // The small pop-up under the gear: the vibration switch and the way to the full settings.
@@ -242,20 +242,27 @@ void BuildCorner(GameObject& root)
     gearButton.onClick.Add(&menu, &MenuSettings::SettingsButton);
     vibrationButton.button.onClick.Add(&menu, &MenuSettings::HapticButton);
 }
+// The settings screen alone on a canvas, with its small pop-up open and, when asked, the full one.
+GameObject& SandboxScreens(bool openSettings)
+{
+    if (!PlayDataSP::control)
+        GameObject::Create("SavedData").AddComponent<PlayDataSP>();
+    GameObject& canvas = GameObject::Create("SandboxScreens");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Platform::Canvas>().SetScaleMode(Platform::Canvas::ScaleMode::Expand);
+    BuildSettingsScreen(canvas);
+    auto& panels = canvas.AddComponent<ShowcasePanels>();
+    panels.openCorner = true;
+    panels.openSettings = openSettings;
+    return canvas;
+}
 } // namespace
 
 void Register()
 {
     Platform::Templates::Register(CanvasTemplate, &SettingsCanvas);
-    Platform::Templates::Register(PopUpSandbox,
-                                  []() -> GameObject&
-                                  {
-                                      if (!PlayDataSP::control)
-                                          GameObject::Create("SavedData").AddComponent<PlayDataSP>();
-                                      GameObject& canvas = SettingsCanvas();
-                                      canvas.AddComponent<ShowcasePanels>().openSettings = true;
-                                      return canvas;
-                                  });
+    Platform::Templates::Register(CornerSandbox, []() -> GameObject& { return SandboxScreens(false); });
+    Platform::Templates::Register(PopUpSandbox, []() -> GameObject& { return SandboxScreens(true); });
     Platform::Templates::Register(ToastSandbox,
                                   []() -> GameObject&
                                   {

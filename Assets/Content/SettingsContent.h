@@ -10,7 +10,8 @@ class GameObject;
 namespace GameContent::SettingsContent
 {
 inline constexpr const char* CanvasTemplate = "SettingsCanvas";
-/// Sandbox entries: the settings pop-up open, and a toast.
+/// Sandbox entries: the settings screen with its small pop-up open, the full pop-up open, a toast.
+inline constexpr const char* CornerSandbox = "SettingsCorner_Open";
 inline constexpr const char* PopUpSandbox = "SettingsPopUp_Open";
 inline constexpr const char* ToastSandbox = "Toast_NotReady";
 /// The full pop-up's canvas draws above the screens and below the toasts.
