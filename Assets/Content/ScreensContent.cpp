@@ -1,6 +1,7 @@
 #include "Assets/Content/ScreensContent.h"
 
 #include "Assets/Content/MetaContent.h"
+#include "Assets/Content/SettingsContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -358,4 +359,5 @@ void GameContent::BuildScreens()
     BuildLose(canvas);
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
+    SettingsContent::BuildSettingsScreen(canvas);
 }
