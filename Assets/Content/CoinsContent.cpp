@@ -90,17 +90,18 @@ void Cannon(GameObject& parent, float side)
     s.loop = false;
     s.duration = 0.1f;
     s.ratePerSecond = 0.f;
-    s.burstCount = 80;
-    s.lifetime = 3.2f;
-    s.startSpeed = 7.5f;
-    s.speedSpread = 0.55f;
-    s.coneAngle = 18.f;
-    s.gravity = 0.3f;
+    // The fastest bits reach the top of the view, the air holds them and they flutter down.
+    s.burstCount = 70;
+    s.lifetime = 4.f;
+    s.startSpeed = 11.f;
+    s.speedSpread = 0.6f;
+    s.coneAngle = 24.f;
+    s.gravity = 0.25f;
     s.drag = 1.6f;
     s.spin = 540.f;
-    s.startSize = 0.1f;
-    s.endSize = 0.09f;
-    s.aspect = 1.7f;
+    s.startSize = 0.075f;
+    s.endSize = 0.07f;
+    s.aspect = 1.8f;
     s.startColor = Color{1.f, 1.f, 1.f, 1.f};
     s.endColor = Color{1.f, 1.f, 1.f, 0.f};
     s.tints = {Color{0.95f, 0.25f, 0.30f, 1.f}, Color{1.f, 0.80f, 0.16f, 1.f},
@@ -132,8 +133,13 @@ void CoinsContent::BuildCoinFlight(GameObject& canvas, RewardScreen& reward,
     pool.coinMover = CoinTemplate;
     pool.poolSize = PoolSize;
     pool.m_rangeStart = SpawnRadius;
+    // The coins burst out of the reward's row: its coin and its number.
     if (Platform::Text* shown = reward.m_rewardText.Get())
-        pool.m_startPosition = Platform::Handle<Platform::Transform>(&shown->GetTransform());
+    {
+        Platform::Transform* row = shown->GetTransform().Parent();
+        row = row && row->Parent() ? row->Parent() : &shown->GetTransform();
+        pool.m_startPosition = Platform::Handle<Platform::Transform>(row);
+    }
     // One layout of the reward screen only: both destinations are the counter.
     pool.m_endPosition = Platform::Handle<Platform::Transform>(&counter.GetTransform());
     pool.m_endPositionAB = pool.m_endPosition;
