@@ -101,7 +101,7 @@ void Cannon(GameObject& parent, float side)
     s.spin = 540.f;
     s.startSize = 0.075f;
     s.endSize = 0.07f;
-    s.aspect = 1.8f;
+    s.heightRatio = 1.8f;
     s.startColor = Color{1.f, 1.f, 1.f, 1.f};
     s.endColor = Color{1.f, 1.f, 1.f, 0.f};
     s.tints = {Color{0.95f, 0.25f, 0.30f, 1.f}, Color{1.f, 0.80f, 0.16f, 1.f},

@@ -133,7 +133,7 @@ void ParticleSystem::CollectDraws(std::vector<DrawItem>& out, const Camera& came
         const float width = half * std::max(std::abs(std::cos(glm::radians(p.tumble))), 0.1f);
         const Vector3 across = right * std::cos(turn) + up * std::sin(turn);
         const Vector3 along = up * std::cos(turn) - right * std::sin(turn);
-        const Vector3 r = across * width, u = along * (half * settings.aspect);
+        const Vector3 r = across * width, u = along * (half * settings.heightRatio);
         const uint32_t base = m_mesh->AddVertex({at - r - u, facing, Vector2(0, 0), c});
         m_mesh->AddVertex({at + r - u, facing, Vector2(1, 0), c});
         m_mesh->AddVertex({at + r + u, facing, Vector2(1, 1), c});

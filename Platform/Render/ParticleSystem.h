@@ -33,7 +33,7 @@ public:
         float speedSpread = 0.f;  // each speed is startSpeed x (1 - speedSpread x u), u in [0, 1]
         float drag = 0.f;         // per second: the velocity shrinks by exp(-drag x seconds)
         float spin = 0.f;         // degrees per second at most, either way: turn in view and tumble
-        float aspect = 1.f;       // height over width of each quad
+        float heightRatio = 1.f;  // height over width of each quad
         std::vector<Color> tints; // one drawn per particle, multiplying its colour; none: white
         bool localSpace = false;  // particles follow the emitter's later moves
     };

@@ -52,7 +52,7 @@ TEST(ParticleSystemTest, PaperBitsTakeTheirTintsSlowInTheAirTumbleAndFollowTheEm
     ps.settings.coneAngle = 0.f;
     ps.settings.drag = 2.f;
     ps.settings.spin = 720.f;
-    ps.settings.aspect = 2.f;
+    ps.settings.heightRatio = 2.f;
     ps.settings.localSpace = true;
     ps.settings.endColor = ps.settings.startColor;
     const Color red{1.f, 0.f, 0.f, 1.f}, blue{0.f, 0.f, 1.f, 1.f};
