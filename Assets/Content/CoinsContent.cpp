@@ -1,6 +1,5 @@
 #include "Assets/Content/CoinsContent.h"
 
-#include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/scripts/UI/CoinCollect_Pool.h"
 #include "Assets/scripts/UI/CoinFace.h"
 #include "Assets/scripts/UI/Confettis.h"
@@ -124,8 +123,7 @@ void CoinsContent::Register()
     Platform::Templates::Register(CoinTemplate, []() -> GameObject& { return Coin(); });
 }
 
-void CoinsContent::BuildCoinFlight(GameObject& canvas, RewardScreen& reward,
-                                   Quenlo::Meta::Collectibles::CollectibleCounter& counter)
+void CoinsContent::BuildCoinFlight(GameObject& canvas, RewardScreen& reward, Platform::Transform& destination)
 {
     GameObject& object = GameObject::Create("CoinCollect_Pool", &canvas.GetTransform());
     object.AddComponent<RectTransform>().Stretch();
@@ -140,8 +138,8 @@ void CoinsContent::BuildCoinFlight(GameObject& canvas, RewardScreen& reward,
         row = row && row->Parent() ? row->Parent() : &shown->GetTransform();
         pool.m_startPosition = Platform::Handle<Platform::Transform>(row);
     }
-    // One layout of the reward screen only: both destinations are the counter.
-    pool.m_endPosition = Platform::Handle<Platform::Transform>(&counter.GetTransform());
+    // One layout of the reward screen only: both destinations are the same.
+    pool.m_endPosition = Platform::Handle<Platform::Transform>(&destination);
     pool.m_endPositionAB = pool.m_endPosition;
     reward.m_coinsAnimation = Platform::Handle<CoinCollect_Pool>(&pool);
 }

@@ -3,11 +3,8 @@
 namespace Platform
 {
 class GameObject;
-}
-namespace Quenlo::Meta::Collectibles
-{
-class CollectibleCounter;
-}
+class Transform;
+} // namespace Platform
 class RewardScreen;
 
 namespace CoinsContent
@@ -19,10 +16,9 @@ inline constexpr int PoolSize = 24;
 
 /// Registers the coin's template.
 void Register();
-/// The coin flight on top of the screens' canvas, from the reward shown to `counter`, as
-/// `reward`'s coin animation.
-void BuildCoinFlight(Platform::GameObject& canvas, RewardScreen& reward,
-                     Quenlo::Meta::Collectibles::CollectibleCounter& counter);
+/// The coin flight on top of the screens' canvas, from the reward shown to `destination` (a UI
+/// rectangle of the coin counter), as `reward`'s coin animation.
+void BuildCoinFlight(Platform::GameObject& canvas, RewardScreen& reward, Platform::Transform& destination);
 /// Confetti cannons at the race camera's lower corners; the game master must exist.
 void BuildConfetti();
 } // namespace CoinsContent
