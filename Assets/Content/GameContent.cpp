@@ -1,6 +1,7 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/AimStage.h"
+#include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LevelScene.h"
@@ -45,6 +46,7 @@ void Register()
     LevelScene::RegisterTemplates();
     AimStage::Register();
     SettingsContent::Register();
+    CoinsContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)
