@@ -1,6 +1,7 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/AimStage.h"
+#include "Assets/Content/BrickWallTemplates.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LevelScene.h"
@@ -42,6 +43,7 @@ void Register()
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     AimStage::Register();
+    BrickWallTemplates::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)
