@@ -1,6 +1,7 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/AimStage.h"
+#include "Assets/Content/BrickWallTemplates.h"
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
@@ -47,6 +48,7 @@ void Register()
     AimStage::Register();
     SettingsContent::Register();
     CoinsContent::Register();
+    BrickWallTemplates::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

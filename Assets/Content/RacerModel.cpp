@@ -6,8 +6,10 @@
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
+#include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Racers/RacerIA.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -578,10 +580,12 @@ void Register()
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentRacerLayer,
-                                                        OpponentLook(), OpponentRagdollTemplate,
-                                                        OpponentInvincible, TuningAssets::BotABMoveData,
-                                                        LevelPieceTemplates::BallOpponent);
+                            GameObject& bot = BuildRacer<Opponent, OpponentController>(
+                                "Opponent", "opponent", OpponentRacerLayer, OpponentLook(),
+                                OpponentRagdollTemplate, OpponentInvincible, TuningAssets::BotABMoveData,
+                                LevelPieceTemplates::BallOpponent);
+                            bot.AddComponent<RacerIA>();
+                            return bot;
                         });
     Templates::Register(PlayerRagdollTemplate,
                         []() -> GameObject& { return BuildRagdoll("PlayerRagdoll", PlayerLook()); });
