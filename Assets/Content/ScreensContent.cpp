@@ -1,5 +1,6 @@
 #include "Assets/Content/ScreensContent.h"
 
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -358,4 +359,5 @@ void GameContent::BuildScreens()
     BuildLose(canvas);
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
+    GameContent::BuildHud(canvas);
 }

@@ -79,18 +79,20 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
                          (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()) +
                          (line.contains("name") ? ":" + line["name"].get<std::string>() : std::string()));
     }
-    // On level 1 the win screen stays up over the reward screen.
+    // On level 1 the win screen stays up over the reward screen. The off-screen indicator's
+    // container shows with the race, once for its main state and once for the race itself.
     EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "screen:MenuScreen", "state:GameMode",
-                                                "screen:RunScreen", "door", "targetHit", "finishLine",
-                                                "state:OffGame", "screen:WinScreen", "screen:RewardScreen",
-                                                "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[4]["track"], "player");
-    EXPECT_EQ(lines[4]["open"], true);
-    EXPECT_EQ(lines[5]["team"], 1);
-    EXPECT_EQ(lines[6]["who"], "player");
-    EXPECT_EQ(lines[10]["level"], 1);
-    EXPECT_EQ(lines[10]["won"], true);
-    EXPECT_EQ(lines[11]["coins"], 20);
-    EXPECT_GT(lines[6]["t"].get<double>(), 1.0); // the run took game time
+                                                "screen:RunScreen", "screen:OffScreenIndicatorScreen",
+                                                "screen:OffScreenIndicatorScreen", "door", "targetHit",
+                                                "finishLine", "state:OffGame", "screen:WinScreen",
+                                                "screen:RewardScreen", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[6]["track"], "player");
+    EXPECT_EQ(lines[6]["open"], true);
+    EXPECT_EQ(lines[7]["team"], 1);
+    EXPECT_EQ(lines[8]["who"], "player");
+    EXPECT_EQ(lines[12]["level"], 1);
+    EXPECT_EQ(lines[12]["won"], true);
+    EXPECT_EQ(lines[13]["coins"], 20);
+    EXPECT_GT(lines[8]["t"].get<double>(), 1.0); // the run took game time
 }
