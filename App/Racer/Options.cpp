@@ -53,6 +53,19 @@ bool IsCohortName(const std::string& text)
     return true;
 }
 
+// "WxH", each side within 64..4096 pixels.
+bool ParseWindow(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h) ||
+        w < 64 || h < 64 || w > 4096 || h > 4096)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -114,6 +127,9 @@ const std::map<std::string, Flag>& Flags()
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--window",
+         {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
+          [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

@@ -21,6 +21,8 @@ struct Options
     std::string trace;       // file the game's events are appended to, empty: none
     bool autoplay = false;   // a scripted finger plays
     long levels = -1;        // with autoplay: finished levels before the run stops, -1: no limit
+    int windowWidth = 540;   // window size in pixels
+    int windowHeight = 960;
     bool help = false;
 };
 

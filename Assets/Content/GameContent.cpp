@@ -3,6 +3,7 @@
 #include "Assets/Content/AimStage.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
@@ -42,6 +43,7 @@ void Register()
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     AimStage::Register();
+    RegisterHudTemplates();
 }
 
 std::vector<std::string> Install(Platform::World& world)

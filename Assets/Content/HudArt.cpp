@@ -65,9 +65,8 @@ std::shared_ptr<Platform::Sprite> Paint(int size, const std::string& name, float
         }
     return Platform::Sprite::Create(texture, name);
 }
-} // namespace
-
-std::shared_ptr<Platform::Sprite> HudArt::PointerPin(float angle)
+// A round pin whose point reaches the edge at `angle` degrees counter-clockwise from +X.
+std::shared_ptr<Platform::Sprite> PointerPin(float angle)
 {
     constexpr int Size = 160;
     const float s = static_cast<float>(Size);
@@ -83,6 +82,7 @@ std::shared_ptr<Platform::Sprite> HudArt::PointerPin(float angle)
     return Paint(Size, "PointerPin" + std::to_string(static_cast<int>(angle)), 6.f,
                  [=](Vector2 p) { return std::min(Circle(p, centre, radius), Convex(p, point)); });
 }
+} // namespace
 
 std::vector<std::shared_ptr<Platform::Sprite>> HudArt::PointerPins(int count)
 {
@@ -112,8 +112,8 @@ std::shared_ptr<Platform::Sprite> HudArt::Snowflake()
     constexpr int Size = 128;
     const float s = static_cast<float>(Size);
     const Vector2 centre(s * 0.5f);
-    const float arm = s * 0.42f, branch = s * 0.14f, width = s * 0.035f;
-    return Paint(Size, "Snowflake", 4.f,
+    const float arm = s * 0.42f, branch = s * 0.15f, width = s * 0.05f;
+    return Paint(Size, "Snowflake", 2.5f,
                  [=](Vector2 p)
                  {
                      float d = 1e9f;

@@ -8,9 +8,7 @@
 
 namespace HudArt
 {
-/// A round pin whose point reaches the edge at `angle` degrees counter-clockwise from +X.
-std::shared_ptr<Platform::Sprite> PointerPin(float angle);
-/// `count` pins turned evenly counter-clockwise, the first pointing right.
+/// `count` round pins with a point, turned evenly counter-clockwise, the first pointing right.
 std::vector<std::shared_ptr<Platform::Sprite>> PointerPins(int count);
 /// An arrowhead pointing down.
 std::shared_ptr<Platform::Sprite> DownArrow();

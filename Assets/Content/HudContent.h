@@ -10,4 +10,6 @@ namespace GameContent
 {
 /// Call once the screens and the coin counter are built on `canvas`.
 void BuildHud(Platform::GameObject& canvas);
+/// The sandbox entry "HudPointers": the bot's pointer in each of its looks.
+void RegisterHudTemplates();
 } // namespace GameContent
