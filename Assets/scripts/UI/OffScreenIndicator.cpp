@@ -12,12 +12,11 @@
 
 OffScreenIndicator::Placement OffScreenIndicator::Place(const Platform::Vector3& screenPoint,
                                                         Platform::Vector2 screenSize,
-                                                        Platform::Vector2 margin)
+                                                        const Platform::UiRect& area, Platform::Vector2 raise)
 {
     const Platform::Vector2 point(screenPoint.x, screenPoint.y);
-    const Platform::Vector2 low = margin, high = screenSize - margin;
-    if (screenPoint.z > 0.f && point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y)
-        return Placement{true, point, 0.f};
+    if (screenPoint.z > 0.f && area.Contains(point))
+        return Placement{true, glm::clamp(point + raise, area.min, area.max), 0.f};
 
     const Platform::Vector2 centre = screenSize * 0.5f;
     Platform::Vector2 direction = point - centre;
@@ -25,10 +24,13 @@ OffScreenIndicator::Placement OffScreenIndicator::Place(const Platform::Vector3&
         direction = -direction;
     if (std::fabs(direction.x) < 1e-3f && std::fabs(direction.y) < 1e-3f)
         direction = Platform::Vector2(0.f, -1.f);
-    const Platform::Vector2 half = glm::max(centre - margin, Platform::Vector2(0.f));
-    // Out from the centre along the direction until the first edge of the margin's rectangle.
-    const float tx = std::fabs(direction.x) > 1e-6f ? half.x / std::fabs(direction.x) : INFINITY;
-    const float ty = std::fabs(direction.y) > 1e-6f ? half.y / std::fabs(direction.y) : INFINITY;
+    // Out from the centre along the direction until the first edge of the area.
+    const Platform::Vector2 room(direction.x > 0.f ? area.max.x - centre.x : centre.x - area.min.x,
+                                 direction.y > 0.f ? area.max.y - centre.y : centre.y - area.min.y);
+    const float tx =
+        std::fabs(direction.x) > 1e-6f ? std::max(room.x, 0.f) / std::fabs(direction.x) : INFINITY;
+    const float ty =
+        std::fabs(direction.y) > 1e-6f ? std::max(room.y, 0.f) / std::fabs(direction.y) : INFINITY;
     const float angle = glm::degrees(std::atan2(direction.y, direction.x));
     return Placement{false, centre + direction * std::min(tx, ty), angle};
 }
@@ -82,16 +84,16 @@ void OffScreenIndicator::LateUpdate()
     const Platform::Vector2 screen(static_cast<float>(Platform::Screen::Width()),
                                    static_cast<float>(Platform::Screen::Height()));
     const Platform::Vector3 aim = target->Position() + Platform::Vector3(0.f, m_heightAboveTarget, 0.f);
-    const Placement placement = Place(camera->WorldToScreenPoint(aim), screen, m_edgeMargin * scale);
+    const Platform::UiRect area{Platform::Vector2(m_edgeInsets.left, m_edgeInsets.bottom) * scale,
+                                screen - Platform::Vector2(m_edgeInsets.right, m_edgeInsets.top) * scale};
+    const Placement placement = Place(camera->WorldToScreenPoint(aim), screen, area, m_insideOffset * scale);
     ShowLooks(placement.inside, !placement.inside);
 
     // The pointer's parent spans the screen; its position is in canvas units from its corner.
     Platform::Vector2 position = placement.position / scale;
     if (const auto* parent = rect->GetTransform().Parent())
-        if (const auto* area = parent->GetGameObject().GetComponent<Platform::RectTransform>())
-            position -= area->ScreenRect().min / scale;
-    if (placement.inside)
-        position += m_insideOffset;
+        if (const auto* parentRect = parent->GetGameObject().GetComponent<Platform::RectTransform>())
+            position -= parentRect->ScreenRect().min / scale;
     rect->SetAnchors(Platform::Vector2(0.f), Platform::Vector2(0.f));
     rect->SetAnchoredPosition(position);
 

@@ -9,6 +9,7 @@
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
+#include "Platform/UI/RectTransform.h"
 
 #include <memory>
 #include <vector>
@@ -26,11 +27,13 @@ public:
     };
 
     /// Where the pointer goes for a target seen at `screenPoint` (pixels, z its depth in front of
-    /// the camera) on a screen of `screenSize` pixels, kept `margin` pixels inside every edge. A
-    /// target behind the camera is off screen, on the side it really lies (its projection is
-    /// mirrored); one straight behind is below.
+    /// the camera) on a screen of `screenSize` pixels, its centre kept in `area` (pixels). Inside
+    /// the area, it stands `raise` pixels above the target (kept in the area too); outside, on
+    /// the area's edge towards the target from the screen's centre. A target behind the camera is
+    /// off screen, on the side it really lies (its projection is mirrored); one straight behind is
+    /// below.
     static Placement Place(const Platform::Vector3& screenPoint, Platform::Vector2 screenSize,
-                           Platform::Vector2 margin);
+                           const Platform::UiRect& area, Platform::Vector2 raise);
     /// Of `count` directions evenly spaced counter-clockwise from +X, the one nearest `angle`.
     static int DirectionIndex(float angle, int count);
 
@@ -40,8 +43,9 @@ public:
     Platform::Handle<Platform::Camera> m_camera;
     /// World units above the target's origin the pointer aims at (about its head).
     float m_heightAboveTarget = 2.f;
-    /// Canvas units kept between the pointer's centre and the screen edges.
-    Platform::Vector2 m_edgeMargin{100.f, 120.f};
+    /// Canvas units kept between the pointer's centre and the screen edges; the top one keeps it
+    /// below the run screen's top bar.
+    Platform::UiInsets m_edgeInsets{100.f, 100.f, 360.f, 120.f};
     /// Canvas units the inside look stands above the point it aims at.
     Platform::Vector2 m_insideOffset{0.f, 110.f};
     /// The outside arrow turned to evenly spaced directions, the first pointing right, then

@@ -77,7 +77,7 @@ TEST(HudContent, FromLevelTwoThePointerFollowsTheBotAndItsIconFreezes)
     bot.SetPosition(bot.Position() - Platform::Vector3(0.f, 0.f, 40.f));
     game.Frame();
     EXPECT_TRUE(arrowhead.references.OutsideScreenObject.Get()->ActiveSelf());
-    EXPECT_NEAR(pointer.AnchoredPosition().x, indicator.m_edgeMargin.x, 1.f);
+    EXPECT_NEAR(pointer.AnchoredPosition().x, indicator.m_edgeInsets.left, 1.f);
     EXPECT_LT(pointer.AnchoredPosition().y, 960.f);
 
     OpponentStateIconBehaviour& icon = *slot.GetComponentInChildren<OpponentStateIconBehaviour>();

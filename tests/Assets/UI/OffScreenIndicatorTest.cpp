@@ -17,7 +17,9 @@ using Platform::Vector3;
 
 TEST(OffScreenIndicator, ThePointerIsOverTheTargetOnScreenAndAtTheEdgeOffIt)
 {
-    const Vector2 screen(1080.f, 1920.f), margin(100.f, 120.f);
+    // A 9:16 screen; the area keeps 100 pixels on the sides, 360 at the top and 120 at the bottom.
+    const Vector2 screen(1080.f, 1920.f), raise(0.f, 150.f);
+    const Platform::UiRect area{Vector2(100.f, 120.f), Vector2(980.f, 1560.f)};
     struct Case
     {
         const char* name;
@@ -27,11 +29,17 @@ TEST(OffScreenIndicator, ThePointerIsOverTheTargetOnScreenAndAtTheEdgeOffIt)
         float angle;
     };
     const Case cases[] = {
-        {"on screen", {300.f, 1500.f, 12.f}, true, {300.f, 1500.f}, 0.f},
-        {"on the margin's line", {100.f, 120.f, 5.f}, true, {100.f, 120.f}, 0.f},
+        {"on screen: raised above it", {300.f, 600.f, 12.f}, true, {300.f, 750.f}, 0.f},
+        {"on screen near the top: raised no higher than the area",
+         {300.f, 1500.f, 12.f},
+         true,
+         {300.f, 1560.f},
+         0.f},
+        {"on the area's corner", {100.f, 120.f, 5.f}, true, {100.f, 270.f}, 0.f},
         {"off the left", {50.f, 960.f, 8.f}, false, {100.f, 960.f}, 180.f},
-        {"above", {540.f, 3000.f, 8.f}, false, {540.f, 1800.f}, 90.f},
-        {"above and right: the nearer edge", {2000.f, 3000.f, 8.f}, false, {980.f, 1574.79f}, 54.41f},
+        {"under the top bar", {540.f, 1700.f, 8.f}, false, {540.f, 1560.f}, 90.f},
+        {"above", {540.f, 3000.f, 8.f}, false, {540.f, 1560.f}, 90.f},
+        {"above and right: the nearer edge", {2000.f, 3000.f, 8.f}, false, {969.41f, 1560.f}, 54.41f},
         {"behind, seen mirrored above", {540.f, 1200.f, -4.f}, false, {540.f, 120.f}, -90.f},
         {"straight behind: below", {540.f, 960.f, -4.f}, false, {540.f, 120.f}, -90.f},
         {"behind, seen mirrored right and low", {900.f, 700.f, -4.f}, false, {100.f, 1277.78f}, 144.16f},
@@ -39,7 +47,7 @@ TEST(OffScreenIndicator, ThePointerIsOverTheTargetOnScreenAndAtTheEdgeOffIt)
     };
     for (const Case& c : cases)
     {
-        const OffScreenIndicator::Placement p = OffScreenIndicator::Place(c.point, screen, margin);
+        const OffScreenIndicator::Placement p = OffScreenIndicator::Place(c.point, screen, area, raise);
         EXPECT_EQ(p.inside, c.inside) << c.name;
         EXPECT_NEAR(p.position.x, c.position.x, 0.05f) << c.name;
         EXPECT_NEAR(p.position.y, c.position.y, 0.05f) << c.name;
@@ -113,13 +121,13 @@ TEST(OffScreenIndicator, EveryFrameItShowsOneLookAtTheTargetsPlace)
     EXPECT_FALSE(inside.ActiveSelf());
     EXPECT_TRUE(outside.ActiveSelf());
     EXPECT_NEAR(position().x, 540.f, 0.5f);
-    EXPECT_NEAR(position().y, indicator.m_edgeMargin.y, 0.5f);
+    EXPECT_NEAR(position().y, indicator.m_edgeInsets.bottom, 0.5f);
     EXPECT_EQ(arrow.GetSprite(), indicator.m_directionSprites[3]);
 
     // Far to the right: the right edge, the arrow pointing right.
     target.GetTransform().SetPosition(Vector3(50.f, 0.f, 10.f));
     world.Tick();
-    EXPECT_NEAR(position().x, 1080.f - indicator.m_edgeMargin.x, 0.5f);
+    EXPECT_NEAR(position().x, 1080.f - indicator.m_edgeInsets.right, 0.5f);
     EXPECT_EQ(arrow.GetSprite(), indicator.m_directionSprites[0]);
 
     // No target to point at: neither look.
