@@ -5,6 +5,7 @@
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
@@ -49,6 +50,7 @@ void Register()
     SettingsContent::Register();
     CoinsContent::Register();
     BrickWallTemplates::Register();
+    RegisterHudTemplates();
 }
 
 std::vector<std::string> Install(Platform::World& world)

@@ -1,6 +1,7 @@
 #include "Assets/Content/ScreensContent.h"
 
 #include "Assets/Content/CoinsContent.h"
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/SettingsContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
@@ -362,4 +363,5 @@ void GameContent::BuildScreens()
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
     SettingsContent::BuildSettingsScreen(canvas);
+    GameContent::BuildHud(canvas);
 }
