@@ -1,10 +1,12 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/AimStage.h"
+#include "Assets/Content/BackgroundsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
@@ -38,10 +40,12 @@ void Register()
     registered = true;
     RegisterEmbeddedData();
     RegisterScenes();
+    ProgressUnitTemplate::Register();
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     AimStage::Register();
+    BackgroundsContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

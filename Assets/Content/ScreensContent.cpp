@@ -1,5 +1,6 @@
 #include "Assets/Content/ScreensContent.h"
 
+#include "Assets/Content/BackgroundProgressWidget.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -319,6 +320,7 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     GameObject& collect = Child(card, "CollectButton");
     Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
     ButtonOn(collect, Green, "Collect").onClick.Add(&reward, &RewardScreen::CollectReward);
+    BackgroundProgressWidget::Build(root);
 }
 
 // The coin counter in the top-right corner, above every screen.

@@ -3,6 +3,7 @@
 // that amount to the currency counter in 20 coins (the last one carries the remainder), then
 // moves on to the next level.
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
+#include "Assets/scripts/Presentation/BackgroundProgress.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/UI/Text.h"
@@ -22,13 +23,18 @@ public:
     Platform::Handle<Platform::Text> m_rewardText;
     /// The multiplier offer's place; the offer itself is not built yet.
     Platform::Handle<Platform::GameObject> m_rvButton;
+    /// Found among the children at creation; none when the screen has no such widget.
+    Platform::Handle<BackgroundProgress> m_ProgressBar;
     Platform::Handle<Quenlo::Meta::Collectibles::CollectibleCounter> m_currencyCounter;
 
     /// The reward shown.
     int32_t m_rewardValue = 0;
     bool m_collected = false;
 
+    void Awake() override;
     void OnGameStateChange(GameState _gameState, GameState _previousState) override;
+    /// After a win, also brings the background progress up to date.
+    void Show(const std::string& callerFilePath = "") override;
     void EarnCoinsAmount(int32_t _rewardValue);
     /// The collect button: once per showing.
     void CollectReward();
