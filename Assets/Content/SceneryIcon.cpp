@@ -76,10 +76,11 @@ std::shared_ptr<Platform::Sprite> Paint(const Look& look)
             if (look.hasOrb)
             {
                 const Orb& orb = look.orb;
-                const float du = bearing - orb.bearing, dv = elevation - orb.elevation;
+                // In pixels: the icon squeezes bearings more than elevations, a disc stays round.
+                const float du = (bearing - orb.bearing) / (2.f * HalfBearing) * Size;
+                const float dv = (elevation - orb.elevation) / TopElevation * (1.f - Horizon) * Size;
                 const float d = std::sqrt(du * du + dv * dv);
-                // Drawn a little larger than in the scene, so it reads at icon size.
-                const float r = orb.radius * 1.6f;
+                const float r = 4.f + orb.radius * 3.f;
                 c = Over(c, orb.glow, std::clamp(1.f - d / (r * 3.f), 0.f, 1.f) * orb.glow.a);
                 float disc = std::clamp(r - d + 0.5f, 0.f, 1.f);
                 if (orb.crescent)
