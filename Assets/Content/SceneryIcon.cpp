@@ -57,9 +57,23 @@ float Inside(float x, float y)
 std::shared_ptr<Platform::Sprite> Paint(const Look& look)
 {
     auto texture = std::make_shared<Platform::Texture>(Size, Size, std::string("Icon") + look.name);
-    std::vector<std::vector<Platform::Vector2>> outlines;
-    for (const Range& range : look.ranges)
-        outlines.push_back(Outline(range));
+    // The row each range's outline reaches in each column, worked out once per column.
+    std::vector<std::vector<float>> tops(look.ranges.size(), std::vector<float>(Size));
+    std::vector<std::vector<float>> heights(look.ranges.size(), std::vector<float>(Size));
+    for (size_t i = 0; i < look.ranges.size(); ++i)
+    {
+        const Range& range = look.ranges[i];
+        const std::vector<Platform::Vector2> outline = Outline(range);
+        for (int x = 0; x < Size; ++x)
+        {
+            const float bearing = ((static_cast<float>(x) + 0.5f) / Size - 0.5f) * 2.f * HalfBearing;
+            // The range spans ±(0.85 × its distance) across, as in the scene.
+            const float across = std::tan(bearing * DegToRad) / (2.f * 0.85f) + 0.5f;
+            heights[i][size_t(x)] = HeightAt(outline, across);
+            tops[i][size_t(x)] =
+                RowOfElevation(ElevationOf(SurfaceY + heights[i][size_t(x)] * range.height, range.distance));
+        }
+    }
 
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
@@ -93,10 +107,8 @@ std::shared_ptr<Platform::Sprite> Paint(const Look& look)
             for (size_t i = 0; i < look.ranges.size(); ++i)
             {
                 const Range& range = look.ranges[i];
-                // The range spans ±(0.85 × its distance) across, as in the scene.
-                const float across = std::tan(bearing * DegToRad) / (2.f * 0.85f) + 0.5f;
-                const float h = HeightAt(outlines[i], across);
-                const float topRow = RowOfElevation(ElevationOf(SurfaceY + h * range.height, range.distance));
+                const float h = heights[i][size_t(x)];
+                const float topRow = tops[i][size_t(x)];
                 if (v <= topRow)
                 {
                     const float t =

@@ -261,15 +261,15 @@ std::shared_ptr<Mesh> SurfaceMesh(const Color& nearColor, const Color& farColor)
 std::shared_ptr<Mesh> GlintsMesh(const Look& look)
 {
     auto mesh = std::make_shared<Mesh>();
-    constexpr int Count = 1800;
+    constexpr int Count = 2400;
     for (int i = 0; i < Count; ++i)
     {
         const uint32_t k = static_cast<uint32_t>(i);
         const float side = (Hash01(701, k) - 0.5f) * 2.f;
         const float x = side * std::abs(side) * 120.f;
         const float z = -40.f + 860.f * Hash01(702, k);
-        const float length = 0.5f + 1.4f * Hash01(703, k);
-        const float depth = 0.25f + 0.25f * Hash01(704, k);
+        const float length = 0.25f + 0.8f * Hash01(703, k);
+        const float depth = 0.1f + 0.15f * Hash01(704, k);
         Color c = look.glint;
         c.a *= 0.5f + 0.5f * Hash01(705, k);
         const Vector3 corners[4] = {{x - length, 0.f, z - depth},

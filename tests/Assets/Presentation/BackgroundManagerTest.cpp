@@ -3,8 +3,10 @@
 #include "Assets/Content/BackgroundsContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Presentation/BackgroundProgress.h"
+#include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/RewardScreen.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
@@ -254,4 +256,24 @@ TEST(BackgroundProgress, HidesItselfWhenTheCohortDoesNotShowIt)
     RemoteConfigLoader::BackgroundConfig.isBackgroundUiActive = false;
     scene.progress->Refresh();
     EXPECT_FALSE(scene.progress->GetGameObject().ActiveSelf());
+}
+
+TEST(BackgroundProgress, TheRewardScreenFindsItAndRefreshesItWhenShownAfterAWin)
+{
+    GameTestWorld game;
+    ASSERT_TRUE(game.StartGame());
+    RewardScreen* reward = RewardScreen::Instance();
+    ASSERT_NE(reward, nullptr);
+    BackgroundProgress* progress = reward->m_ProgressBar.Get();
+    ASSERT_NE(progress, nullptr);
+    const Platform::Image& current = *progress->m_CurrentBackgroundIcon.Get();
+
+    Master::Instance()->m_playerIsWinner = false;
+    reward->Show();
+    EXPECT_FALSE(current.GetSprite()) << "no refresh after a lost race";
+
+    Master::Instance()->m_playerIsWinner = true;
+    reward->Show();
+    EXPECT_EQ(current.GetSprite(), BackgroundManager::Instance()->BackgroundData[0]->m_Icon);
+    EXPECT_EQ(progress->m_ProgressBar.Get()->ProgressIndex(), 0);
 }
