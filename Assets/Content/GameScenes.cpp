@@ -2,6 +2,7 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameScenes.h"
 
+#include "Assets/Content/BackgroundsContent.h"
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
@@ -122,7 +123,7 @@ void BuildMain(Platform::World& world)
         Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
     GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
         Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
-    GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
+    BackgroundsContent::Configure(GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>());
     GameObject& trajectories = GameObject::Create("TrajectoryManager");
     trajectories.AddComponent<Platform::SplineComponent>();
     trajectories.AddComponent<TrajectoryManager>();

@@ -1,5 +1,6 @@
 #include "Assets/Content/ScreensContent.h"
 
+#include "Assets/Content/BackgroundProgressWidget.h"
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/HudContent.h"
 #include "Assets/Content/MetaContent.h"
@@ -323,6 +324,7 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
     ButtonOn(collect, Green, "Collect").onClick.Add(&reward, &RewardScreen::CollectReward);
     CoinsContent::BuildCoinFlight(canvas, reward, counter.GetTransform());
+    BackgroundProgressWidget::Build(root);
 }
 
 // The coin counter in the top-right corner, above every screen.

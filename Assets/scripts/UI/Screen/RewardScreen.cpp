@@ -5,6 +5,13 @@
 #include <memory>
 #include <numeric>
 
+void RewardScreen::Awake()
+{
+    ScreenView<RewardScreen>::Awake();
+    m_ProgressBar = Platform::Handle<BackgroundProgress>(
+        GetGameObject().GetComponentInChildren<BackgroundProgress>(true));
+}
+
 void RewardScreen::OnGameStateChange(GameState _gameState, GameState /*_previousState*/)
 {
     const Master* master = Master::Instance();
@@ -13,6 +20,16 @@ void RewardScreen::OnGameStateChange(GameState _gameState, GameState /*_previous
     else
         Hide();
     m_collected = false;
+}
+
+void RewardScreen::Show(const std::string& callerFilePath)
+{
+    ScreenView<RewardScreen>::Show(callerFilePath);
+    const Master* master = Master::Instance();
+    if (!master || !master->m_playerIsWinner)
+        return;
+    if (BackgroundProgress* progress = m_ProgressBar.Get())
+        progress->Refresh();
 }
 
 void RewardScreen::EarnCoinsAmount(int32_t _rewardValue)

@@ -3,6 +3,7 @@
 // flying to the currency counter, each crediting its share as it lands (the last one carries the
 // remainder, so together they credit exactly the reward shown), then moves on to the next level.
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
+#include "Assets/scripts/Presentation/BackgroundProgress.h"
 #include "Assets/scripts/UI/CoinCollect_Pool.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Core/Routine.h"
@@ -27,13 +28,18 @@ public:
     /// The multiplier offer's place; the offer itself is not built yet.
     Platform::Handle<Platform::GameObject> m_rvButton;
     Platform::Handle<CoinCollect_Pool> m_coinsAnimation;
+    /// Found among the children at creation; none when the screen has no such widget.
+    Platform::Handle<BackgroundProgress> m_ProgressBar;
     Platform::Handle<Quenlo::Meta::Collectibles::CollectibleCounter> m_currencyCounter;
 
     /// The reward shown.
     int32_t m_rewardValue = 0;
     bool m_collected = false;
 
+    void Awake() override;
     void OnGameStateChange(GameState _gameState, GameState _previousState) override;
+    /// After a win, also brings the background progress up to date.
+    void Show(const std::string& callerFilePath = "") override;
     void EarnCoinsAmount(int32_t _rewardValue);
     /// The collect button: once per showing. Without a coin animation the reward is credited at once.
     void CollectReward();
