@@ -23,6 +23,7 @@
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/RaceManager.h"
 #include "Assets/scripts/Race/UIManager.h"
+#include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Tuning/BotBehaviourData.h"
@@ -176,6 +177,9 @@ void BuildMain(Platform::World& world)
         *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingForward);
     GameObject& botRunner =
         *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
+    // The bot aims exactly while well behind the player and chooses targets by its place.
+    botRunner.GetComponent<OpponentController>()->m_playerTrans =
+        Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
 
     BuildRacerManagers(playerRunner, botRunner);
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();

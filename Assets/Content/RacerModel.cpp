@@ -9,8 +9,10 @@
 #include "Assets/scripts/Race/GlobalFloat.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
+#include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Racers/RacerIA.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -618,10 +620,11 @@ void Register()
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
-                            GameObject& bot = BuildRacer<Opponent>(
+                            GameObject& bot = BuildRacer<Opponent, OpponentController>(
                                 "Opponent", "opponent", OpponentRacerLayer, OpponentLook(),
                                 OpponentRagdollTemplate, OpponentInvincible, TuningAssets::BotABMoveData,
                                 LevelPieceTemplates::BallOpponent);
+                            bot.AddComponent<RacerIA>();
                             EquipMarker(bot);
                             return bot;
                         });
