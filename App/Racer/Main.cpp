@@ -5,6 +5,7 @@
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/SaveSoak.h"
+#include "App/Racer/VideoOverlay.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Platform/Core/Clock.h"
@@ -97,6 +98,7 @@ int Run(const Options& options)
         return 1;
     host->Attach(world);
     InstallContent(world, options);
+    VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(options.frames);
     bool checked = false;
     Autoplay finger(options.levels);

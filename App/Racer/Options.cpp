@@ -53,6 +53,21 @@ bool IsCohortName(const std::string& text)
     return true;
 }
 
+bool ParseVideoOutcome(const std::string& text, Platform::Sdk::RewardedVideoOutcome& out)
+{
+    using Platform::Sdk::RewardedVideoOutcome;
+    static const std::map<std::string, RewardedVideoOutcome> names = {
+        {"watched", RewardedVideoOutcome::Watched},
+        {"closed", RewardedVideoOutcome::Closed},
+        {"never", RewardedVideoOutcome::Never},
+    };
+    const auto it = names.find(text);
+    if (it == names.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -114,6 +129,14 @@ const std::map<std::string, Flag>& Flags()
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--sdk-video-load",
+         {"SECONDS", "seconds the simulated SDK takes to load each rewarded video (default 2)",
+          [](Options& o, const std::string& v) { return ParseSeconds(v, o.videoLoadSeconds); }}},
+        {"--sdk-video",
+         {"MODE",
+          "the simulated viewer of rewarded videos: watched (default; the close button "
+          "still closes early), closed (closes each as soon as it can) or never (none loads)",
+          [](Options& o, const std::string& v) { return ParseVideoOutcome(v, o.videoOutcome); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

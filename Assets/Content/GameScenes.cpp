@@ -2,6 +2,7 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameScenes.h"
 
+#include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
@@ -216,6 +217,7 @@ void BuildMain(Platform::World& world)
     master.GetGameObject().AddComponent<InputManager>();
     BuildRaceManager();
     GameContent::BuildScreens();
+    CoinsContent::BuildConfetti();
 }
 } // namespace
 

@@ -49,6 +49,13 @@ void LocalSdk::Update(double realDeltaSeconds)
     if (m_initFinished)
         m_initSubscribers.NotifyPending();
 
+    if (m_video && m_config.rewardedVideoOutcome == RewardedVideoOutcome::Closed &&
+        Overlay().closeButtonShown && m_elapsed - m_video->startedAt < m_config.rewardedVideoSeconds)
+    {
+        const auto onCompleted = EndVideo(false);
+        if (onCompleted)
+            onCompleted();
+    }
     if (m_video && m_elapsed - m_video->startedAt >= m_config.rewardedVideoSeconds)
     {
         const auto onCompleted = EndVideo(true);
@@ -252,6 +259,8 @@ std::function<void()> LocalSdk::EndVideo(bool completed)
 
 void LocalSdk::StartLoading()
 {
+    if (m_config.rewardedVideoOutcome == RewardedVideoOutcome::Never)
+        return;
     m_loadReadyAt = m_elapsed + m_config.rewardedVideoLoadSeconds;
 }
 } // namespace Platform::Sdk

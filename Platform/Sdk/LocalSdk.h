@@ -18,7 +18,8 @@ namespace Platform::Sdk
 {
 /// Time is the sum of the real seconds given to Update. Init finishes at the first Update that
 /// reaches the configured delay; a rewarded video then loads, becomes available, is used up by
-/// showing it, and loads again after it ends. Interstitials are instant (nothing is drawn) and
+/// showing it, and loads again after it ends (unless the configured viewer never gets one, or
+/// closes each one as soon as it can). Interstitials are instant (nothing is drawn) and
 /// follow the display conditions; none is shown before init or during a rewarded video, even
 /// when conditions are ignored. Every call is logged except Update and the polled queries
 /// (IsRewardedVideoAvailable, IsInitFinished), plus outcomes: init finished, availability changes, video

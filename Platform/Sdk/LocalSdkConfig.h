@@ -3,6 +3,17 @@
 
 namespace Platform::Sdk
 {
+/// What the simulated viewer does with every rewarded video.
+enum class RewardedVideoOutcome
+{
+    /// Plays it to the end unless the overlay's close button is pressed.
+    Watched,
+    /// Closes it as soon as its close button shows: never watched.
+    Closed,
+    /// No video ever loads.
+    Never,
+};
+
 /// Settings of the embedded local SDK. Negative or NaN durations count as 0.
 struct LocalSdkConfig
 {
@@ -14,6 +25,7 @@ struct LocalSdkConfig
     double rewardedVideoLoadSeconds = 2.0;
     /// Length of a rewarded video.
     double rewardedVideoSeconds = 5.0;
+    RewardedVideoOutcome rewardedVideoOutcome = RewardedVideoOutcome::Watched;
     /// Seconds into a video before its close button appears.
     double closeButtonDelaySeconds = 1.0;
     /// The answer to "do consent rules apply to this player?".

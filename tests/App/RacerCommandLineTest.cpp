@@ -35,6 +35,8 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --frames", "--frames needs a value"},
         {"--headless --frames ten", "bad value for --frames"},
         {"--headless --frames -1", "bad value for --frames"},
+        {"--headless --sdk-video maybe", "bad value for --sdk-video"},
+        {"--headless --sdk-video-load -2", "bad value for --sdk-video-load"},
     };
     for (const Case& c : cases)
     {

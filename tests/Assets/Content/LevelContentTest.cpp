@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <set>
 #include <thread>
 
 namespace
@@ -180,4 +183,36 @@ TEST(LevelContent, ASampleOfLevelsUpToTenThousandLaysOutInEveryShippedCohort)
         }
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     }
+}
+
+// Every obstacle template of every bank is met by a player of some shipped cohort within the first
+// 200 levels: a template no one reaches is content no one plays.
+TEST(LevelContent, EveryBankTemplateAppearsWithinTwoHundredLevelsOfAShippedCohort)
+{
+    std::set<std::string> met;
+    std::set<std::string> all;
+    const auto table = CohortConfigData::Authored();
+    for (const CohortData& cohort : table->AllCohort)
+    {
+        MainScene scene(cohort.Name);
+        ASSERT_NE(scene.master, nullptr);
+        for (const auto* banks : {&scene.master->m_playerObstacleBank, &scene.master->m_opponentObstacleBank})
+            for (const auto& bank : *banks)
+                all.insert(bank->Elements.begin(), bank->Elements.end());
+        // A cohort's run stops once everything seen so far is met.
+        for (int level = 1; level <= 200 && !std::includes(met.begin(), met.end(), all.begin(), all.end());
+             ++level)
+        {
+            const LevelLayout& layout = scene.Generate(level);
+            for (const auto* track : {&layout.player, &layout.opponent})
+                for (const LevelLayout::PlacedObstacle& o : *track)
+                    met.insert(o.name);
+        }
+    }
+    std::vector<std::string> missing;
+    std::set_difference(all.begin(), all.end(), met.begin(), met.end(), std::back_inserter(missing));
+    std::string list;
+    for (const std::string& name : missing)
+        list += " " + name;
+    EXPECT_TRUE(missing.empty()) << "never met:" << list;
 }

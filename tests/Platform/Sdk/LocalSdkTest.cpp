@@ -197,6 +197,40 @@ TEST_F(LocalSdkTest, ClosedEarlyCompletesFalseOnceCloseButtonIsShown)
     EXPECT_FALSE(sdk.CloseRewardedVideo());
 }
 
+// The simulated viewer: one that closes every video as soon as it can, and one that never gets any.
+TEST(LocalSdkViewer, ClosingViewerEndsEachVideoUnwatchedWhenItsCloseButtonShows)
+{
+    LocalSdkConfig config = TestConfig();
+    config.rewardedVideoOutcome = RewardedVideoOutcome::Closed;
+    LocalSdk sdk(config);
+    Advance(sdk, 3.0);
+    ASSERT_TRUE(sdk.IsRewardedVideoAvailable());
+    std::vector<bool> outcomes;
+    sdk.ShowRewardedVideo([&](bool completed) { outcomes.push_back(completed); }, "RvButtonSkip");
+    Advance(sdk, 0.75);
+    EXPECT_TRUE(sdk.Overlay().playing);
+    sdk.Update(0.25);
+    EXPECT_FALSE(sdk.Overlay().playing);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false}));
+    Advance(sdk, 2.0);
+    EXPECT_TRUE(sdk.IsRewardedVideoAvailable()) << "the next one loads as usual";
+}
+
+TEST(LocalSdkViewer, NeverViewerHasNoVideoAndShowingOneCompletesFalse)
+{
+    LocalSdkConfig config = TestConfig();
+    config.rewardedVideoOutcome = RewardedVideoOutcome::Never;
+    LocalSdk sdk(config);
+    Advance(sdk, 30.0);
+    EXPECT_TRUE(sdk.IsInitFinished());
+    EXPECT_FALSE(sdk.IsRewardedVideoAvailable());
+    std::vector<bool> outcomes;
+    sdk.ShowRewardedVideo([&](bool completed) { outcomes.push_back(completed); }, "RvButtonSkip");
+    EXPECT_FALSE(sdk.Overlay().playing);
+    sdk.Update(0.25);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false}));
+}
+
 TEST_F(LocalSdkTest, ShowWithoutAVideoCompletesFalseFromTheNextUpdate)
 {
     std::vector<bool> outcomes;
