@@ -3,6 +3,7 @@
 #include "Assets/Content/AimStage.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HazardTemplates.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
@@ -41,6 +42,7 @@ void Register()
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
+    HazardTemplates::Register();
     AimStage::Register();
 }
 
