@@ -132,9 +132,13 @@ GameObject& MakeHammer(bool player)
                   Get("Metal"));
         head.AddComponent<Rigidbody>().SetIsKinematic(true);
         auto& striker = head.AddComponent<Hammer_collider>();
+        // The mallet and the arm's lower part knock; the upper part, out of a runner's reach,
+        // keeps the body in the world while the other two are off.
         striker.colliders = {
             Handle<BoxCollider>(&ContentKit::Box(head, Vector3(HeadLength + 0.16f, 0.84f, 0.84f))),
-            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 1.2f, 0.16f), Vector3(0.f, 1.f, 0.f)))};
+            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 1.2f, 0.16f), Vector3(0.f, 1.f, 0.f))),
+            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, HammerArm - 1.6f, 0.16f),
+                                                 Vector3(0.f, (HammerArm + 1.6f) * 0.5f, 0.f)))};
         auto& animator = pivot.AddComponent<Animator>(player ? right : left);
         s.obstacle.Animators.push_back(Handle<Animator>(&animator));
     }
