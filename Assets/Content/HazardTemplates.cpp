@@ -51,6 +51,27 @@ constexpr float HammerArm = 3.9f; // pivot to head centre: the head meets a runn
 constexpr float HeadRadius = 0.42f;
 constexpr float HeadLength = 1.3f;
 
+// Structures keep to the gap on a track's inner side and stand well out on its outer side, where
+// the race camera rides (right of the player's runner).
+constexpr float InnerX = 1.2f;
+constexpr float OuterX = 1.9f;
+float Outward(bool player)
+{
+    return player ? 1.f : -1.f;
+}
+
+// Two posts across the track at `z` joined by a beam at `height`; returns the beam.
+template <class Kind> GameObject& Gantry(Shell<Kind>& s, float z, float height)
+{
+    const float out = Outward(s.player);
+    const auto team = LevelMaterials::Team(s.player);
+    for (float x : {-InnerX * out, OuterX * out})
+        SolidBlock(s.root.GetTransform(), "Post", Vector3(x, height * 0.5f, z), Vector3(0.25f, height, 0.25f),
+                   team);
+    return SolidBlock(s.root.GetTransform(), "Crossbeam", Vector3((OuterX - InnerX) * 0.5f * out, height, z),
+                      Vector3(InnerX + OuterX + 0.25f, 0.3f, 0.3f), team);
+}
+
 // The head's colliders come back on near either end of its swing, where the head is well off the
 // track: a head knocks a runner once per pass, never twice in one sweep.
 constexpr float ArmedFrom = 0.5f;
@@ -107,10 +128,7 @@ GameObject& MakeHammer(bool player)
     Transform& root = s.root.GetTransform();
     const auto team = LevelMaterials::Team(s.player);
     for (float z : {-6.f, 6.f})
-    {
-        ObstacleShell::Posts(s, z, HammerPivotY + 0.25f, 1.3f);
-        Block(root, "Crossbeam", Vector3(0.f, HammerPivotY + 0.2f, z), Vector3(2.9f, 0.3f, 0.3f), team);
-    }
+        Gantry(s, z, HammerPivotY + 0.2f);
     GameObject& beam = Block(root, "Beam", Vector3(0.f, HammerPivotY + 0.2f, 0.f),
                              Vector3(0.34f, 0.34f, 12.3f), Get("Closed"));
     Recolour(s, *beam.GetComponent<MeshRenderer>());
@@ -142,8 +160,9 @@ GameObject& MakeHammer(bool player)
         auto& animator = pivot.AddComponent<Animator>(player ? right : left);
         s.obstacle.Animators.push_back(Handle<Animator>(&animator));
     }
-    // On the outer front post, low enough for a throw to reach.
-    PlateTarget(s, Vector3(player ? 1.3f : -1.3f, 3.5f, -6.35f));
+    // Hung from the front crossbeam as low as a door's, in front of the first hammer's sweep.
+    Block(root, "Hanger", Vector3(0.f, HammerPivotY + 0.02f, -6.2f), Vector3(0.1f, 0.3f, 0.1f), Get("Metal"));
+    PlateTarget(s, Vector3(0.f, HammerPivotY - 0.75f, -6.3f));
     return s.root;
 }
 
@@ -200,20 +219,22 @@ GameObject& MakeCrane(bool player)
     Shell s = MakeShell<::Crane>(player ? "Crane_Player" : "Crane_Opponent", EObstacle::CRANE, 26.f, player);
     Transform& root = s.root.GetTransform();
     const auto team = LevelMaterials::Team(s.player);
-    // The tower stands on the track's outer side, at the crane's front.
-    const float side = player ? 1.6f : -1.6f;
+    // The tower stands well out on the track's outer side, at the crane's front.
+    const float side = 2.6f * Outward(player);
     constexpr float TowerZ = -7.f;
     SolidBlock(root, "Tower", Vector3(side, 3.1f, TowerZ), Vector3(0.5f, 6.2f, 0.5f), team);
     GameObject& jib =
-        Block(root, "Jib", Vector3(side * 0.5f, 6.05f, TowerZ), Vector3(1.9f, 0.3f, 0.3f), Get("Closed"));
+        Block(root, "Jib", Vector3(side * 0.5f, 6.05f, TowerZ), Vector3(2.8f, 0.3f, 0.3f), Get("Closed"));
     Recolour(s, *jib.GetComponent<MeshRenderer>());
     Block(root, "Boom", Vector3(0.f, 6.05f, 0.f), Vector3(0.3f, 0.3f, 14.3f), Get("Metal"));
     Block(root, "Brace", Vector3(side, 6.05f, 0.f), Vector3(0.2f, 0.2f, 14.3f), team);
     for (float z : {-6.f, 6.f})
-        Block(root, "Strut", Vector3(side * 0.5f, 6.05f, z), Vector3(1.6f, 0.2f, 0.2f), team);
+        Block(root, "Strut", Vector3(side * 0.5f, 6.05f, z), Vector3(2.5f, 0.2f, 0.2f), team);
     for (float z : {-5.f, 0.f, 5.f})
         AddChain(root, z);
-    PlateTarget(s, Vector3(side, 3.6f, TowerZ - 0.4f));
+    // Hung from the jib over the track, in front of the first chain.
+    Block(root, "Hanger", Vector3(0.f, 5.5f, TowerZ - 0.2f), Vector3(0.1f, 0.9f, 0.1f), Get("Metal"));
+    PlateTarget(s, Vector3(0.f, 4.4f, TowerZ - 0.3f));
     return s.root;
 }
 
@@ -250,16 +271,14 @@ GameObject& MakeCanonBall()
 }
 
 constexpr float GantryZ = 11.f;
-constexpr float GantryY = 3.6f;
+constexpr float GantryY = 4.4f; // the race camera rides under it
 
 GameObject& MakeCanon(bool player)
 {
     Shell s = MakeShell<::CanonBlast>(player ? "Canon_Player" : "Canon_Opponent", EObstacle::CANON_BLAST,
                                       30.f, player);
     Transform& root = s.root.GetTransform();
-    ObstacleShell::Posts(s, GantryZ, GantryY, 1.3f);
-    SolidBlock(root, "Crossbar", Vector3(0.f, GantryY, GantryZ), Vector3(2.9f, 0.3f, 0.3f),
-               LevelMaterials::Team(s.player));
+    Gantry(s, GantryZ, GantryY);
     Block(root, "Mount", Vector3(0.f, GantryY - 0.35f, GantryZ), Vector3(0.3f, 0.45f, 0.3f), Get("Metal"));
     // Hanging over the track at the far end, aimed back down it, a little downwards.
     GameObject& barrel =
@@ -368,7 +387,8 @@ GameObject& MakeBouee(bool player)
 GameObject& Stage(const std::string& hazard, float hazardZ, float hitDelay)
 {
     GameObject& stage = GameObject::Create("HazardStage");
-    Block(stage.GetTransform(), "Floor", Vector3(0.f, -0.2f, 20.f), Vector3(4.f, 0.4f, 60.f), Get("Floor"));
+    SolidBlock(stage.GetTransform(), "Floor", Vector3(0.f, -0.2f, 20.f), Vector3(4.f, 0.4f, 60.f),
+               Get("Floor"));
     GameObject* copy = Templates::Instantiate(hazard, Vector3(0.f, 0.f, hazardZ),
                                               Quaternion(1.f, 0.f, 0.f, 0.f), &stage.GetTransform());
     GameObject* runner = Templates::Instantiate(RacerModel::PlayerTemplate, Vector3(0.f, 0.f, -3.f),
