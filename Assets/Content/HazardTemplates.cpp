@@ -42,14 +42,14 @@ using ObstacleShell::Shell;
 
 constexpr float Pi = 3.14159265f;
 
-// A swing ends this far to either side; at rest a hammer is held up at its track's outer end,
-// clear of both runners.
-constexpr float SwingAngle = 60.f;
+// A swing ends this far to either side; at rest a hammer is held up at its track's outer end.
+// At either end the head clears both runners and the race camera beside the player's.
+constexpr float SwingAngle = 50.f;
 constexpr float SwingPeriod = 2.f;
-constexpr float HammerPivotY = 5.f;
-constexpr float HammerArm = 3.9f; // pivot to head centre: the head meets a runner's chest
-constexpr float HeadRadius = 0.42f;
-constexpr float HeadLength = 1.3f;
+constexpr float HammerPivotY = 5.2f;
+constexpr float HammerArm = 4.f; // pivot to head centre: the head meets a runner's chest
+constexpr float HeadRadius = 0.4f;
+constexpr float HeadLength = 1.1f;
 
 // Structures keep to the gap on a track's inner side and stand well out on its outer side, where
 // the race camera rides (right of the player's runner).
@@ -146,14 +146,15 @@ GameObject& MakeHammer(bool player)
         ContentKit::Draw(Child(head.GetTransform(), "Mallet", Vector3(0.f), Vector3(0.f, 0.f, 90.f)),
                          ContentKit::CylinderMesh(HeadRadius, HeadLength, 20), Get("Dark"));
         for (float x : {-HeadLength * 0.5f, HeadLength * 0.5f})
-            Block(head.GetTransform(), "Face", Vector3(x, 0.f, 0.f), Vector3(0.08f, 0.9f, 0.9f),
-                  Get("Metal"));
+            Block(head.GetTransform(), "Face", Vector3(x, 0.f, 0.f),
+                  Vector3(0.08f, HeadRadius * 2.1f, HeadRadius * 2.1f), Get("Metal"));
         head.AddComponent<Rigidbody>().SetIsKinematic(true);
         auto& striker = head.AddComponent<Hammer_collider>();
         // The mallet and the arm's lower part knock; the upper part, out of a runner's reach,
         // keeps the body in the world while the other two are off.
         striker.colliders = {
-            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(HeadLength + 0.16f, 0.84f, 0.84f))),
+            Handle<BoxCollider>(
+                &ContentKit::Box(head, Vector3(HeadLength + 0.16f, HeadRadius * 2.f, HeadRadius * 2.f))),
             Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 1.2f, 0.16f), Vector3(0.f, 1.f, 0.f))),
             Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, HammerArm - 1.6f, 0.16f),
                                                  Vector3(0.f, (HammerArm + 1.6f) * 0.5f, 0.f)))};
