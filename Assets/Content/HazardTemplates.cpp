@@ -42,14 +42,14 @@ using ObstacleShell::Shell;
 
 constexpr float Pi = 3.14159265f;
 
-// A swing ends this far to either side; at rest a hammer is held up at its track's outer end.
-// At either end the head clears both runners and the race camera beside the player's.
-constexpr float SwingAngle = 50.f;
+// Hammers swing along their track, never over the other one: a swing ends this far back or
+// ahead, the head then above a runner; at rest a hammer is held up back over the approach.
+constexpr float SwingAngle = 60.f;
 constexpr float SwingPeriod = 2.f;
 constexpr float HammerPivotY = 5.2f;
 constexpr float HammerArm = 4.f; // pivot to head centre: the head meets a runner's chest
 constexpr float HeadRadius = 0.4f;
-constexpr float HeadLength = 1.1f;
+constexpr float HeadLength = 1.2f;
 
 // Structures keep to the gap on a track's inner side and stand well out on its outer side, where
 // the race camera rides (right of the player's runner).
@@ -72,9 +72,9 @@ template <class Kind> GameObject& Gantry(Shell<Kind>& s, float z, float height)
                       Vector3(InnerX + OuterX + 0.25f, 0.3f, 0.3f), team);
 }
 
-// The head's colliders come back on near either end of its swing, where the head is well off the
-// track: a head knocks a runner once per pass, never twice in one sweep.
-constexpr float ArmedFrom = 0.5f;
+// The head's colliders come back on at either end of its swing, where the head is above every
+// runner: a head knocks a runner once per pass, never twice in one sweep.
+constexpr float ArmedFrom = 0.9f;
 void ArmHead(Transform& head, float armed)
 {
     if (armed < ArmedFrom)
@@ -90,18 +90,18 @@ AnimationClip& AddArming(AnimationClip& clip, AnimationCurve curve)
     return clip.AddCustom("Head", "armed", std::move(curve), &ArmHead);
 }
 
-// Idle holds the hammer up at `rest` degrees; "active" swings it to the other side and back.
+// Idle holds the hammer up at `rest` degrees; "active" swings it to the other end and back.
 std::shared_ptr<const AnimatorController> HammerController(float rest)
 {
     auto c = std::make_shared<AnimatorController>();
     c->AddBool(Hammer::ActiveParameter);
     AnimatorLayer& layer = c->AddLayer("Base");
     auto idle = std::make_shared<AnimationClip>("Idle");
-    idle->Add("", AnimatedProperty::LocalEulerZ, AnimationCurve{{0.f, rest}, {1.f, rest}});
+    idle->Add("", AnimatedProperty::LocalEulerX, AnimationCurve{{0.f, rest}, {1.f, rest}});
     AddArming(*idle, AnimationCurve{{0.f, 1.f}, {1.f, 1.f}});
     auto swing = std::make_shared<AnimationClip>("Swing");
     constexpr float P = SwingPeriod;
-    swing->Add("", AnimatedProperty::LocalEulerZ, AnimationCurve{{0.f, rest}, {P * 0.5f, -rest}, {P, rest}});
+    swing->Add("", AnimatedProperty::LocalEulerX, AnimationCurve{{0.f, rest}, {P * 0.5f, -rest}, {P, rest}});
     AddArming(*swing,
               AnimationCurve{{0.f, 1.f}, {P * 0.25f, 0.f}, {P * 0.5f, 1.f}, {P * 0.75f, 0.f}, {P, 1.f}});
     layer.AddState("Idle", idle, true);
@@ -126,44 +126,46 @@ GameObject& MakeHammer(bool player)
     Shell s =
         MakeShell<::Hammer>(player ? "Hammer_Player" : "Hammer_Opponent", EObstacle::HAMMER, 20.f, player);
     Transform& root = s.root.GetTransform();
-    const auto team = LevelMaterials::Team(s.player);
-    for (float z : {-6.f, 6.f})
+    // Far enough apart that staggered heads never meet.
+    constexpr float Spacing = 5.f;
+    constexpr float Ends = Spacing + 4.f;
+    for (float z : {-Ends, Ends})
         Gantry(s, z, HammerPivotY + 0.2f);
     GameObject& beam = Block(root, "Beam", Vector3(0.f, HammerPivotY + 0.2f, 0.f),
-                             Vector3(0.34f, 0.34f, 12.3f), Get("Closed"));
+                             Vector3(0.34f, 0.34f, Ends * 2.f + 0.3f), Get("Closed"));
     Recolour(s, *beam.GetComponent<MeshRenderer>());
-    // Held up towards the track's outer side: right of the player's, left of the bot's.
-    const float rest = player ? SwingAngle : -SwingAngle;
-    static const std::shared_ptr<const AnimatorController> right = HammerController(SwingAngle);
-    static const std::shared_ptr<const AnimatorController> left = HammerController(-SwingAngle);
-    for (float z : {-3.5f, 0.f, 3.5f})
+    static const std::shared_ptr<const AnimatorController> controller = HammerController(SwingAngle);
+    for (float z : {-Spacing, 0.f, Spacing})
     {
-        GameObject& pivot = Child(root, "Hammer", Vector3(0.f, HammerPivotY, z), Vector3(0.f, 0.f, rest));
-        Block(pivot.GetTransform(), "Hub", Vector3(0.f), Vector3(0.3f, 0.3f, 0.5f), Get("Metal"));
+        GameObject& pivot =
+            Child(root, "Hammer", Vector3(0.f, HammerPivotY, z), Vector3(SwingAngle, 0.f, 0.f));
+        Block(pivot.GetTransform(), "Hub", Vector3(0.f), Vector3(0.5f, 0.3f, 0.3f), Get("Metal"));
         Block(pivot.GetTransform(), "Arm", Vector3(0.f, -HammerArm * 0.5f, 0.f),
               Vector3(0.14f, HammerArm, 0.14f), Get("Wood"));
+        // The mallet lies along the track, its faces towards the runners.
         GameObject& head = Child(pivot.GetTransform(), "Head", Vector3(0.f, -HammerArm, 0.f));
-        ContentKit::Draw(Child(head.GetTransform(), "Mallet", Vector3(0.f), Vector3(0.f, 0.f, 90.f)),
+        ContentKit::Draw(Child(head.GetTransform(), "Mallet", Vector3(0.f), Vector3(90.f, 0.f, 0.f)),
                          ContentKit::CylinderMesh(HeadRadius, HeadLength, 20), Get("Dark"));
-        for (float x : {-HeadLength * 0.5f, HeadLength * 0.5f})
-            Block(head.GetTransform(), "Face", Vector3(x, 0.f, 0.f),
-                  Vector3(0.08f, HeadRadius * 2.1f, HeadRadius * 2.1f), Get("Metal"));
+        for (float face : {-HeadLength * 0.5f, HeadLength * 0.5f})
+            Block(head.GetTransform(), "Face", Vector3(0.f, 0.f, face),
+                  Vector3(HeadRadius * 2.1f, HeadRadius * 2.1f, 0.08f), Get("Metal"));
         head.AddComponent<Rigidbody>().SetIsKinematic(true);
         auto& striker = head.AddComponent<Hammer_collider>();
         // The mallet and the arm's lower part knock; the upper part, out of a runner's reach,
         // keeps the body in the world while the other two are off.
         striker.colliders = {
             Handle<BoxCollider>(
-                &ContentKit::Box(head, Vector3(HeadLength + 0.16f, HeadRadius * 2.f, HeadRadius * 2.f))),
+                &ContentKit::Box(head, Vector3(HeadRadius * 2.f, HeadRadius * 2.f, HeadLength + 0.16f))),
             Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 1.2f, 0.16f), Vector3(0.f, 1.f, 0.f))),
             Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, HammerArm - 1.6f, 0.16f),
                                                  Vector3(0.f, (HammerArm + 1.6f) * 0.5f, 0.f)))};
-        auto& animator = pivot.AddComponent<Animator>(player ? right : left);
+        auto& animator = pivot.AddComponent<Animator>(controller);
         s.obstacle.Animators.push_back(Handle<Animator>(&animator));
     }
     // Hung from the front crossbeam as low as a door's, in front of the first hammer's sweep.
-    Block(root, "Hanger", Vector3(0.f, HammerPivotY + 0.02f, -6.2f), Vector3(0.1f, 0.3f, 0.1f), Get("Metal"));
-    PlateTarget(s, Vector3(0.f, HammerPivotY - 0.75f, -6.3f));
+    Block(root, "Hanger", Vector3(0.f, HammerPivotY + 0.02f, -Ends - 0.2f), Vector3(0.1f, 0.3f, 0.1f),
+          Get("Metal"));
+    PlateTarget(s, Vector3(0.f, HammerPivotY - 0.75f, -Ends - 0.3f));
     return s.root;
 }
 

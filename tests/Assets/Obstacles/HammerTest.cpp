@@ -129,7 +129,7 @@ TEST_F(HammerTest, OnlyRunnersAreKnocked)
     EXPECT_TRUE(stuns.empty());
 }
 
-// The swing turns a head's colliders back on at either end of its sweep, off the track: a
+// The swing turns a head's colliders back on at either end of its sweep, above the runners: a
 // runner standing under a swinging hammer is knocked once per pass of the head, never twice in
 // one pass, and a head that knocked is dangerous again on its way back.
 TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
@@ -142,12 +142,12 @@ TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
     racer.SetRun(false, true);
     Frame();
     HitTarget(hammer);
-    // The first head (z -3.5) misses the runner: turn it off mid-sweep, as a knock would.
+    // The first head (z -5) misses the runner: turn it off mid-sweep, as a knock would.
     Hammer_collider& head = Head(hammer, 0);
     std::vector<double> knocks;
     size_t seen = 0;
     double rearmedAt = -1.0;
-    float rearmedX = 0.f;
+    float rearmedY = 0.f;
     const double start = world->GetTime().time;
     while (world->GetTime().time - start < 2.2)
     {
@@ -164,7 +164,7 @@ TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
         else if (rearmedAt < 0.0 && Armed(head))
         {
             rearmedAt = t;
-            rearmedX = head.GetTransform().Position().x;
+            rearmedY = head.GetTransform().Position().y;
         }
     }
     // The middle head passes the runner a quarter and three quarters into its two-second swing,
@@ -172,7 +172,33 @@ TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
     ASSERT_EQ(knocks.size(), 2u);
     EXPECT_NEAR(knocks[0], 0.3 + 0.5, 0.15);
     EXPECT_NEAR(knocks[1], 0.3 + 1.5, 0.15);
-    EXPECT_GT(rearmedAt, 0.5); // not while it crosses the track
-    EXPECT_LT(rearmedAt, 1.0);
-    EXPECT_LT(rearmedX, -1.5f); // back on well off the track, on the far side
+    EXPECT_GT(rearmedAt, 0.5); // not while it sweeps through the runners
+    EXPECT_LT(rearmedAt, 1.1);
+    EXPECT_GT(rearmedY, 2.9f); // back on at the far end of the sweep, above every runner
+}
+
+// Hammers swing along their own track: the runner on the other track is never knocked.
+TEST_F(HammerTest, AHammerNeverReachesTheRunnerOnTheOtherTrack)
+{
+    RemoteConfigLoader::ABTestingConfig.asymetricBalancing = false;
+    struct Case
+    {
+        const char* hammer;
+        float otherTrackX;
+    };
+    for (const Case& c : {Case{"Hammer_Player", -2.4f}, Case{"Hammer_Opponent", 2.4f}})
+    {
+        SCOPED_TRACE(c.hammer);
+        Hammer& hammer = Place<Hammer>(c.hammer);
+        Racer& racer = Runner(0.f, c.otherTrackX);
+        racer.SetRun(false, true);
+        stuns.clear();
+        Run(1.0); // held up
+        HitTarget(hammer);
+        Run(2.5); // every hammer swings to both ends
+        EXPECT_TRUE(stuns.empty());
+        world->Destroy(&hammer.GetGameObject());
+        world->Destroy(&racer.GetGameObject());
+        Frame();
+    }
 }
