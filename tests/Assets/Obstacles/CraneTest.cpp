@@ -158,3 +158,27 @@ TEST_F(CraneTest, ABallTouchingARunnerWindsTheCraneUpSevenTenthsOfASecondLater)
     Run(0.5);
     EXPECT_TRUE(AtRest(crane));
 }
+
+// The chains swing along their own track: a dropped ball strikes a runner standing under it,
+// which winds the crane up, and never reaches the runner on the other track.
+TEST_F(CraneTest, ADroppedBallStrikesARunnerUnderItButNeverTheOneOnTheOtherTrack)
+{
+    struct Case
+    {
+        float x;
+        bool struck;
+    };
+    for (const Case& c : {Case{0.f, true}, Case{-2.4f, false}})
+    {
+        SCOPED_TRACE(c.x);
+        Crane& crane = PlaceCrane();
+        Racer& racer = Runner(0.f, c.x); // under the middle chain, or beside it
+        racer.SetRun(false, true);
+        HitTarget(crane);
+        Run(2.5);
+        EXPECT_EQ(crane.ObstacleActivated, !c.struck);
+        world->Destroy(&crane.GetGameObject());
+        world->Destroy(&racer.GetGameObject());
+        Frame();
+    }
+}
