@@ -42,14 +42,15 @@ using ObstacleShell::Shell;
 
 constexpr float Pi = 3.14159265f;
 
-// Hammers swing along their track, never over the other one: a swing ends this far back or
-// ahead, the head then above a runner; at rest a hammer is held up back over the approach.
+// Short hammers swing across their own track, from held up at its outer side to the inner side
+// and back; at either end the head is clear of this track's runner and of the other track's.
+// A slow swing: a knocked runner is back on its feet and past the head before it comes again.
 constexpr float SwingAngle = 60.f;
-constexpr float SwingPeriod = 2.f;
-constexpr float HammerPivotY = 5.2f;
-constexpr float HammerArm = 4.f; // pivot to head centre: the head meets a runner's chest
-constexpr float HeadRadius = 0.4f;
-constexpr float HeadLength = 1.2f;
+constexpr float SwingPeriod = 3.4f;
+constexpr float HammerPivotY = 2.85f; // under the race camera
+constexpr float HammerArm = 1.5f;     // pivot to head centre: the head meets a runner's chest
+constexpr float HeadRadius = 0.35f;
+constexpr float HeadLength = 1.f;
 
 // Structures keep to the gap on a track's inner side and stand well out on its outer side, where
 // the race camera rides (right of the player's runner).
@@ -97,11 +98,11 @@ std::shared_ptr<const AnimatorController> HammerController(float rest)
     c->AddBool(Hammer::ActiveParameter);
     AnimatorLayer& layer = c->AddLayer("Base");
     auto idle = std::make_shared<AnimationClip>("Idle");
-    idle->Add("", AnimatedProperty::LocalEulerX, AnimationCurve{{0.f, rest}, {1.f, rest}});
+    idle->Add("", AnimatedProperty::LocalEulerZ, AnimationCurve{{0.f, rest}, {1.f, rest}});
     AddArming(*idle, AnimationCurve{{0.f, 1.f}, {1.f, 1.f}});
     auto swing = std::make_shared<AnimationClip>("Swing");
     constexpr float P = SwingPeriod;
-    swing->Add("", AnimatedProperty::LocalEulerX, AnimationCurve{{0.f, rest}, {P * 0.5f, -rest}, {P, rest}});
+    swing->Add("", AnimatedProperty::LocalEulerZ, AnimationCurve{{0.f, rest}, {P * 0.5f, -rest}, {P, rest}});
     AddArming(*swing,
               AnimationCurve{{0.f, 1.f}, {P * 0.25f, 0.f}, {P * 0.5f, 1.f}, {P * 0.75f, 0.f}, {P, 1.f}});
     layer.AddState("Idle", idle, true);
@@ -126,46 +127,43 @@ GameObject& MakeHammer(bool player)
     Shell s =
         MakeShell<::Hammer>(player ? "Hammer_Player" : "Hammer_Opponent", EObstacle::HAMMER, 20.f, player);
     Transform& root = s.root.GetTransform();
-    // Far enough apart that staggered heads never meet.
-    constexpr float Spacing = 5.f;
-    constexpr float Ends = Spacing + 4.f;
-    for (float z : {-Ends, Ends})
-        Gantry(s, z, HammerPivotY + 0.2f);
-    GameObject& beam = Block(root, "Beam", Vector3(0.f, HammerPivotY + 0.2f, 0.f),
-                             Vector3(0.34f, 0.34f, Ends * 2.f + 0.3f), Get("Closed"));
+    for (float z : {-6.f, 6.f})
+        Gantry(s, z, HammerPivotY + 0.15f);
+    GameObject& beam = Block(root, "Beam", Vector3(0.f, HammerPivotY + 0.15f, 0.f),
+                             Vector3(0.26f, 0.26f, 11.7f), Get("Closed"));
     Recolour(s, *beam.GetComponent<MeshRenderer>());
-    static const std::shared_ptr<const AnimatorController> controller = HammerController(SwingAngle);
-    for (float z : {-Spacing, 0.f, Spacing})
+    // Held up at the outer side: right of the player's track, left of the bot's.
+    const float rest = SwingAngle * Outward(player);
+    static const std::shared_ptr<const AnimatorController> right = HammerController(SwingAngle);
+    static const std::shared_ptr<const AnimatorController> left = HammerController(-SwingAngle);
+    for (float z : {-3.5f, 0.f, 3.5f})
     {
-        GameObject& pivot =
-            Child(root, "Hammer", Vector3(0.f, HammerPivotY, z), Vector3(SwingAngle, 0.f, 0.f));
-        Block(pivot.GetTransform(), "Hub", Vector3(0.f), Vector3(0.5f, 0.3f, 0.3f), Get("Metal"));
+        GameObject& pivot = Child(root, "Hammer", Vector3(0.f, HammerPivotY, z), Vector3(0.f, 0.f, rest));
+        Block(pivot.GetTransform(), "Hub", Vector3(0.f), Vector3(0.3f, 0.3f, 0.4f), Get("Metal"));
         Block(pivot.GetTransform(), "Arm", Vector3(0.f, -HammerArm * 0.5f, 0.f),
-              Vector3(0.14f, HammerArm, 0.14f), Get("Wood"));
-        // The mallet lies along the track, its faces towards the runners.
+              Vector3(0.12f, HammerArm, 0.12f), Get("Wood"));
+        // The mallet lies across the arm, in the plane of the swing.
         GameObject& head = Child(pivot.GetTransform(), "Head", Vector3(0.f, -HammerArm, 0.f));
-        ContentKit::Draw(Child(head.GetTransform(), "Mallet", Vector3(0.f), Vector3(90.f, 0.f, 0.f)),
+        ContentKit::Draw(Child(head.GetTransform(), "Mallet", Vector3(0.f), Vector3(0.f, 0.f, 90.f)),
                          ContentKit::CylinderMesh(HeadRadius, HeadLength, 20), Get("Dark"));
         for (float face : {-HeadLength * 0.5f, HeadLength * 0.5f})
-            Block(head.GetTransform(), "Face", Vector3(0.f, 0.f, face),
-                  Vector3(HeadRadius * 2.1f, HeadRadius * 2.1f, 0.08f), Get("Metal"));
+            Block(head.GetTransform(), "Face", Vector3(face, 0.f, 0.f),
+                  Vector3(0.08f, HeadRadius * 2.1f, HeadRadius * 2.1f), Get("Metal"));
         head.AddComponent<Rigidbody>().SetIsKinematic(true);
         auto& striker = head.AddComponent<Hammer_collider>();
         // The mallet and the arm's lower part knock; the upper part, out of a runner's reach,
         // keeps the body in the world while the other two are off.
         striker.colliders = {
             Handle<BoxCollider>(
-                &ContentKit::Box(head, Vector3(HeadRadius * 2.f, HeadRadius * 2.f, HeadLength + 0.16f))),
-            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 1.2f, 0.16f), Vector3(0.f, 1.f, 0.f))),
-            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, HammerArm - 1.6f, 0.16f),
-                                                 Vector3(0.f, (HammerArm + 1.6f) * 0.5f, 0.f)))};
-        auto& animator = pivot.AddComponent<Animator>(controller);
+                &ContentKit::Box(head, Vector3(HeadLength + 0.16f, HeadRadius * 2.f, HeadRadius * 2.f))),
+            Handle<BoxCollider>(&ContentKit::Box(head, Vector3(0.16f, 0.5f, 0.16f), Vector3(0.f, 0.6f, 0.f))),
+            Handle<BoxCollider>(
+                &ContentKit::Box(head, Vector3(0.16f, 0.6f, 0.16f), Vector3(0.f, 1.15f, 0.f)))};
+        auto& animator = pivot.AddComponent<Animator>(player ? right : left);
         s.obstacle.Animators.push_back(Handle<Animator>(&animator));
     }
-    // Hung from the front crossbeam as low as a door's, in front of the first hammer's sweep.
-    Block(root, "Hanger", Vector3(0.f, HammerPivotY + 0.02f, -Ends - 0.2f), Vector3(0.1f, 0.3f, 0.1f),
-          Get("Metal"));
-    PlateTarget(s, Vector3(0.f, HammerPivotY - 0.75f, -Ends - 0.3f));
+    // Over the front crossbeam, as a door's target over its lintel.
+    PlateTarget(s, Vector3(0.f, HammerPivotY + 1.f, -6.2f));
     return s.root;
 }
 
@@ -417,7 +415,7 @@ namespace HazardTemplates
 void Register()
 {
     const Recipe recipes[] = {
-        {"Hammer", &MakeHammer, 12.f, 0.5f},
+        {"Hammer", &MakeHammer, 12.f, 1.2f},
         {"Crane", &MakeCrane, 12.f, 1.f},
         {"Canon", &MakeCanon, 6.f, 1.f},
         {"Bouee", &MakeBouee, 10.f, -1.f},

@@ -142,14 +142,14 @@ TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
     racer.SetRun(false, true);
     Frame();
     HitTarget(hammer);
-    // The first head (z -5) misses the runner: turn it off mid-sweep, as a knock would.
+    // The first head (z -3.5) misses the runner: turn it off mid-sweep, as a knock would.
     Hammer_collider& head = Head(hammer, 0);
     std::vector<double> knocks;
     size_t seen = 0;
     double rearmedAt = -1.0;
-    float rearmedY = 0.f;
+    float rearmedX = 0.f;
     const double start = world->GetTime().time;
-    while (world->GetTime().time - start < 2.2)
+    while (world->GetTime().time - start < 3.6)
     {
         Frame();
         const double t = world->GetTime().time - start;
@@ -164,20 +164,21 @@ TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
         else if (rearmedAt < 0.0 && Armed(head))
         {
             rearmedAt = t;
-            rearmedY = head.GetTransform().Position().y;
+            rearmedX = head.GetTransform().Position().x;
         }
     }
-    // The middle head passes the runner a quarter and three quarters into its two-second swing,
-    // starting 0.3 s after the first.
+    // The middle head, started 0.3 s after the first, is over the runner a quarter and three
+    // quarters into its 3.4 s swing; its edge strikes on the way there, once each pass.
     ASSERT_EQ(knocks.size(), 2u);
-    EXPECT_NEAR(knocks[0], 0.3 + 0.5, 0.15);
-    EXPECT_NEAR(knocks[1], 0.3 + 1.5, 0.15);
-    EXPECT_GT(rearmedAt, 0.5); // not while it sweeps through the runners
-    EXPECT_LT(rearmedAt, 1.1);
-    EXPECT_GT(rearmedY, 2.9f); // back on at the far end of the sweep, above every runner
+    EXPECT_GT(knocks[0], 0.3);
+    EXPECT_LT(knocks[0], 0.3 + 0.85);
+    EXPECT_NEAR(knocks[1] - knocks[0], 1.7, 0.1);
+    EXPECT_GT(rearmedAt, 1.4); // not while it sweeps through the runner's place
+    EXPECT_LT(rearmedAt, 1.8);
+    EXPECT_LT(rearmedX, -1.2f); // back on at the far end of the sweep, clear of the runner
 }
 
-// Hammers swing along their own track: the runner on the other track is never knocked.
+// Hammers swing across their own track only: the runner on the other track is never knocked.
 TEST_F(HammerTest, AHammerNeverReachesTheRunnerOnTheOtherTrack)
 {
     RemoteConfigLoader::ABTestingConfig.asymetricBalancing = false;
@@ -195,7 +196,7 @@ TEST_F(HammerTest, AHammerNeverReachesTheRunnerOnTheOtherTrack)
         stuns.clear();
         Run(1.0); // held up
         HitTarget(hammer);
-        Run(2.5); // every hammer swings to both ends
+        Run(3.8); // every hammer swings to both ends
         EXPECT_TRUE(stuns.empty());
         world->Destroy(&hammer.GetGameObject());
         world->Destroy(&racer.GetGameObject());
