@@ -73,8 +73,8 @@ template <class Kind> GameObject& Gantry(Shell<Kind>& s, float z, float height)
                       Vector3(InnerX + OuterX + 0.25f, 0.3f, 0.3f), team);
 }
 
-// The head's colliders come back on at either end of its swing, where the head is above every
-// runner: a head knocks a runner once per pass, never twice in one sweep.
+// The head's colliders come back on at either end of its swing, where the head is clear of both
+// runners: a head knocks a runner once per pass, never twice in one sweep.
 constexpr float ArmedFrom = 0.9f;
 void ArmHead(Transform& head, float armed)
 {

@@ -129,7 +129,7 @@ TEST_F(HammerTest, OnlyRunnersAreKnocked)
     EXPECT_TRUE(stuns.empty());
 }
 
-// The swing turns a head's colliders back on at either end of its sweep, above the runners: a
+// The swing turns a head's colliders back on at either end of its sweep, clear of the runners: a
 // runner standing under a swinging hammer is knocked once per pass of the head, never twice in
 // one pass, and a head that knocked is dangerous again on its way back.
 TEST_F(HammerTest, ASwingingHeadKnocksARunnerStandingUnderItOncePerPass)
