@@ -6,6 +6,7 @@
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HazardTemplates.h"
 #include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
@@ -49,6 +50,7 @@ void Register()
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
+    HazardTemplates::Register();
     AimStage::Register();
     SettingsContent::Register();
     CoinsContent::Register();
