@@ -5,6 +5,7 @@
 #include "Assets/Content/GameScenes.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/ModifierTemplates.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
@@ -41,6 +42,7 @@ void Register()
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
+    ModifierTemplates::Register();
     AimStage::Register();
 }
 
