@@ -6,7 +6,8 @@
 
 namespace ObstacleTemplates
 {
-/// Registers every obstacle template (Templates) so the banks and the sandbox find them.
+/// Registers the obstacle templates (Templates) so the banks and the sandbox find them; the
+/// track modifiers the banks name come from ModifierTemplates.
 void Register();
 
 /// The template names of bank `id` for one track, in index order; empty for an unknown id.

@@ -11,6 +11,6 @@ void BumperTrack::OnTargetHit(const HitInfo& /*_HitInfo*/)
     if (!hinge)
         return;
     const Platform::Vector3 angles = wasActive ? Platform::Vector3(0.f) : Platform::Vector3(0.f, 0.f, 180.f);
-    m_turn.Kill();
-    m_turn = Platform::Tween::Rotate(*hinge, angles, m_duration, Platform::RotateMode::Beyond360);
+    // A turn still running is overridden by this one, which starts from where the section is.
+    Platform::Tween::Rotate(*hinge, angles, m_duration, Platform::RotateMode::Beyond360);
 }

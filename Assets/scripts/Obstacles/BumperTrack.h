@@ -2,7 +2,6 @@
 // A bumper track: each target hit turns a section of track over by 180 degrees about the
 // track's axis, and the next turns it back the opposite way. Its targets keep their colour.
 #include "Assets/scripts/Obstacles/Obstacle.h"
-#include "Platform/Tween/TweenHandle.h"
 
 namespace Platform
 {
@@ -18,8 +17,4 @@ public:
     Platform::Handle<Platform::Transform> m_joinRotation;
     /// Seconds a turn takes; scene data.
     float m_duration = 1.f;
-
-private:
-    // A hit during a turn starts the turn back from where the section is.
-    Platform::TweenHandle m_turn;
 };
