@@ -119,7 +119,7 @@ GameObject& Conveyor(bool player)
 }
 
 constexpr float PadZ = 2.f;
-constexpr Vector3 PadSize{1.7f, 0.08f, 2.f};
+constexpr Vector3 PadSize{1.7f, 0.12f, 2.f};
 // The plate's parent: at rest the plate lies just over the floor (PlateDownY below it).
 constexpr float SpringsY = 0.42f;
 
