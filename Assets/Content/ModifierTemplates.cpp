@@ -26,12 +26,27 @@
 namespace
 {
 using namespace Platform;
-using namespace ObstacleShell;
 using ContentKit::Block;
 using ContentKit::Box;
 using ContentKit::Child;
 using ContentKit::SolidBlock;
 using LevelMaterials::Get;
+using ObstacleShell::MakeShell;
+using ObstacleShell::OverFloor;
+using ObstacleShell::PlateTarget;
+using ObstacleShell::Recolour;
+using ObstacleShell::SharedCenterX;
+using ObstacleShell::SharedWidth;
+using ObstacleShell::Shell;
+using ObstacleShell::TrackWidth;
+
+// Triggers stay knee-high: the tap ray takes the first collider it meets, triggers included.
+constexpr float ZoneHeight = 1.f;
+
+std::string Name(const char* kind, bool player)
+{
+    return std::string(kind) + (player ? "_Player" : "_Opponent");
+}
 
 constexpr float BeltLength = 34.f;
 // Both belt textures repeat this often along the belt (the "Belt" material's own tiling), so the

@@ -1,6 +1,6 @@
 #pragma once
-// What every obstacle template is built on: the root with its obstacle component and the floor
-// box the level generator measures, the team-coloured trims and the target on its plate.
+// What every obstacle template starts from: the root with its obstacle component, the floor box
+// the level generator measures, the team-coloured posts and the target on its plate.
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/LevelMaterials.h"
 #include "Assets/Content/TargetTemplate.h"
@@ -17,9 +17,6 @@ inline constexpr float SharedCenterX = -1.2f;
 inline constexpr float SharedWidth = 4.4f;
 // Water, belts and pads lie this much over the floor's top so the two never share a depth.
 inline constexpr float OverFloor = 0.03f;
-// Triggers stay knee-high: the tap ray takes the first collider it meets, triggers included, and
-// a zone as tall as a runner would catch taps meant for the target behind it.
-inline constexpr float ZoneHeight = 1.f;
 
 template <class Kind = Obstacle> struct Shell
 {
@@ -46,7 +43,7 @@ Shell<Kind> MakeShell(const std::string& name, EObstacle kind, float length, boo
     return Shell<Kind>{root, obstacle, player};
 }
 
-/// `renderer` turns red or green with the obstacle's state.
+/// The renderer takes the obstacle's red or green.
 template <class Kind> void Recolour(Shell<Kind>& shell, Platform::MeshRenderer& renderer)
 {
     shell.obstacle.mR.push_back(Platform::Handle<Platform::MeshRenderer>(&renderer));
@@ -66,11 +63,5 @@ template <class Kind> void PlateTarget(Shell<Kind>& s, const Platform::Vector3& 
     Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
     ContentKit::Block(target.GetTransform(), "TargetPlate", Platform::Vector3(0.f, 0.f, 0.06f),
                       Platform::Vector3(1.3f, 1.3f, 0.08f), LevelMaterials::Team(s.player));
-}
-
-/// "<kind>_Player" or "<kind>_Opponent".
-inline std::string Name(const char* kind, bool player)
-{
-    return std::string(kind) + (player ? "_Player" : "_Opponent");
 }
 } // namespace ObstacleShell

@@ -36,7 +36,16 @@ using ContentKit::Box;
 using ContentKit::Child;
 using ContentKit::SolidBlock;
 using LevelMaterials::Get;
-using namespace ObstacleShell;
+
+using ObstacleShell::MakeShell;
+using ObstacleShell::OverFloor;
+using ObstacleShell::PlateTarget;
+using ObstacleShell::Posts;
+using ObstacleShell::Recolour;
+using ObstacleShell::SharedCenterX;
+using ObstacleShell::SharedWidth;
+using ObstacleShell::Shell;
+using ObstacleShell::TrackWidth;
 
 // One animated value of an opening: a property of the child at `path`, closed and open.
 struct Leaf
@@ -83,6 +92,9 @@ constexpr float LeafY = 1.45f;
 constexpr float LeafOpenY = -0.04f;
 constexpr float LeafOpenScale = 0.02f;
 
+// Triggers stay knee-high: the tap ray takes the first collider it meets, triggers included, and
+// a zone as tall as a runner would catch taps meant for the target behind it.
+constexpr float ZoneHeight = 1.f;
 constexpr float ZoneLength = 6.f;
 
 // A waiting zone ending at `z` at x, reporting runners to the door.
@@ -478,6 +490,11 @@ struct Recipe
     const char* kind;
     std::function<GameObject&(bool)> build;
 };
+
+std::string Name(const char* kind, bool player)
+{
+    return std::string(kind) + (player ? "_Player" : "_Opponent");
+}
 
 // Index by index; the player's tracks hold the long shared belt at 6, which the bot's lack.
 std::vector<std::string> Plain(bool player, const char* lastTwo0, const char* lastTwo1)
