@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -38,6 +39,19 @@ constexpr float MaxStepPixels = 40.f;
 constexpr float PressX = 0.5f, PressY = 0.3f;
 // A decent player's hand: up to this far off the target's centre, world units.
 constexpr float Jitter = 0.25f;
+
+// Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
+long ResidentKiB()
+{
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
+}
 
 Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
 {
@@ -63,8 +77,9 @@ void Autoplay::AfterFrame(Platform::World& world)
         if (state == GameState::OffGame && raced)
         {
             ++m_finished;
-            std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
-                        master->m_playerIsWinner ? "won" : "lost");
+            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld\n",
+                        static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
+                        world.ObjectCount(), ResidentKiB());
             std::fflush(stdout);
         }
         m_lastState = now;

@@ -6,7 +6,8 @@
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
+// sometimes misses. Prints a line for each race ("autoplay: level 1 won objects=812 rss_kb=90112": the
+// objects alive and the resident memory as the race ends), counts the levels it
 // won (a lost one is replayed) and quits the World after the number asked.
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"

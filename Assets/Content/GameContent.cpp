@@ -10,6 +10,7 @@
 #include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/ModifierTemplates.h"
 #include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
@@ -51,6 +52,7 @@ void Register()
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     HazardTemplates::Register();
+    ModifierTemplates::Register();
     AimStage::Register();
     SettingsContent::Register();
     CoinsContent::Register();

@@ -327,59 +327,6 @@ GameObject& MakeGlassReservoir(bool player)
     return s.root;
 }
 
-GameObject& Conveyor(bool player)
-{
-    Shell s = MakeShell(player ? "Conveyor_Player" : "Conveyor_Opponent", EObstacle::CONVEYOR_BELT, 35.f,
-                        player, ObstacleType::Shared, AutorizeWalls::No);
-    Transform& root = s.root.GetTransform();
-    GameObject& belt = Child(root, "Tapis", Vector3(SharedCenterX, OverFloor, 0.f));
-    ContentKit::Draw(belt, ContentKit::PlaneMesh(SharedWidth, 34.f), Get("Belt"));
-    for (float x : {SharedCenterX - SharedWidth * 0.5f - 0.1f, SharedCenterX + SharedWidth * 0.5f + 0.1f})
-        SolidBlock(root, "Rail", Vector3(x, 0.25f, 0.f), Vector3(0.2f, 0.5f, 34.f),
-                   LevelMaterials::Team(s.player));
-    GameObject& zone = Child(root, "TapisZone", Vector3(SharedCenterX, 1.f, 0.f));
-    Box(zone, Vector3(SharedWidth, 2.f, 34.f), Vector3(0.f), true);
-    SolidBlock(root, "Post", Vector3(1.45f, 1.2f, -14.5f), Vector3(0.2f, 2.4f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.45f, 2.9f, -14.7f));
-    return s.root;
-}
-
-GameObject& Jumper(bool player)
-{
-    Shell s = MakeShell(player ? "Jumper_Player" : "Jumper_Opponent", EObstacle::JUMPER, 14.f, player);
-    Transform& root = s.root.GetTransform();
-    Block(root, "Pit", Vector3(0.f, OverFloor, 2.f), Vector3(1.9f, 0.02f, 2.4f), Get("Dark"));
-    for (float x : {-0.6f, 0.6f})
-        for (float z : {1.3f, 2.7f})
-            Block(root, "Spring", Vector3(x, 0.15f, z), Vector3(0.12f, 0.3f, 0.12f), Get("Metal"));
-    GameObject& plate =
-        SolidBlock(root, "SpringPlate", Vector3(0.f, 0.32f, 2.f), Vector3(1.8f, 0.1f, 2.2f), Get("Open"));
-    plate.AddComponent<Rigidbody>().SetIsKinematic(true);
-    Recolour(s, *plate.GetComponent<MeshRenderer>());
-    Box(s.root, Vector3(1.8f, 1.f, 2.2f), Vector3(0.f, 0.8f, 2.f), true);
-    GameObject& wait = Child(root, "WaitZone", Vector3(0.f, 1.f, -1.f));
-    Box(wait, Vector3(TrackWidth, 2.f, 2.f), Vector3(0.f), true);
-    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, 0.4f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.3f, 2.8f, 0.2f));
-    return s.root;
-}
-
-GameObject& BumperTrack(bool player)
-{
-    Shell s =
-        MakeShell(player ? "BumperTrack_Player" : "BumperTrack_Opponent", EObstacle::BRIDGE, 20.f, player);
-    Transform& root = s.root.GetTransform();
-    GameObject& join = Child(root, "JoinRotation", Vector3(0.f, -0.1f, 0.f));
-    SolidBlock(join.GetTransform(), "Section", Vector3(0.f, 0.f, 0.f), Vector3(1.9f, 0.16f, 8.f),
-               Get("FloorEdge"));
-    for (int i = 0; i < 4; ++i)
-        Block(join.GetTransform(), "Bumper", Vector3(0.f, -0.25f, -3.f + 2.f * float(i)),
-              Vector3(1.6f, 0.35f, 0.5f), Get("Closed"));
-    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, -4.f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.3f, 2.8f, -4.2f));
-    return s.root;
-}
-
 // A bend: the tracks shift sideways by `shift` over its length; it carries its own floor.
 GameObject& Curve(bool player, float shift)
 {
@@ -465,9 +412,6 @@ void Register()
         {"Bridge", &MakeBridge},
         {"GlassWall", &MakeGlassWall},
         {"GlassReservoir", &MakeGlassReservoir},
-        {"Conveyor", &Conveyor},
-        {"Jumper", &Jumper},
-        {"BumperTrack", &BumperTrack},
         {"CurveLeft", [](bool player) -> GameObject& { return Curve(player, -1.5f); }},
         {"CurveRight", [](bool player) -> GameObject& { return Curve(player, 1.5f); }},
     };

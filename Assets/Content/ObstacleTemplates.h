@@ -7,8 +7,8 @@
 
 namespace ObstacleTemplates
 {
-/// Registers this file's obstacle templates (Templates); the moving hazards the banks name come
-/// from HazardTemplates.
+/// Registers this file's obstacle templates (Templates); the moving hazards and the track
+/// modifiers the banks name come from HazardTemplates and ModifierTemplates.
 void Register();
 
 /// The template names of bank `id` for one track, in index order; empty for an unknown id.
