@@ -7,6 +7,7 @@
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
+#include "Assets/Content/ShopContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
@@ -45,6 +46,7 @@ void Register()
     LevelScene::RegisterTemplates();
     AimStage::Register();
     SettingsContent::Register();
+    ShopContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)
