@@ -1,5 +1,6 @@
 // The shop as built for the screens: opened on a category, it shows that page's items, the price
-// of the next buy, and a bought item unlocks on its tile.
+// of the next buy, a bought item unlocks on its tile, a tap puts an owned item in use, and its
+// buttons close and open it.
 #include "Assets/Content/ShopContent.h"
 #include "Assets/BuiltInContent.h"
 #include "Assets/Content/MetaContent.h"
@@ -11,6 +12,7 @@
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Support/TempDir.h"
 
@@ -83,6 +85,25 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         page->Pick(indexOf([&](const auto* item) { return item->Id() == bought; }));
         EXPECT_EQ(shop.GetCurrentlyUsedCollectibleFor(102)->Id(), bought);
         EXPECT_EQ(picked, std::vector<int32_t>{bought});
+
+        // Closed by its button and opened again by the other.
+        const auto find = [&](const char* name)
+        {
+            for (auto* button : canvas->GetComponentsInChildren<Platform::Button>(true))
+                if (button->GetGameObject().Name() == name)
+                    return button;
+            return static_cast<Platform::Button*>(nullptr);
+        };
+        Platform::Button* close = find("CloseButton");
+        Platform::Button* open = find("ShopOpenButton");
+        ASSERT_TRUE(close && open);
+        EXPECT_FALSE(open->GetGameObject().ActiveSelf()) << "hidden while the shop is open";
+        close->onClick();
+        EXPECT_FALSE(page->GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(open->GetGameObject().ActiveSelf());
+        open->onClick();
+        EXPECT_TRUE(page->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(page->title->GetText(), "Balls") << "opens on the first category";
     }
     Platform::AppFiles::SetDirectory("");
 }
