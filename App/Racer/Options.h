@@ -25,6 +25,8 @@ struct Options
     long levels = -1;               // with autoplay: finished levels before the run stops, -1: no limit
     double videoLoadSeconds = -1.0; // the local SDK's rewarded-video load time, negative: its default
     Platform::Sdk::RewardedVideoOutcome videoOutcome = Platform::Sdk::RewardedVideoOutcome::Watched;
+    int windowWidth = 540; // window size in pixels
+    int windowHeight = 960;
     bool help = false;
 };
 
