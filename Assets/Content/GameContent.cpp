@@ -14,6 +14,7 @@
 #include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
+#include "Assets/Content/ShopContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
@@ -59,6 +60,7 @@ void Register()
     BrickWallTemplates::Register();
     RegisterHudTemplates();
     BackgroundsContent::Register();
+    ShopContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

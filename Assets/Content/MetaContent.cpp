@@ -3,6 +3,8 @@
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/Quenlo/Collectibles/CollectiblePatch.h"
 #include "Assets/Quenlo/Pattern/FabricTailor.h"
+#include "Assets/Quenlo/Shop/ShopPatch.h"
+#include "Assets/Quenlo/Trade/TradePatch.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -17,6 +19,10 @@ void BuildMetaRegistry()
     std::vector<FabricTailor::PatchFactory> patches = {
         [](Quenlo::Data::DataLayer& data)
         { return Quenlo::Pattern::FabricPatch::Create<Quenlo::Meta::Collectibles::CollectiblePatch>(data); },
+        [](Quenlo::Data::DataLayer& data)
+        { return Quenlo::Pattern::FabricPatch::Create<Quenlo::Meta::Trade::TradePatch>(data); },
+        [](Quenlo::Data::DataLayer& data)
+        { return Quenlo::Pattern::FabricPatch::Create<Quenlo::Meta::Shop::ShopPatch>(data); },
     };
     Platform::GameObject::Create("FabricTailor").AddComponent<FabricTailor>(std::move(patches));
 }

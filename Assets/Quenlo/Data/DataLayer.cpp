@@ -11,11 +11,24 @@ namespace Quenlo::Data
 namespace
 {
 constexpr const char* LabelsFile = "Data/Meta/Labels.json";
+constexpr const char* TradesFile = "Data/Meta/Trades.json";
 
 template <class List> void Append(std::vector<std::string>& errors, List& list)
 {
     for (auto& e : list.LoadConfigs())
         errors.push_back(std::move(e));
+}
+
+/// A list of configs without progress records.
+template <class C>
+void AppendConfigs(std::vector<std::string>& errors, const char* file, std::vector<C>& configs)
+{
+    configs.clear();
+    if (const auto text = Platform::DataFiles::Find(file))
+        for (auto& e : Game::Data::RecordReader::ReadList(file, *text, configs))
+            errors.push_back(std::move(e));
+    else
+        errors.push_back(std::string(file) + ": file missing from the build");
 }
 
 template <class List> bool ReadList(const nlohmann::json& lists, List& list, std::string& error)
@@ -32,12 +45,8 @@ std::vector<std::string> DataLayer::LoadConfigs()
     Append(errors, packs);
     Append(errors, categories);
     Append(errors, shops);
-    labels.clear();
-    if (const auto text = Platform::DataFiles::Find(LabelsFile))
-        for (auto& e : Game::Data::RecordReader::ReadList(LabelsFile, *text, labels))
-            errors.push_back(std::move(e));
-    else
-        errors.push_back(std::string(LabelsFile) + ": file missing from the build");
+    AppendConfigs(errors, LabelsFile, labels);
+    AppendConfigs(errors, TradesFile, trades);
     AttachAll();
     return errors;
 }

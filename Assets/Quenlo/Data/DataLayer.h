@@ -13,6 +13,7 @@
 #include "Assets/Quenlo/Data/RecordTypes.h"
 #include "Assets/Quenlo/Data/StoredRead.h"
 #include "Assets/Quenlo/Shop/ShopProgress.h"
+#include "Assets/Quenlo/Trade/TradeInfo.h"
 
 #include <cstddef>
 #include <string>
@@ -39,6 +40,8 @@ public:
                                                                   "Data/Meta/Categories.json"};
     ProgressList<Meta::Shop::ShopProgress> shops{RecordTypes::ShopList, "Data/Meta/Shops.json"};
     std::vector<Meta::Collectibles::LabelConfig> labels;
+    /// Authored only: the exchange rates of a build are those it ships with.
+    std::vector<Meta::Trade::TradeInfo> trades;
 
     /// Reads the authored configs; returns their errors (each names the file and field).
     std::vector<std::string> LoadConfigs();

@@ -120,6 +120,28 @@ void RecordReader::Field(const char* name, std::vector<int32_t>& value)
     value = std::move(read);
 }
 
+void RecordReader::Field(const char* name, std::vector<double>& value)
+{
+    m_seen.emplace_back(name);
+    const nlohmann::json* node = Find(name);
+    if (!node)
+        return;
+    std::vector<double> read;
+    if (node->is_array())
+        for (const auto& element : *node)
+        {
+            if (!element.is_number() || !std::isfinite(element.get<double>()))
+                break;
+            read.push_back(element.get<double>());
+        }
+    if (!node->is_array() || read.size() != node->size())
+    {
+        Error(PathOf(name), "must be an array of finite numbers");
+        return;
+    }
+    value = std::move(read);
+}
+
 void RecordReader::Field(const char* name, double& value, double min, double max)
 {
     m_seen.emplace_back(name);

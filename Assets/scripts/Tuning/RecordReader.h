@@ -90,6 +90,8 @@ public:
     void Field(const char* name, std::string& value);
     /// An array of 32-bit integers; a bad element rejects the whole field.
     void Field(const char* name, std::vector<int32_t>& value);
+    /// An array of finite numbers; a bad element rejects the whole field.
+    void Field(const char* name, std::vector<double>& value);
     /// An array of records; a bad element rejects the whole field.
     template <class R> void Records(const char* name, std::vector<R>& records)
     {

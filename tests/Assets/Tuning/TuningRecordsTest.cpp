@@ -221,6 +221,31 @@ TEST(RecordReader, IntegersMustBeWholeAndFitIn32Bits)
     EXPECT_EQ(c.Count, -2147483647 - 1);
 }
 
+namespace
+{
+struct Rates
+{
+    std::vector<double> Values = {1};
+    template <class V> void Fields(V& v) { v.Field("Values", Values); }
+};
+} // namespace
+
+TEST(RecordReader, NumberArraysTakeOnlyFiniteNumbers)
+{
+    for (const char* bad : {R"({"Values": [2, "3"]})", R"({"Values": 3})", R"({"Values": [2, null]})"})
+    {
+        Rates r;
+        EXPECT_EQ(
+            RecordReader::Read("Data/R.json", bad, r),
+            (std::vector<std::string>{"Data/R.json: field \"Values\" must be an array of finite numbers"}))
+            << bad;
+        EXPECT_EQ(r.Values, std::vector<double>{1}) << bad;
+    }
+    Rates r;
+    EXPECT_TRUE(RecordReader::Read("Data/R.json", R"({"Values": [0.5, 200, -3]})", r).empty());
+    EXPECT_EQ(r.Values, (std::vector<double>{0.5, 200, -3}));
+}
+
 TEST(RecordReader, ListsReadEachEntryOverTheDefaultsAndNameTheEntry)
 {
     std::vector<BotBehaviourData> list;

@@ -3,6 +3,7 @@
 #include "Assets/Quenlo/Collectibles/Collectible.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Collectibles/ExtensionMethodsDouble.h"
+#include "Assets/Quenlo/Collectibles/HandMadeModel.h"
 #include "Assets/Quenlo/Collectibles/Pack.h"
 #include "Assets/Quenlo/Collectibles/RandomCategory.h"
 #include "Assets/Quenlo/Collectibles/SortCategory.h"
@@ -20,78 +21,6 @@ namespace
 {
 using namespace Quenlo::Meta::Collectibles;
 constexpr double Unlimited = std::numeric_limits<double>::max();
-
-// Configs, records and collectibles with stable addresses, as the data layer keeps them.
-class Model
-{
-public:
-    Collectible& Add(int32_t id, double amount, double maxAmount, std::vector<int32_t> labels = {},
-                     bool isSorted = false, double sortNumber = 0)
-    {
-        CollectibleConfig& config = m_configs.emplace_back();
-        config.id = id;
-        config.name = "c" + std::to_string(id);
-        config.maxAmount = maxAmount;
-        config.labels = std::move(labels);
-        config.isSorted = isSorted;
-        config.sortNumber = sortNumber;
-        auto& progress = m_progress.emplace_back();
-        progress.amount = amount;
-        progress.SetConfig(&config);
-        return Keep(std::make_unique<Collectible>(progress));
-    }
-
-    template <class C>
-    C& AddCategory(int32_t id, std::vector<int32_t> labels, float multiplier = 1, int32_t fallbackId = 0)
-    {
-        CategoryConfig& config = m_categoryConfigs.emplace_back();
-        config.id = id;
-        config.labels = std::move(labels);
-        config.multiplier = multiplier;
-        config.fallbackId = fallbackId;
-        auto& progress = m_categoryProgress.emplace_back();
-        progress.SetConfig(&config);
-        return Keep(std::make_unique<C>(progress));
-    }
-
-    Pack& AddPack(int32_t id, double maxAmount, std::vector<int32_t> ids, std::vector<int32_t> amounts)
-    {
-        PackConfig& config = m_packConfigs.emplace_back();
-        config.id = id;
-        config.maxAmount = maxAmount;
-        config.collectiblesIds = std::move(ids);
-        config.amounts = std::move(amounts);
-        auto& progress = m_packProgress.emplace_back();
-        progress.SetConfig(&config);
-        return Keep(std::make_unique<Pack>(progress));
-    }
-
-    void Fill()
-    {
-        for (ICollectible* c : all)
-            if (auto* composite = dynamic_cast<ICompositeCollectible*>(c))
-                composite->FillComposites(all);
-    }
-
-    std::vector<ICollectible*> all;
-
-private:
-    template <class C> C& Keep(std::unique_ptr<C> made)
-    {
-        C& kept = *made;
-        all.push_back(&kept);
-        m_collectibles.push_back(std::move(made));
-        return kept;
-    }
-
-    std::deque<CollectibleConfig> m_configs;
-    std::deque<CollectibleProgress<CollectibleConfig>> m_progress;
-    std::deque<CategoryConfig> m_categoryConfigs;
-    std::deque<CategoryProgress> m_categoryProgress;
-    std::deque<PackConfig> m_packConfigs;
-    std::deque<CollectibleProgress<PackConfig>> m_packProgress;
-    std::vector<std::unique_ptr<ICollectible>> m_collectibles;
-};
 
 struct Events
 {
@@ -130,7 +59,7 @@ TEST(Collectibles, CollectKeepsTheAmountWithinItsBounds)
     };
     for (const Case& c : cases)
     {
-        Model model;
+        HandMadeModel model;
         Collectible& collectible = model.Add(1, c.amount, c.maxAmount);
         Events events(collectible);
         collectible.CollectDelta(c.delta, c.soft);
@@ -172,7 +101,7 @@ TEST(Collectibles, BaseAmountStoredAmountAndReset)
 
 TEST(Collectibles, ForceSetReportsTheChangeOnlyWhenAsked)
 {
-    Model model;
+    HandMadeModel model;
     Collectible& collectible = model.Add(1, 10, 20);
     Events events(collectible);
     collectible.ForceSet(15, true);
@@ -185,7 +114,7 @@ TEST(Collectibles, ForceSetReportsTheChangeOnlyWhenAsked)
 
 TEST(Collectibles, CategoriesTakeTheirMembersByLabels)
 {
-    Model model;
+    HandMadeModel model;
     model.Add(1, 0, Unlimited, {100});
     model.Add(2, 0, 1, {101, 3166});
     model.Add(3, 0, 1, {101});
@@ -210,7 +139,7 @@ TEST(Collectibles, CategoriesTakeTheirMembersByLabels)
 
 TEST(Collectibles, SortedCategoryGivesItsMembersInOrderThenItsFallback)
 {
-    Model model;
+    HandMadeModel model;
     model.Add(1, 0, Unlimited);
     model.Add(2, 1, 1, {101});
     model.Add(3, 0, 1, {101});
@@ -235,7 +164,7 @@ TEST(Collectibles, SortedCategoryGivesItsMembersInOrderThenItsFallback)
 TEST(Collectibles, RandomCategoryPicksEachOpenMemberOnceThenRaisesFallbackMissing)
 {
     Platform::Random::InitState(7);
-    Model model;
+    HandMadeModel model;
     for (int32_t id = 2; id <= 7; ++id)
         model.Add(id, 0, 1, {102});
     auto& category = model.AddCategory<RandomCategory>(10, {102});
@@ -259,7 +188,7 @@ TEST(Collectibles, RandomCategoryPicksEachOpenMemberOnceThenRaisesFallbackMissin
 
 TEST(Collectibles, PricesGrowWithEachPurchase)
 {
-    Model model;
+    HandMadeModel model;
     for (int32_t id = 2; id <= 13; ++id)
     {
         model.Add(id, 0, 1, {101});
@@ -286,7 +215,7 @@ TEST(Collectibles, PricesGrowWithEachPurchase)
 
 TEST(Collectibles, PackGivesItsContentsPerUnit)
 {
-    Model model;
+    HandMadeModel model;
     Collectible& coins = model.Add(1, 0, Unlimited);
     Collectible& skin = model.Add(2, 0, 1);
     Pack& pack = model.AddPack(400, Unlimited, {1, 2}, {100, 1});
@@ -302,7 +231,7 @@ TEST(Collectibles, PackGivesItsContentsPerUnit)
 
 TEST(Collectibles, SortTilesOrdersSortedByWholeNumberAndKeepsTheRestInOrder)
 {
-    Model model;
+    HandMadeModel model;
     model.Add(1, 0, 1);                 // not sorted
     model.Add(2, 0, 1, {}, true, 10.7); // 10
     model.Add(3, 0, 1, {}, true, 5);    // 5

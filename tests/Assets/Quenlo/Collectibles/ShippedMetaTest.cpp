@@ -52,6 +52,11 @@ TEST(ShippedMeta, RecordsReadCleanlyWithUniqueIdsAndKnownLabels)
     }
     for (const auto& c : data.shops.Configs())
         unique(c.id);
+    for (const auto& t : data.trades)
+    {
+        unique(t.id);
+        EXPECT_EQ(t.convertibleRef.size(), t.conversionRate.size()) << t.name;
+    }
     EXPECT_FALSE(data.packs.Configs().empty());
     ASSERT_FALSE(data.shops.Configs().empty());
 }
@@ -92,6 +97,14 @@ TEST(ShippedMeta, SkinsCurrencyAndCategoriesFitTheFeatures)
         ASSERT_NE(category, nullptr) << id;
         EXPECT_GE(category->Collectibles().size(), 6u) << id;
         EXPECT_EQ(category->CurrencyId(), GameContent::CoinsId) << id;
+        // Priced by a record straight from the currency, as the shop's buttons read it.
+        const auto trade =
+            std::find_if(data.trades.begin(), data.trades.end(),
+                         [](const auto& t) { return t.convertibleSourceId == GameContent::CoinsId; });
+        ASSERT_NE(trade, data.trades.end());
+        const auto entry = std::find(trade->convertibleRef.begin(), trade->convertibleRef.end(), id);
+        ASSERT_NE(entry, trade->convertibleRef.end()) << id;
+        EXPECT_GT((*trade)[static_cast<int32_t>(entry - trade->convertibleRef.begin())].second, 0) << id;
     }
     // The progression walks its skins by the level they are due.
     const auto& progression = dynamic_cast<const ICategory&>(*model.FindWithConfigId(ProgressionCategory));

@@ -1,0 +1,110 @@
+// The shop as built for the screens: opened on a category, it shows that page's items, the price
+// of the next buy, a bought item unlocks on its tile, a tap puts an owned item in use, and its
+// buttons close and open it.
+#include "Assets/Content/ShopContent.h"
+#include "Assets/BuiltInContent.h"
+#include "Assets/Content/MetaContent.h"
+#include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Assets/Quenlo/Pattern/FabricFacade.h"
+#include "Assets/Quenlo/Shop/UI/ButtonPaymentShop.h"
+#include "Assets/Quenlo/Shop/UI/ShopPageView.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Templates.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/AppFiles.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+using namespace Quenlo::Meta::Shop::UI;
+
+TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinInUse)
+{
+    TempDir dir;
+    Platform::AppFiles::SetDirectory(dir.Path());
+    {
+        Platform::World world;
+        Platform::GameObject* canvas =
+            Platform::Templates::Instantiate(GameContent::ShopContent::SkinsSandbox);
+        ASSERT_NE(canvas, nullptr);
+        world.Tick();
+        world.Tick();
+        auto* page = canvas->GetComponentInChildren<ShopPageView>();
+        auto* pay = canvas->GetComponentInChildren<ButtonPaymentShop>();
+        ASSERT_NE(page, nullptr) << "the panel is shown with the shop open";
+        ASSERT_NE(pay, nullptr);
+        EXPECT_EQ(page->title->GetText(), "Skins");
+        ASSERT_EQ(page->Tiles().size(), 6u);
+        EXPECT_EQ(pay->cost->GetText(), "150");
+        EXPECT_FALSE(pay->buttonHandler->Interactable()) << "no coins yet";
+
+        auto& coins = *Quenlo::Pattern::FabricFacade::Retailer()
+                           .GetViewModel<Quenlo::Meta::Collectibles::CollectibleViewModel>()
+                           ->FindWithConfigId(GameContent::CoinsId);
+        coins.CollectDelta(200, true);
+        ASSERT_TRUE(pay->buttonHandler->Interactable());
+        const auto unlocked = [&]
+        {
+            int count = 0;
+            for (const auto& tile : page->Tiles())
+                count += tile->GetTransform()
+                                     .GetChild(0)
+                                     ->GetGameObject()
+                                     .GetComponent<Platform::Image>()
+                                     ->GetColor()
+                                     .a == 1.f
+                             ? 1
+                             : 0;
+            return count;
+        };
+        EXPECT_EQ(unlocked(), 1) << "the default skin";
+        pay->buttonHandler->onClick();
+        EXPECT_DOUBLE_EQ(coins.Amount(), 50);
+        EXPECT_EQ(unlocked(), 2) << "the bought skin shows unlocked";
+        EXPECT_EQ(pay->cost->GetText(), "250");
+
+        // Tapping tiles: a locked item stays out of use, the bought one is put in use.
+        auto& shop = *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<Quenlo::Meta::Shop::Shop>();
+        std::vector<int32_t> picked;
+        shop.selectedCollectibleChanged.Add(
+            Platform::Delegate<Quenlo::Meta::Collectibles::ICollectible*>::Entry(
+                &picked, [&](Quenlo::Meta::Collectibles::ICollectible* c) { picked.push_back(c->Id()); }));
+        const auto& items = shop.Page()->Collectibles();
+        const auto indexOf = [&](auto condition)
+        { return static_cast<size_t>(std::find_if(items.begin(), items.end(), condition) - items.begin()); };
+        page->Pick(indexOf([](const auto* item) { return !item->IsMaxedOut(); }));
+        EXPECT_EQ(shop.GetCurrentlyUsedCollectibleFor(102)->Id(), 300) << "still the default";
+        const int32_t bought = shop.Page()->Last()->Id();
+        page->Pick(indexOf([&](const auto* item) { return item->Id() == bought; }));
+        EXPECT_EQ(shop.GetCurrentlyUsedCollectibleFor(102)->Id(), bought);
+        EXPECT_EQ(picked, std::vector<int32_t>{bought});
+
+        // Closed by its button and opened again by the other.
+        const auto find = [&](const char* name)
+        {
+            for (auto* button : canvas->GetComponentsInChildren<Platform::Button>(true))
+                if (button->GetGameObject().Name() == name)
+                    return button;
+            return static_cast<Platform::Button*>(nullptr);
+        };
+        Platform::Button* close = find("CloseButton");
+        Platform::Button* open = find("ShopOpenButton");
+        ASSERT_TRUE(close && open);
+        EXPECT_FALSE(open->GetGameObject().ActiveSelf()) << "hidden while the shop is open";
+        close->onClick();
+        EXPECT_FALSE(page->GetGameObject().ActiveInHierarchy());
+        EXPECT_TRUE(open->GetGameObject().ActiveSelf());
+        open->onClick();
+        EXPECT_TRUE(page->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(page->title->GetText(), "Balls") << "opens on the first category";
+    }
+    Platform::AppFiles::SetDirectory("");
+}
+} // namespace

@@ -1,0 +1,124 @@
+// The buy-for-coins buttons in a running world: the price shown, when they can be pressed, and
+// one payment per press however many buttons the screen has.
+#include "Assets/Quenlo/Shop/UI/ButtonPaymentShop.h"
+#include "Assets/BuiltInContent.h"
+#include "Assets/Content/MetaContent.h"
+#include "Assets/Quenlo/Pattern/FabricFacade.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/World.h"
+#include "Platform/Storage/AppFiles.h"
+#include "Support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Quenlo::Meta::Collectibles::CollectibleViewModel;
+using Quenlo::Meta::Collectibles::ICategory;
+using Quenlo::Meta::Shop::Shop;
+using Quenlo::Meta::Shop::UI::ButtonPaymentShop;
+constexpr int32_t Coins = GameContent::CoinsId;
+constexpr int32_t Balls = 19;
+constexpr int32_t Skins = 20;
+
+class ShopWorld
+{
+public:
+    // The registry and two payment buttons, as a screen with a buy button on each side would have.
+    explicit ShopWorld(double coins)
+    {
+        Platform::AppFiles::SetDirectory(dir.Path());
+        world = std::make_unique<Platform::World>();
+        GameContent::BuildMetaRegistry();
+        for (ButtonPaymentShop*& made : buttons)
+        {
+            Platform::GameObject& object = Platform::GameObject::Create("Pay");
+            made = &object.AddComponent<ButtonPaymentShop>();
+            made->buttonHandler =
+                Platform::Handle<Platform::Button>(&object.AddComponent<Platform::Button>());
+            made->cost = Platform::Handle<Platform::Text>(&object.AddComponent<Platform::Text>());
+        }
+        world->Tick();
+        Collectibles().Collect(Coins, coins);
+    }
+    ~ShopWorld()
+    {
+        world->ApplicationQuit();
+        world.reset();
+        Platform::AppFiles::SetDirectory("");
+    }
+
+    static CollectibleViewModel& Collectibles()
+    {
+        return *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<CollectibleViewModel>();
+    }
+    static Shop& GetShop() { return *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<Shop>(); }
+    static double Amount(int32_t id) { return Collectibles().FindWithConfigId(id)->Amount(); }
+
+    TempDir dir;
+    std::unique_ptr<Platform::World> world;
+    ButtonPaymentShop* buttons[2] = {};
+};
+
+TEST(ButtonPaymentShop, EachPressPaysOnceTheShownPriceUntilTheCoinsRunOut)
+{
+    struct Case
+    {
+        int32_t category;
+        std::vector<const char*> shown; // before each press, from 1,000 coins; the last is refused
+        std::vector<double> coinsAfter;
+    };
+    const Case cases[] = {
+        {Skins, {"150", "250", "500", "1000"}, {850, 600, 100, 100}},
+        {Balls, {"200", "300", "400", "500"}, {800, 500, 100, 100}},
+    };
+    for (const Case& c : cases)
+    {
+        ShopWorld run(1000);
+        Shop& shop = ShopWorld::GetShop();
+        shop.Show();
+        shop.SetCategory(c.category);
+        const double owned = shop.Page()->Amount();
+        for (size_t i = 0; i < c.shown.size(); ++i)
+        {
+            const bool refused = i + 1 == c.shown.size();
+            for (ButtonPaymentShop* button : run.buttons)
+            {
+                EXPECT_EQ(button->cost->GetText(), c.shown[i]) << c.category << " press " << i;
+                EXPECT_EQ(button->buttonHandler->Interactable(), !refused) << c.category << " press " << i;
+            }
+            run.buttons[i % 2]->buttonHandler->onClick();
+            EXPECT_DOUBLE_EQ(ShopWorld::Amount(Coins), c.coinsAfter[i])
+                << c.category << " press " << i << ": paid by the pressed button alone";
+        }
+        EXPECT_DOUBLE_EQ(shop.Page()->Amount(), owned + 3) << "one item per press";
+        EXPECT_EQ(shop.NumberOfPurchaseDone(), 3);
+    }
+}
+
+TEST(ButtonPaymentShop, NothingLeftToBuyCannotBePressedAndChargesNothing)
+{
+    ShopWorld run(1e6);
+    Shop& shop = ShopWorld::GetShop();
+    shop.Show();
+    shop.SetCategory(Balls);
+    ButtonPaymentShop& button = *run.buttons[0];
+    int presses = 0;
+    while (button.buttonHandler->Interactable() && presses < 10)
+    {
+        button.Purchase();
+        ++presses;
+    }
+    EXPECT_EQ(presses, 5) << "the five balls not owned at the start";
+    EXPECT_TRUE(shop.Page()->IsMaxedOut());
+    const double coins = ShopWorld::Amount(Coins);
+    EXPECT_FALSE(button.CanBuy());
+    button.Purchase();
+    EXPECT_DOUBLE_EQ(ShopWorld::Amount(Coins), coins);
+    EXPECT_EQ(shop.NumberOfPurchaseDone(), 5);
+
+    shop.Hide();
+    EXPECT_EQ(button.cost->GetText(), "") << "a closed shop shows no price";
+    EXPECT_FALSE(button.buttonHandler->Interactable());
+}
+} // namespace
