@@ -7,7 +7,9 @@
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
 // sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
-// won (a lost one is replayed) and quits the World after the number asked.
+// won (a lost one is replayed) and quits the World after the number asked. Told to, it also takes
+// every rewarded-video offer it sees (once per showing) and then watches the video to its end or
+// closes it as soon as the close button shows.
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
@@ -38,8 +40,16 @@ public:
     /// ball on its way would toggle a door straight back.
     static constexpr float WatchSeconds = 1.5f;
 
+    /// What the finger does with rewarded-video offers.
+    enum class Videos
+    {
+        Ignore,
+        Watch,
+        Close,
+    };
+
     /// Stops the World after `levels` finished levels; none when negative.
-    explicit Autoplay(long levels = -1, unsigned seed = 7);
+    explicit Autoplay(long levels = -1, unsigned seed = 7, Videos videos = Videos::Ignore);
 
     /// Looks and acts once; call after each frame.
     void AfterFrame(Platform::World& world);
@@ -47,8 +57,14 @@ public:
     long FinishedLevels() const { return m_finished; }
 
 private:
-    /// Taps the first button under `screen` once it takes taps: down on one frame, up on the next.
+    /// Taps the first button under `screen` that is not an offer, once it takes taps.
     void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
+    /// Taps an offer shown under `screen`, once per showing; false when there is none to take.
+    bool TakeOffer(Platform::Input& input, const Platform::GameObject* screen);
+    /// Down on one frame, up on the next.
+    void TapButton(Platform::Input& input, const Platform::Button& button);
+    /// While a video plays the finger waits, or closes it; true while one plays.
+    bool DuringVideo(Platform::World& world, Platform::Input& input);
     void Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
               float dt);
     void Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
@@ -63,6 +79,9 @@ private:
     static bool ArcEnd(const PlayerController& player, Platform::Vector3& end);
 
     long m_levels;
+    Videos m_videos;
+    bool m_offerTaken = false;
+    bool m_tappingOffer = false;
     long m_finished = 0;
     int m_lastState = -1;
     bool m_down = false;

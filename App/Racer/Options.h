@@ -1,5 +1,6 @@
 #pragma once
 // Command-line flags of the racer executable.
+#include "App/Racer/Autoplay.h"
 #include "Platform/Sdk/LocalSdkConfig.h"
 
 #include <optional>

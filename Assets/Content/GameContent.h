@@ -17,6 +17,7 @@ inline constexpr const char* EventWallCross = "Events/FinishModeWallCrossed";
 inline constexpr const char* EventLastWallCross = "Events/LastFinishModeWallCrossed";
 inline constexpr const char* EventCrashOnWall = "Events/CrashedOnFinishModeWall";
 inline constexpr const char* EventShowFreezeOpportunity = "Events/OpponentAttackOpportunity";
+inline constexpr const char* EventViewFeverRv = "Events/FeverBallVideoWatched";
 /// Seconds the multiplier walls' glow takes to appear once the player has won the race.
 inline constexpr const char* VariableWallGlowTime = "Variables/WallGlowTime";
 /// Multiplier walls of the bonus stretch.

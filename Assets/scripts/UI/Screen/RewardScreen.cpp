@@ -10,6 +10,16 @@ void RewardScreen::OnGameStateChange(GameState _gameState, GameState /*_previous
     m_collected = false;
 }
 
+void RewardScreen::Show(const std::string& callerFilePath)
+{
+    ScreenView::Show(callerFilePath);
+    const Master* master = Master::Instance();
+    if (!master || !master->m_playerIsWinner)
+        return;
+    if (RvButtonMultiplier* offer = m_rvButton.Get())
+        offer->Show();
+}
+
 void RewardScreen::EarnCoinsAmount(int32_t _rewardValue)
 {
     m_rewardValue = _rewardValue;
@@ -31,6 +41,9 @@ void RewardScreen::CollectReward()
     if (m_collected)
         return;
     m_collected = true;
+    // The coins are counted now: a multiplier video still to come would change nothing.
+    if (RvButtonMultiplier* offer = m_rvButton.Get())
+        offer->Hide();
     for (int32_t step : CoinSteps(m_rewardValue, CoinCount))
         CollectStep(step);
     StartRoutine(NextLevelAfterDelay());

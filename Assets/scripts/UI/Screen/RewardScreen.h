@@ -3,6 +3,7 @@
 // that amount to the currency counter in 20 coins (the last one carries the remainder), then
 // moves on to the next level.
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
+#include "Assets/scripts/UI/RvButtonMultiplier.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/UI/Text.h"
@@ -20,8 +21,7 @@ public:
 
     // Scene data.
     Platform::Handle<Platform::Text> m_rewardText;
-    /// The multiplier offer's place; the offer itself is not built yet.
-    Platform::Handle<Platform::GameObject> m_rvButton;
+    Platform::Handle<RvButtonMultiplier> m_rvButton;
     Platform::Handle<Quenlo::Meta::Collectibles::CollectibleCounter> m_currencyCounter;
 
     /// The reward shown.
@@ -29,6 +29,7 @@ public:
     bool m_collected = false;
 
     void OnGameStateChange(GameState _gameState, GameState _previousState) override;
+    void Show(const std::string& callerFilePath = "") override;
     void EarnCoinsAmount(int32_t _rewardValue);
     /// The collect button: once per showing.
     void CollectReward();
