@@ -1,5 +1,6 @@
 #include "Assets/Quenlo/Data/DataLayer.h"
 
+#include "Assets/QuenloPackages/Tool/Data/OlderLists.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/AtomicFile.h"
 
@@ -94,6 +95,7 @@ std::vector<std::string> DataLayer::Start(const std::string& directory)
         break;
     case Kind::Missing:
         m_canWrite = true;
+        ConvertOlder(directory + std::string(OlderFileName));
         Write();
         break;
     case Kind::Unreadable:
@@ -116,6 +118,61 @@ std::vector<std::string> DataLayer::Start(const std::string& directory)
     }
     }
     return errors;
+}
+
+void DataLayer::ConvertOlder(const std::string& path)
+{
+    if (!Platform::AtomicFile::Exists(path))
+        return;
+    auto bytes = Platform::AtomicFile::Read(path, MaxFileBytes);
+    if (!bytes)
+    {
+        Platform::Log::Warning("DataLayer: cannot read the older records " + path + " (" + bytes.Error() +
+                               "); the defaults are kept");
+        return;
+    }
+    const auto& raw = bytes.Value();
+    const nlohmann::json root = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
+    const auto lists = root.is_object() ? root.find("lists") : root.end();
+    if (root.is_discarded() || !root.is_object() || lists == root.end() || !lists->is_array())
+    {
+        Platform::Log::Warning("DataLayer: " + path + " holds no older lists; the defaults are kept");
+        return;
+    }
+    for (const nlohmann::json& stored : *lists)
+    {
+        const std::string type = stored.is_object() ? stored.value("type", std::string()) : std::string();
+        const std::unique_ptr<QuenloPackages::Tool::Data::IDataList> older =
+            QuenloPackages::Tool::Data::OlderLists::Make(type);
+        std::string error;
+        if (!older)
+        {
+            Platform::Log::Warning("Failed To convert " + type);
+            continue;
+        }
+        if (!older->SetData(stored.value("data", nlohmann::json::array()), error))
+        {
+            Platform::Log::Warning("DataLayer: older list " + type + " is garbled (" + error + "); skipped");
+            continue;
+        }
+        const auto converted = older->Convert();
+        if (!converted)
+            continue;
+        const nlohmann::json current = {{converted->listName, converted->records}};
+        // The converted records are read like stored ones; a list they would garble keeps its defaults.
+        DataLayer check;
+        if (!ReadList(current, check.collectibles, error) || !ReadList(current, check.packs, error) ||
+            !ReadList(current, check.categories, error) || !ReadList(current, check.shops, error))
+        {
+            Platform::Log::Warning("DataLayer: converted " + type + " does not read back (" + error + ")");
+            continue;
+        }
+        (void)ReadList(current, collectibles, error);
+        (void)ReadList(current, packs, error);
+        (void)ReadList(current, categories, error);
+        (void)ReadList(current, shops, error);
+    }
+    AttachAll();
 }
 
 std::string DataLayer::StoredText() const

@@ -10,6 +10,7 @@
 #include "Assets/Quenlo/Collectibles/LabelConfig.h"
 #include "Assets/Quenlo/Collectibles/PackConfig.h"
 #include "Assets/Quenlo/Data/ProgressList.h"
+#include "Assets/Quenlo/Data/RecordTypes.h"
 #include "Assets/Quenlo/Data/StoredRead.h"
 #include "Assets/Quenlo/Shop/ShopProgress.h"
 
@@ -24,16 +25,19 @@ class DataLayer
 {
 public:
     static constexpr std::string_view FileName = "/meta.bytes";
+    /// Where the older meta packages kept their lists; read once, when there is no file of ours
+    /// yet, and never written.
+    static constexpr std::string_view OlderFileName = "/tooldata.bytes";
     /// Larger files are not read (the shipped records take a few kilobytes).
     static constexpr size_t MaxFileBytes = 1024u * 1024u;
 
     ProgressList<Meta::Collectibles::CollectibleProgress<Meta::Collectibles::CollectibleConfig>> collectibles{
-        "CollectibleProgress[CollectibleConfig]", "Data/Meta/Collectibles.json"};
+        RecordTypes::CollectibleList, "Data/Meta/Collectibles.json"};
     ProgressList<Meta::Collectibles::CollectibleProgress<Meta::Collectibles::PackConfig>> packs{
-        "CollectibleProgress[PackConfig]", "Data/Meta/Packs.json"};
-    ProgressList<Meta::Collectibles::CategoryProgress> categories{"CategoryProgress[CategoryConfig]",
+        RecordTypes::PackList, "Data/Meta/Packs.json"};
+    ProgressList<Meta::Collectibles::CategoryProgress> categories{RecordTypes::CategoryList,
                                                                   "Data/Meta/Categories.json"};
-    ProgressList<Meta::Shop::ShopProgress> shops{"ShopProgress[ShopConfig]", "Data/Meta/Shops.json"};
+    ProgressList<Meta::Shop::ShopProgress> shops{RecordTypes::ShopList, "Data/Meta/Shops.json"};
     std::vector<Meta::Collectibles::LabelConfig> labels;
 
     /// Reads the authored configs; returns their errors (each names the file and field).
@@ -77,6 +81,9 @@ public:
 
 private:
     void AttachAll();
+    /// Carries the older lists of `path` over into these: each list that converts replaces the
+    /// defaults of its kind; the others keep them.
+    void ConvertOlder(const std::string& path);
 
     std::string m_path;
     bool m_canWrite = false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace Quenlo::Data
 {
@@ -25,6 +26,15 @@ public:
             if (!std::isfinite(value))
                 return;
         m_object[name] = value;
+    }
+
+    /// An array of records, each written by its own field list.
+    template <class R> void Records(const char* name, std::vector<R>& records)
+    {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (R& record : records)
+            array.push_back(Write(record));
+        m_object[name] = std::move(array);
     }
 
 private:

@@ -90,6 +90,29 @@ public:
     void Field(const char* name, std::string& value);
     /// An array of 32-bit integers; a bad element rejects the whole field.
     void Field(const char* name, std::vector<int32_t>& value);
+    /// An array of records; a bad element rejects the whole field.
+    template <class R> void Records(const char* name, std::vector<R>& records)
+    {
+        m_seen.emplace_back(name);
+        const nlohmann::json* node = Find(name);
+        if (!node)
+            return;
+        if (!node->is_array())
+        {
+            Error(PathOf(name), "expected an array");
+            return;
+        }
+        std::vector<R> read(node->size());
+        const size_t errorsBefore = m_errors.size();
+        for (size_t i = 0; i < node->size(); ++i)
+        {
+            RecordReader nested(m_file, (*node)[i], PathOf(name) + "[" + std::to_string(i) + "]", m_errors,
+                                m_unknown);
+            nested.ReadObject(read[i]);
+        }
+        if (m_errors.size() == errorsBefore)
+            records = std::move(read);
+    }
     template <class R> void Record(const char* name, R& record)
     {
         m_seen.emplace_back(name);

@@ -2,6 +2,7 @@
 #include "Assets/Quenlo/Data/DataLayer.h"
 #include "Assets/BuiltInContent.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Storage/AtomicFile.h"
 #include "Support/TempDir.h"
 
@@ -133,3 +134,47 @@ TEST(DataLayer, RecordsOfConfigsThatAreGoneAreKept)
     EXPECT_EQ(model.FindWithConfigId(9999), nullptr);
 }
 } // namespace
+
+// The older packages' records on a first start of ours: what converts is carried over, what does
+// not keeps the defaults, and the older file stays exactly as it was.
+TEST(DataLayer, AFirstStartCarriesTheOlderRecordsOverAndLeavesTheirFileAlone)
+{
+    TempDir dir;
+    const std::string older = dir.File("tooldata.bytes");
+    const std::string text = R"({"lists":[
+      {"type":"QuenloPackages.Tool.Collectible.CollectibleProgress`1[[QuenloPackages.Tool.Collectible.CollectibleConfig]]",
+       "data":[{"id":1,"configId":1,"configName":"Coins","amount":480},
+               {"id":201,"configId":201,"configName":"Ball2","amount":1}]},
+      {"type":"QuenloPackages.Meta.DailyReward.DailyRewardProgress","data":[{"id":1,"currentLoginDay":4}]},
+      {"type":"QuenloPackages.Tool.Collectible.Unheard","data":[]}]})";
+    TempDir::WriteText(older, text);
+    Platform::Log::Capture log;
+    DataLayer data;
+    data.Start(dir.Path());
+    EXPECT_TRUE(log.Contains("Converting CollectibleProgress[CollectibleConfig]"));
+    EXPECT_TRUE(log.Contains("Failed To convert DailyRewardProgress"));
+    EXPECT_TRUE(log.Contains("Failed To convert QuenloPackages.Tool.Collectible.Unheard"));
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 480);
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 201), 1);
+    EXPECT_EQ(StoredAmount(MetaPath(dir), 200), 1) << "the rest keep the defaults";
+    EXPECT_EQ(TempDir::ReadText(older), text);
+
+    // Once our own file exists the older one is not read again.
+    TempDir::WriteText(older, R"({"lists":[]})");
+    DataLayer again;
+    again.Start(dir.Path());
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 480);
+}
+
+TEST(DataLayer, AnOlderFileThatDoesNotReadKeepsTheDefaults)
+{
+    for (const char* text : {"not json", R"({"lists":{}})", R"([1,2])"})
+    {
+        TempDir dir;
+        TempDir::WriteText(dir.File("tooldata.bytes"), text);
+        DataLayer data;
+        data.Start(dir.Path());
+        EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 0) << text;
+        EXPECT_EQ(TempDir::ReadText(dir.File("tooldata.bytes")), text);
+    }
+}
