@@ -6,8 +6,10 @@
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/RacerModel.h"
+#include "Assets/Content/SettingsContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SoundRecipes.h"
+#include "Assets/Content/ToastContent.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/RaceTrace.h"
@@ -42,6 +44,7 @@ void Register()
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     AimStage::Register();
+    SettingsContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)
@@ -52,6 +55,8 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::AnimationSystem>(world);
     SoundRecipes::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    SettingsContent::RegisterAssets();
+    ToastContent::RegisterAssets();
     // Scenes load at the end of a frame, so the first one would be black: the loading frame goes
     // up at once too, and the preload scene replaces it with its own.
     LoadingFrame::Build();

@@ -2,6 +2,7 @@
 
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/OffersContent.h"
+#include "Assets/Content/SettingsContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -359,4 +360,5 @@ void GameContent::BuildScreens()
     BuildLose(canvas);
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
+    SettingsContent::BuildSettingsScreen(canvas);
 }

@@ -80,17 +80,17 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
                          (line.contains("name") ? ":" + line["name"].get<std::string>() : std::string()));
     }
     // On level 1 the win screen stays up over the reward screen.
-    EXPECT_EQ(events, (std::vector<std::string>{"state:GameInit", "screen:MenuScreen", "state:GameMode",
-                                                "screen:RunScreen", "door", "targetHit", "finishLine",
-                                                "state:OffGame", "screen:WinScreen", "screen:RewardScreen",
-                                                "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[4]["track"], "player");
-    EXPECT_EQ(lines[4]["open"], true);
-    EXPECT_EQ(lines[5]["team"], 1);
-    EXPECT_EQ(lines[6]["who"], "player");
-    EXPECT_EQ(lines[10]["level"], 1);
-    EXPECT_EQ(lines[10]["won"], true);
-    EXPECT_EQ(lines[11]["coins"], 20);
-    EXPECT_GT(lines[6]["t"].get<double>(), 1.0); // the run took game time
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "state:GameInit", "screen:MenuScreen", "screen:SettingsScreen", "state:GameMode",
+                          "screen:RunScreen", "door", "targetHit", "finishLine", "state:OffGame",
+                          "screen:WinScreen", "screen:RewardScreen", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[5]["track"], "player");
+    EXPECT_EQ(lines[5]["open"], true);
+    EXPECT_EQ(lines[6]["team"], 1);
+    EXPECT_EQ(lines[7]["who"], "player");
+    EXPECT_EQ(lines[11]["level"], 1);
+    EXPECT_EQ(lines[11]["won"], true);
+    EXPECT_EQ(lines[12]["coins"], 20);
+    EXPECT_GT(lines[7]["t"].get<double>(), 1.0); // the run took game time
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The switch of the saved soundOn: it shows the saved value at each enable, and a change is
+// saved at once.
+#include "Assets/QuenloPackages/SettingsMenu/Scripts/ToggleHandler.h"
+
+namespace QuenloPackages::Tech::SettingsMenu
+{
+class SoundToggle : public ToggleHandler
+{
+public:
+    void Refresh() override;
+    void OnButtonClicked(bool _IsSelected) override;
+};
+} // namespace QuenloPackages::Tech::SettingsMenu
