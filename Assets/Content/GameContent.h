@@ -17,7 +17,11 @@ inline constexpr const char* EventWallCross = "Events/FinishModeWallCrossed";
 inline constexpr const char* EventLastWallCross = "Events/LastFinishModeWallCrossed";
 inline constexpr const char* EventCrashOnWall = "Events/CrashedOnFinishModeWall";
 inline constexpr const char* EventShowFreezeOpportunity = "Events/OpponentAttackOpportunity";
-inline constexpr const char* EventViewFeverRv = "Events/FeverBallVideoWatched";
+inline constexpr const char* EventStartBoostVideo = "Events/StartBoostVideoWatched";
+inline constexpr const char* EventSelectBallSkin = "Events/BallSkinSelected";
+/// Written by the level generator, read by the player's finish-mode run.
+inline constexpr const char* VariableFinalLength = "Variables/FinalLength";
+inline constexpr const char* VariableLastWallZ = "Variables/LastWallZ";
 /// Seconds the multiplier walls' glow takes to appear once the player has won the race.
 inline constexpr const char* VariableWallGlowTime = "Variables/WallGlowTime";
 /// Multiplier walls of the bonus stretch.

@@ -2,8 +2,10 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameScenes.h"
 
+#include "Assets/Content/ContentKit.h"
 #include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
+#include "Assets/Content/LevelPieceTemplates.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/MetaContent.h"
@@ -16,29 +18,40 @@
 #include "Assets/scripts/Presentation/SoundManager.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GlobalFloat.h"
+#include "Assets/scripts/Race/IntEvent.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/RaceManager.h"
 #include "Assets/scripts/Race/UIManager.h"
+#include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
+#include "Assets/scripts/Tuning/BotBehaviourData.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/Elo.h"
+#include "Assets/scripts/Tuning/MovementData.h"
 #include "Assets/scripts/Tuning/Preload.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Scenes.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Spline/SplineComponent.h"
+
+#include <vector>
 
 namespace
 {
 using Platform::GameObject;
 
 constexpr float WallGlowSeconds = 0.8f;
+// Collectible labels of ball skins and body skins (Data/Meta/Labels.json).
+constexpr int32_t BallLabel = 101;
+constexpr int32_t SkinLabel = 102;
 
 void BuildPreload(Platform::World&)
 {
@@ -103,6 +116,58 @@ void BuildRaceManager()
     AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime)->Value = WallGlowSeconds;
 }
 
+std::vector<Game::Data::BotBehaviourData> Behaviours(const char* folder)
+{
+    std::vector<Game::Data::BotBehaviourData> list;
+    for (const auto& behaviour : Platform::AssetRegistry::GetAll<Game::Data::BotBehaviourData>(folder))
+        list.push_back(*behaviour);
+    return list;
+}
+
+// The ice block the frozen bot stands in: a pale, see-through block a little larger than a runner.
+GameObject& BuildIce()
+{
+    auto ice =
+        Platform::Material::Create(Platform::ShaderKind::Lit, Platform::Color{0.7f, 0.9f, 1.f, 0.45f}, "Ice");
+    ice->SetTransparent(true);
+    GameObject& block = GameObject::Create("IceBlock");
+    ContentKit::Draw(block, ContentKit::BoxMesh(Platform::Vector3(1.2f, 2.2f, 1.2f)), ice);
+    return block;
+}
+
+// The two set-up managers with their tunings, the bot's skill lists and the freeze's ice and look.
+void BuildRacerManagers(GameObject& playerRunner, GameObject& botRunner)
+{
+    using Game::Data::MovementData;
+    using Game::Data::TuningAssets;
+    using Platform::AssetRegistry;
+    PlayerManager& players = GameObject::Create("PlayerManager").AddComponent<PlayerManager>();
+    players.m_player = Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
+    players.m_FixedObstacleMoveData =
+        AssetRegistry::Get<MovementData>(TuningAssets::PlayerFixedObstacleMoveData);
+    players.m_NewObstacleMoveData = AssetRegistry::Get<MovementData>(TuningAssets::PlayerNewObstacleMoveData);
+    players.m_ABMoveData = AssetRegistry::Get<MovementData>(TuningAssets::PlayerABMoveData);
+    players.m_viewRVEvent = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
+    players.m_selectBallSkinEvent = AssetRegistry::GetOrCreate<IntEvent>(GameContent::EventSelectBallSkin);
+    players.m_ballLabel = BallLabel;
+    players.m_skinLabel = SkinLabel;
+    players.m_feverBall = LevelPieceTemplates::BallFever;
+
+    OpponentManager& opponents = GameObject::Create("OpponentManager").AddComponent<OpponentManager>();
+    opponents.m_opponent = Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
+    opponents.m_FixedObstacleMoveData =
+        AssetRegistry::Get<MovementData>(TuningAssets::BotFixedObstacleMoveData);
+    opponents.m_NewObstacleMoveData = AssetRegistry::Get<MovementData>(TuningAssets::BotNewObstacleMoveData);
+    opponents.m_botABMoveData = AssetRegistry::Get<MovementData>(TuningAssets::BotABMoveData);
+    opponents.m_allBotBehaviours = Behaviours(TuningAssets::BotBehaviours);
+    opponents.m_allBotBehavioursAbReactionTime = Behaviours(TuningAssets::BotBehavioursAbReactionTime);
+    opponents.m_iceObject = Platform::Handle<GameObject>(&BuildIce());
+    auto frozen = AssetRegistry::GetOrCreate<Platform::Material>("Materials/OpponentFrozen");
+    frozen->SetShader(Platform::ShaderKind::Lit);
+    frozen->SetMainColor(Platform::Color{0.55f, 0.8f, 1.f, 1.f});
+    opponents.m_materialFreeze = frozen;
+}
+
 void BuildMain(Platform::World& world)
 {
     BuildSurvivors(world);
@@ -112,11 +177,11 @@ void BuildMain(Platform::World& world)
         *Platform::Templates::Instantiate(RacerModel::PlayerTemplate, {0.f, 0.f, -1.f}, facingForward);
     GameObject& botRunner =
         *Platform::Templates::Instantiate(RacerModel::OpponentTemplate, {-2.4f, 0.f, 3.f}, facingForward);
-
-    GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player =
+    // The bot aims exactly while well behind the player and chooses targets by its place.
+    botRunner.GetComponent<OpponentController>()->m_playerTrans =
         Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
-    GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
-        Platform::Handle<Platform::Transform>(&botRunner.GetTransform());
+
+    BuildRacerManagers(playerRunner, botRunner);
     GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
     GameObject& trajectories = GameObject::Create("TrajectoryManager");
     trajectories.AddComponent<Platform::SplineComponent>();

@@ -199,20 +199,34 @@ GameObject& ChestRecipe()
     return root;
 }
 
-GameObject& BallRecipe(bool player)
+GameObject& BallRecipe(bool player, bool fever = false)
 {
-    GameObject& ball =
-        GameObject::Create(player ? LevelPieceTemplates::BallPlayer : LevelPieceTemplates::BallOpponent);
+    GameObject& ball = GameObject::Create(fever    ? LevelPieceTemplates::BallFever
+                                          : player ? LevelPieceTemplates::BallPlayer
+                                                   : LevelPieceTemplates::BallOpponent);
     ball.SetTag(player ? "ball_player" : "ball_opponent");
     ball.SetLayer(RacerModel::LayerOf(player ? RacerModel::PlayerBallLayer : RacerModel::OpponentBallLayer));
     constexpr float Radius = 0.22f;
-    ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(player ? "Ball0" : "Ball1"));
+    ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(fever ? "Gold" : player ? "Ball0" : "Ball1"));
     ball.AddComponent<SphereCollider>().SetRadius(Radius);
     auto& body = ball.AddComponent<Rigidbody>();
     body.SetMass(0.4f);
     body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
     // Spins in the hand until it is thrown.
-    ball.AddComponent<Ball>().SetIsBallRotating(true);
+    Ball& component = ball.AddComponent<Ball>();
+    component.SetIsBallRotating(true);
+    if (fever)
+    {
+        // The fever ball burns: a hot glow that trails it once thrown in the race.
+        GameObject& trail = Child(ball.GetTransform(), "FeverTrail");
+        trail.GetTransform().SetLocalScale(Vector3(0.9f));
+        auto& glow = trail.AddComponent<SpriteRenderer>();
+        glow.SetSprite(Sprite::Create(Texture::SoftDot(), "FeverTrail", Vector4(0.f, 0.f, 1.f, 1.f), 32.f));
+        glow.SetColor(Color{1.f, 0.45f, 0.1f, 0.9f});
+        trail.SetActive(false);
+        component.m_isfever = true;
+        component.m_throwParticule = Handle<GameObject>(&trail);
+    }
     return ball;
 }
 } // namespace
@@ -249,6 +263,7 @@ void Register()
     Templates::Register(Chest, []() -> GameObject& { return ChestRecipe(); });
     Templates::Register(BallPlayer, []() -> GameObject& { return BallRecipe(true); });
     Templates::Register(BallOpponent, []() -> GameObject& { return BallRecipe(false); });
+    Templates::Register(BallFever, []() -> GameObject& { return BallRecipe(true, true); });
 }
 
 std::vector<std::string> MultiplierWalls()

@@ -17,6 +17,8 @@ inline constexpr const char* MultiplierText = "MultiplierText";
 inline constexpr const char* Chest = "Chest";
 inline constexpr const char* BallPlayer = "Ball_Player";
 inline constexpr const char* BallOpponent = "Ball_Opponent";
+/// The player's ball after the start-boost video.
+inline constexpr const char* BallFever = "Ball_Fever";
 inline constexpr int MultiplierWallCount = 5;
 
 /// Registers every level piece template (Templates).

@@ -97,8 +97,9 @@ void Configure(Master& master)
     master.m_finishLinePlatfornPrefab = {LevelPieceTemplates::FinishPlatform,
                                          LevelPieceTemplates::FinishPlatformRounded};
     master.finishLinePrefab = LevelPieceTemplates::FinishLine;
-    master.m_finalLength = Platform::AssetRegistry::GetOrCreate<GlobalFloat>("Variables/FinalLength");
-    master.m_lastWallZ = Platform::AssetRegistry::GetOrCreate<GlobalFloat>("Variables/LastWallZ");
+    master.m_finalLength =
+        Platform::AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableFinalLength);
+    master.m_lastWallZ = Platform::AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableLastWallZ);
     master.wallsPrefab = LevelPieceTemplates::MultiplierWalls();
     master.finalPlatformPrefab = LevelPieceTemplates::FinalPlatform;
     master.distanceFinishLineFirstWall = DistanceFinishLineFirstWall;

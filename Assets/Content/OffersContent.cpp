@@ -137,7 +137,7 @@ namespace OffersContent
 RvButtonStartBoost& StartBoost(GameObject& slot)
 {
     auto& offer = Build<RvButtonStartBoost>(slot, Violet, "Fever start");
-    offer.m_viewRVEvent = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventViewFeverRv);
+    offer.m_viewRVEvent = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
     return offer;
 }
 

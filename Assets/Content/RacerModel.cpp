@@ -3,11 +3,16 @@
 #include "Assets/Content/AimPreview.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelPieceTemplates.h"
+#include "Assets/Content/TargetTemplate.h"
+#include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/GlobalFloat.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Opponent.h"
+#include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Racers/RacerIA.h"
 #include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Assets/scripts/Racers/SkinAssemble.h"
 #include "Assets/scripts/Tuning/MovementData.h"
@@ -27,12 +32,16 @@
 #include "Platform/Render/BodyRenderer.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -541,6 +550,35 @@ GameObject& BuildRagdoll(const char* name, const Look& look)
 }
 } // namespace
 
+namespace
+{
+/// The fever look: a hot glow round the runner, hidden until the fever ball is given.
+void EquipFever(Player& player)
+{
+    Transform& root = player.GetTransform();
+    for (auto [name, height, size] :
+         {std::tuple{"FeverAura", 1.f, 2.6f}, std::tuple{"FeverFeet", 0.15f, 1.6f}})
+    {
+        GameObject& fever = GameObject::Create(name, &root);
+        fever.GetTransform().SetLocalPosition(Vector3(0.f, height, -0.35f));
+        fever.GetTransform().SetLocalScale(Vector3(size));
+        auto& glow = fever.AddComponent<SpriteRenderer>();
+        glow.SetSprite(Sprite::Create(Texture::SoftDot(), name, Vector4(0.f, 0.f, 1.f, 1.f), 32.f));
+        glow.SetColor(Color{1.f, 0.5f, 0.12f, 0.7f});
+        fever.SetActive(false);
+        player.m_feverGameObject.emplace_back(&fever);
+    }
+}
+
+/// The target the bot carries over its head for the tutorial that teaches hitting it; hidden
+/// on every other level.
+void EquipMarker(GameObject& bot)
+{
+    Cible& marker = TargetTemplate::Add(bot.GetTransform(), Vector3(0.f, 2.4f, 0.f), "TutorialMarker", 0.35f);
+    marker.GetGameObject().SetActive(false);
+}
+} // namespace
+
 void RegisterStates();
 
 int LayerOf(const char* name)
@@ -565,23 +603,30 @@ void Register()
         return;
     registered = true;
     using Game::Data::TuningAssets;
-    Templates::Register(PlayerTemplate,
-                        []() -> GameObject&
-                        {
-                            GameObject& player = BuildRacer<Player, PlayerController>(
-                                "Player", "player", RacerLayer, PlayerLook(), PlayerRagdollTemplate,
-                                PlayerInvincible, TuningAssets::PlayerABMoveData,
-                                LevelPieceTemplates::BallPlayer);
-                            AimPreview::Equip(*player.GetComponent<PlayerController>());
-                            return player;
-                        });
+    Templates::Register(
+        PlayerTemplate,
+        []() -> GameObject&
+        {
+            GameObject& player = BuildRacer<Player, PlayerController>(
+                "Player", "player", RacerLayer, PlayerLook(), PlayerRagdollTemplate, PlayerInvincible,
+                TuningAssets::PlayerABMoveData, LevelPieceTemplates::BallPlayer);
+            AimPreview::Equip(*player.GetComponent<PlayerController>());
+            Player& racer = *player.GetComponent<Player>();
+            racer.m_finalLength = AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableFinalLength);
+            racer.m_lastWallZ = AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableLastWallZ);
+            EquipFever(racer);
+            return player;
+        });
     Templates::Register(OpponentTemplate,
                         []() -> GameObject&
                         {
-                            return BuildRacer<Opponent>("Opponent", "opponent", OpponentRacerLayer,
-                                                        OpponentLook(), OpponentRagdollTemplate,
-                                                        OpponentInvincible, TuningAssets::BotABMoveData,
-                                                        LevelPieceTemplates::BallOpponent);
+                            GameObject& bot = BuildRacer<Opponent, OpponentController>(
+                                "Opponent", "opponent", OpponentRacerLayer, OpponentLook(),
+                                OpponentRagdollTemplate, OpponentInvincible, TuningAssets::BotABMoveData,
+                                LevelPieceTemplates::BallOpponent);
+                            bot.AddComponent<RacerIA>();
+                            EquipMarker(bot);
+                            return bot;
                         });
     Templates::Register(PlayerRagdollTemplate,
                         []() -> GameObject& { return BuildRagdoll("PlayerRagdoll", PlayerLook()); });

@@ -9,6 +9,7 @@
 #include "Assets/scripts/Presentation/HapticManager.h"
 #include "Assets/scripts/Presentation/SoundManager.h"
 #include "Assets/scripts/Race/Master.h"
+#include "Assets/scripts/Racers/BallisticLaunch.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/MovementData.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
@@ -395,17 +396,7 @@ Vector3 PlayerController::ComputeThrowVelocity(const Vector3& _deltaPos3D) const
     const float distance = glm::length(d);
     const float k = m_autoshoot ? 2.f * AutoshootSpeedFactor()
                                 : Math::Lerp(5.f, 0.f, Math::Clamp01((distance - 5.f) / 45.f));
-    const float h = std::sqrt(d.x * d.x + d.z * d.z);
-    const float v0 = std::sqrt(9.81f * (d.y + distance)) * std::sqrt(1.f + std::fabs(k));
-    // A point straight above or below the hand has no heading: throw straight up at it.
-    if (h < 1e-5f || v0 <= 0.f)
-        return Vector3(0.f, v0, 0.f);
-    const Vector3 u(d.x / h, 0.f, d.z / h);
-    const float e = 4.905f * h * h / (v0 * v0);
-    // With no extra energy the root is zero in exact arithmetic; rounding must not make it NaN.
-    const float root = std::sqrt(std::max(0.f, h * h - 4.f * e * (d.y + e)));
-    const float theta = std::atan((h - root) / (2.f * e));
-    return v0 * (std::cos(theta) * u + std::sin(theta) * Math::Up);
+    return BallisticLaunch::Velocity(d, k, true);
 }
 
 void PlayerController::ComputeTapBallVelocity()

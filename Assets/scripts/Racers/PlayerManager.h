@@ -1,25 +1,69 @@
 #pragma once
-// Prepares the player's runner for each level; only its runner lookup is here, the set-up
-// comes with the racer set-up managers.
+// Prepares the player's runner: its movement tuning for the cohort, a fresh start at every level
+// (no fever ball, the skins in use), and the fever ball with its look after the start-boost video.
 #include "Assets/Quenlo/Pattern/SingletonMB.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/GameState.h"
+#include "Assets/scripts/Race/IntEvent.h"
 #include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/Tuning/MovementData.h"
 #include "Platform/Core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Player;
+class PlayerController;
+class ShopSkinViewer;
 
 class PlayerManager : public Quenlo::Pattern::SingletonMB<PlayerManager>
 {
 public:
-    /// The player's runner object; scene data.
+    // --- Fields (scene data) ---
+    /// The player's runner object.
     Platform::Handle<Platform::Transform> m_player;
+    std::shared_ptr<const Game::Data::MovementData> m_FixedObstacleMoveData;
+    std::shared_ptr<const Game::Data::MovementData> m_NewObstacleMoveData;
+    std::shared_ptr<const Game::Data::MovementData> m_ABMoveData;
+    /// Raised with true when the start-boost video completes.
+    std::shared_ptr<BoolEvent> m_viewRVEvent;
+    /// The shop's skin viewer; none until the scene has a shop, and then the runner keeps the
+    /// ball and body it was authored with.
+    Platform::Handle<ShopSkinViewer> m_skinViewer;
+    int32_t m_ballLabel = 0;
+    int32_t m_skinLabel = 0;
+    /// Template of the fever ball.
+    std::string m_feverBall;
+    /// Raised with the label of a collectible newly chosen in the shop.
+    std::shared_ptr<IntEvent> m_selectBallSkinEvent;
 
     /// The body found on m_player when this component was created.
     ::Racer* Racer() const { return m_racer.Get(); }
+    ::PlayerController* Controller() const;
 
-    void Awake() override
-    {
-        if (Platform::Transform* runner = m_player.Get())
-            m_racer = Platform::Handle<::Racer>(runner->GetGameObject().GetComponent<::Racer>());
-    }
+    void Awake() override;
+    void Start() override;
+
+    /// Dresses the runner in the skins in use: its ball and its body.
+    void LoadSkin();
+    /// After the start-boost video: the fever look, the fever ball and the default body.
+    void ViewFeverBallRV(bool _complete);
+    /// A collectible of `_skinIndex`'s label was chosen in the shop; ignored under the fever ball.
+    void OnChangeSkin(int32_t _skinIndex);
+    void OnStateChanged(GameState _newState, GameState _previousState);
+
+protected:
+    void OnDestroySpecific() override;
 
 private:
+    ::Player* ManagedPlayer() const;
+    /// The ball the runner was authored with: the one in use while no shop chooses another.
+    void UseAuthoredBall();
+
     Platform::Handle<::Racer> m_racer;
+    Platform::Handle<::PlayerController> m_controller;
+    std::string m_authoredBall;
+    bool m_stateSubscribed = false;
+    bool m_eventsSubscribed = false;
 };

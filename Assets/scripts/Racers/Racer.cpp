@@ -236,7 +236,8 @@ void Racer::GetTouched(const Vector3& _impulse, Obstacle* _obstacle)
     const float dizzy = _obstacle ? _obstacle->GetDizzyTime(data) : data.StunDuration.Default;
     const float invulnerable =
         _obstacle ? _obstacle->GetInvulnerabilityTime(data) : data.InvulnerabilityDuration.Default;
-    GetTouched(_impulse, dizzy, invulnerable);
+    // The base form: a runner's own durations form adds its reactions to this hit only once.
+    Racer::GetTouched(_impulse, dizzy, invulnerable);
     if (_obstacle)
         Obstacle::OnAnyStun.Invoke(*this, dizzy);
 }

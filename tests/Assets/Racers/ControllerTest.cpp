@@ -4,6 +4,7 @@
 #include "Assets/scripts/Ball/Ball.h"
 #include "Assets/scripts/Ball/Trajectory.h"
 #include "Assets/scripts/Racers/Controller.h"
+#include "Assets/scripts/Racers/RacerIA.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Physics/Rigidbody.h"
 
@@ -27,9 +28,20 @@ protected:
         LevelScene::RegisterTemplates();
         Controller::OnAnyThrow.Add(&counter, &ThrowCounter::OnThrow);
         // Far from the floor and anything else: the balls fall freely.
-        // The opponent's runner carries the plain throwing controller (the player's derives from it).
+        // The bot's runner with its own controller swapped for the plain one, with the same
+        // scene data: the base behaviour alone, without the bot's decisions.
         racer = &Spawn(Vector3(0.f, 50.f, 0.f), RacerModel::OpponentTemplate);
-        controller = racer->m_controller.Get();
+        Controller& bot = *racer->m_controller.Get();
+        Platform::GameObject& runner = racer->GetGameObject();
+        controller = &runner.AddComponent<Controller>();
+        controller->m_ballPrefab = bot.m_ballPrefab;
+        controller->m_ballPosition = bot.m_ballPosition;
+        controller->m_animator = bot.m_animator;
+        controller->m_stomachBone = bot.m_stomachBone;
+        controller->m_chestBone = bot.m_chestBone;
+        world->DestroyImmediate(runner.GetComponent<RacerIA>());
+        world->DestroyImmediate(&bot);
+        racer->m_controller = Platform::Handle<Controller>(controller);
         Frame();
     }
     ~ControllerTest() override { Controller::OnAnyThrow.Remove(&counter, &ThrowCounter::OnThrow); }

@@ -246,7 +246,7 @@ TEST(Offers, TheStartBoostGrantsTheFeverBallOnlyBeforeTheRace)
     OfferWorld game;
     game.AtLevel(2);
     std::vector<bool> fever;
-    auto channel = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventViewFeverRv);
+    auto channel = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
     channel->EventGeneral.Add(Platform::Delegate<bool>::Entry(&fever, [&](bool on) { fever.push_back(on); }));
     RvButtonStartBoost& boost = *MenuScreen::Instance()->m_RvStartBoost.Get();
     ASSERT_TRUE(Shown(boost));
