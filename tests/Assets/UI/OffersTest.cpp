@@ -72,6 +72,7 @@ struct OfferWorld : GameTestWorld
     void AtLevel(int level)
     {
         PlayDataSP::control->level = level;
+        master->SetGameState(GameState::OffGame); // so the menu shows again with the new level
         master->Retry();
         Frames(30);
     }
@@ -244,6 +245,7 @@ TEST(Offers, AWatchedSkipMovesTheSavedLevelOnByOneAndRebuildsIt)
 TEST(Offers, TheStartBoostGrantsTheFeverBallOnlyBeforeTheRace)
 {
     OfferWorld game;
+    RemoteConfigLoader::RewardedVideoConfig.activeMainMenuViewRv = true;
     game.AtLevel(2);
     std::vector<bool> fever;
     auto channel = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
@@ -279,7 +281,7 @@ TEST(Offers, AWatchedAttackFreezesTheBot)
     RemoteConfigLoader::RewardedVideoConfig.activeGameModeViewRv = true;
     game.AtLevel(2);
     MenuScreen::Instance()->TapToStart();
-    game.Frames(2);
+    game.Frames(30);
     RvButtonAttackOpponent& attack = *RunScreen::Instance()->m_rvOpportunity.Get();
     attack.Show();
     game.sdk.FinishRewardedVideosManually();

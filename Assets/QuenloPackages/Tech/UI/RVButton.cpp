@@ -20,11 +20,11 @@ void RVButton::OnPointerClick(const Platform::PointerEventData&)
     sdk.ShowRewardedVideo(
         [self, video](bool completed)
         {
-            RVButton* button = self.Get();
-            if (!button || button->m_video != video)
+            RVButton* owner = self.Get();
+            if (!owner || owner->m_video != video)
                 return;
-            ++button->m_video;
-            button->OnRewardedVideoCompleted(completed);
+            ++owner->m_video;
+            owner->OnRewardedVideoCompleted(completed);
         },
         std::string(Placement()));
 }

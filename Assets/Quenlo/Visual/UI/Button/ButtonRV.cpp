@@ -12,8 +12,8 @@ void ButtonRV::Start()
     m_availability = Platform::Sdk::SdkLocator::Publisher().SubscribeRewardedVideoAvailability(
         [self](bool available)
         {
-            if (ButtonRV* button = self.Get())
-                button->OnRewardedVideoLoadComplete(available);
+            if (ButtonRV* owner = self.Get())
+                owner->OnRewardedVideoLoadComplete(available);
         });
     isInitialized = true;
 }
@@ -43,11 +43,11 @@ void ButtonRV::ShowRewardedVideo()
     Platform::Sdk::SdkLocator::Publisher().ShowRewardedVideo(
         [self, video](bool completed)
         {
-            ButtonRV* button = self.Get();
-            if (!button || button->m_video != video)
+            ButtonRV* owner = self.Get();
+            if (!owner || owner->m_video != video)
                 return;
-            ++button->m_video; // answered: a second report of the same video is ignored
-            button->OnRewardedVideoCompleted(completed);
+            ++owner->m_video; // answered: a second report of the same video is ignored
+            owner->OnRewardedVideoCompleted(completed);
         },
         std::string(Placement()));
 }
