@@ -117,7 +117,7 @@ IconButtonParts IconButton(GameObject& object, std::shared_ptr<Platform::Sprite>
 
 // --- The full pop-up ---
 
-// A row of the list with the part its control shows or hides, tinted with the secondary colour.
+// A row of the list and the part of it that its control shows or hides.
 GameObject& Row(GameObject& list, const std::string& name)
 {
     GameObject& row = Child(list, name);

@@ -1,6 +1,7 @@
 // The settings pop-up in the real main scene, tapped through the UI event system: the gear and
 // the small pop-up open it, its switches show and save the player's settings at once, the
 // consent row follows the SDK's answer and opens its consent settings, and close fades it out.
+#include "Assets/Content/SettingsContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/QuenloPackages/SettingsMenu/Scripts/Buttons/HapticToggle.h"
 #include "Assets/QuenloPackages/SettingsMenu/Scripts/Buttons/SoundToggle.h"
@@ -11,6 +12,7 @@
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/PlayerDataFile.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/UI/Toggle.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +108,18 @@ TEST_F(SettingsPopUpTest, WithdrawConsentOpensTheSdksSettingsAndClosesThePopUp)
               (std::vector<Platform::Sdk::SdkCall>{{"OpenConsentSettings", {"none"}}}));
     game.Run(0.4);
     EXPECT_FALSE(PopUpSettings::Instance()->Visible());
+}
+
+TEST(SettingsPopUp, AConsentAnswerArrivingAfterThePopUpIsGoneChangesNothing)
+{
+    GameTestWorld game;
+    GameContent::Install(*game.world);
+    Platform::GameObject* canvas =
+        Platform::Templates::Instantiate(GameContent::SettingsContent::CanvasTemplate);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(game.sdk.Count("QueryConsentApplies"), 1u);
+    Platform::DestroyImmediate(canvas);
+    game.sdk.SetConsentApplies(false);
+    game.sdk.Update(0.0); // the answer reaches a button that no longer exists
+    EXPECT_EQ(game.world->FindObjectOfType<WithdrawConsentButton>(true), nullptr);
 }
