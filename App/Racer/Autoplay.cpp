@@ -77,7 +77,8 @@ void Autoplay::AfterFrame(Platform::World& world)
         m_offerTaken = false;
         m_tappingOffer = false;
         Lift(*input);
-        if (m_levels >= 0 && m_finished >= m_levels)
+        // A level is over once its screens are: the reward collected or the replay asked for.
+        if (m_levels >= 0 && m_finished >= m_levels && state == GameState::GameInit)
         {
             world.ApplicationQuit();
             return;

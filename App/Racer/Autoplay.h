@@ -7,7 +7,8 @@
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
 // sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
-// won (a lost one is replayed) and quits the World after the number asked. Told to, it also takes
+// finished, won or lost (a lost one is replayed), and quits the World once the screens of the
+// last one asked are over. Told to, it also takes
 // every rewarded-video offer it sees (once per showing) and then watches the video to its end or
 // closes it as soon as the close button shows.
 #include "Platform/Core/Math.h"
