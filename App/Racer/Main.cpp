@@ -68,6 +68,8 @@ std::unique_ptr<Platform::Host> MakeHost(const Options& options)
         return std::make_unique<Platform::HeadlessHost>();
     Platform::WindowHostSettings settings;
     settings.title = ApplicationName;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
     settings.screenshotPath = options.screenshot;
     settings.screenshotAt = options.at;
     auto window = std::make_unique<Platform::WindowHost>(settings);

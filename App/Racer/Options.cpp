@@ -75,6 +75,19 @@ const std::map<std::string, Autoplay::Videos> AutoplayVideos = {
     {"close", Autoplay::Videos::Close},
 };
 
+// "WxH", each side within 64..4096 pixels.
+bool ParseWindow(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h) ||
+        w < 64 || h < 64 || w > 4096 || h > 4096)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -147,6 +160,9 @@ const std::map<std::string, Flag>& Flags()
           "the simulated viewer of rewarded videos: watched (default; the close button "
           "still closes early), closed (closes each as soon as it can) or never (none loads)",
           [](Options& o, const std::string& v) { return ParseNamed(v, VideoOutcomes, o.videoOutcome); }}},
+        {"--window",
+         {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
+          [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;

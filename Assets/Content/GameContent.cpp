@@ -1,10 +1,15 @@
 #include "Assets/Content/GameContent.h"
 
 #include "Assets/Content/AimStage.h"
+#include "Assets/Content/BackgroundsContent.h"
+#include "Assets/Content/BrickWallTemplates.h"
+#include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
 #include "Assets/Content/Showcase.h"
@@ -40,11 +45,16 @@ void Register()
     registered = true;
     RegisterEmbeddedData();
     RegisterScenes();
+    ProgressUnitTemplate::Register();
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
     AimStage::Register();
     SettingsContent::Register();
+    CoinsContent::Register();
+    BrickWallTemplates::Register();
+    RegisterHudTemplates();
+    BackgroundsContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

@@ -2,6 +2,8 @@
 // once configuration is ready; "main" holds the game master and what it talks to.
 #include "Assets/Content/GameScenes.h"
 
+#include "Assets/Content/BackgroundsContent.h"
+#include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/CrownTemplate.h"
 #include "Assets/Content/GameContent.h"
@@ -182,7 +184,7 @@ void BuildMain(Platform::World& world)
         Platform::Handle<Platform::Transform>(&playerRunner.GetTransform());
 
     BuildRacerManagers(playerRunner, botRunner);
-    GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>();
+    BackgroundsContent::Configure(GameObject::Create("BackgroundManager").AddComponent<BackgroundManager>());
     GameObject& trajectories = GameObject::Create("TrajectoryManager");
     trajectories.AddComponent<Platform::SplineComponent>();
     trajectories.AddComponent<TrajectoryManager>();
@@ -214,6 +216,7 @@ void BuildMain(Platform::World& world)
     master.GetGameObject().AddComponent<InputManager>();
     BuildRaceManager();
     GameContent::BuildScreens();
+    CoinsContent::BuildConfetti();
 }
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "Assets/Content/ScreensContent.h"
 
+#include "Assets/Content/BackgroundProgressWidget.h"
+#include "Assets/Content/CoinsContent.h"
+#include "Assets/Content/HudContent.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/OffersContent.h"
 #include "Assets/Content/SettingsContent.h"
@@ -321,6 +324,8 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     GameObject& collect = Child(card, "CollectButton");
     Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
     ButtonOn(collect, Green, "Collect").onClick.Add(&reward, &RewardScreen::CollectReward);
+    CoinsContent::BuildCoinFlight(canvas, reward, counter.GetTransform());
+    BackgroundProgressWidget::Build(root);
 }
 
 // The coin counter in the top-right corner, above every screen.
@@ -361,4 +366,5 @@ void GameContent::BuildScreens()
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
     SettingsContent::BuildSettingsScreen(canvas);
+    GameContent::BuildHud(canvas);
 }

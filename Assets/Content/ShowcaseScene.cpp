@@ -4,11 +4,13 @@
 #include "Assets/Content/Showcase.h"
 
 #include "Assets/Content/HumanoidRig.h"
+#include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/ShowcaseBall.h"
 #include "Assets/Content/ShowcaseClickCounter.h"
 #include "Assets/Content/ShowcaseConveyor.h"
 #include "Assets/Content/ShowcaseDrag.h"
 #include "Assets/Content/ShowcaseFade.h"
+#include "Assets/scripts/UI/ProgressBar.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Animation/Animator.h"
@@ -26,7 +28,6 @@
 #include "Platform/Render/Light.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
-#include "Platform/Render/Sprite.h"
 #include "Platform/Render/TextMesh.h"
 #include "Platform/Tween/TweenSystem.h"
 #include "Platform/UI/Button.h"
@@ -35,7 +36,6 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Platform/UI/UiAnimation.h"
 
 using namespace Platform;
 using GameContent::HumanoidLook;
@@ -230,26 +230,10 @@ void Markers(GameObject& panel)
     layout.SetChildControlHeight(true);
     layout.SetChildForceExpandWidth(true);
     layout.SetChildForceExpandHeight(true);
-
-    auto rounded = Sprite::Create(Texture::RoundedSquare(32, 12), "Rounded");
-    rounded->SetBorder(Vector4(12.f));
-    auto pulse = std::make_shared<AnimatorController>();
-    pulse->AddLayer("Marker").AddState("Active_Lerp", UiAnimation::Pulse("Active_Lerp", "", 1.2f, 0.8f),
-                                       true);
-
-    const Color done{0.3f, 0.85f, 0.4f, 1.f}, active{1.f, 0.85f, 0.2f, 1.f}, todo{0.55f, 0.45f, 0.4f, 1.f};
-    for (int i = 0; i < 5; ++i)
-    {
-        GameObject& marker = GameObject::Create("Marker", &row.GetTransform());
-        Rect(marker, Vector2(0.5f), Vector2(0.5f), Vector2(0.5f), Vector2(0.f), Vector2(10.f));
-        auto& image = marker.AddComponent<Image>();
-        image.SetSprite(rounded);
-        image.SetType(Image::Type::Sliced);
-        image.SetColor(i < 2 ? done : i == 2 ? active : todo);
-        image.SetRaycastTarget(false);
-        if (i == 2)
-            marker.AddComponent<Animator>(pulse);
-    }
+    auto& bar = row.AddComponent<ProgressBar>();
+    bar.m_ProgressUnitPrefab = ProgressUnitTemplate::Name;
+    bar.Init(5);
+    bar.SetProgressIndex(2);
 }
 
 GameObject& Panel()

@@ -1,11 +1,13 @@
 #pragma once
-// Billboard particles in world space: bursts and a continuous rate, each particle moving from the
-// emitter outwards in a cone around the object's +Y, its colour and size blended from start to
-// end over its life.
+// Billboard particles: bursts and a continuous rate, each particle moving from the emitter
+// outwards in a cone around the object's +Y, its colour and size blended from start to end over
+// its life. Optionally each one is tinted from a list, slowed by air, spun and tumbled (paper
+// confetti), and carried along by the emitter instead of left in world space.
 #include "Platform/Render/Renderer.h"
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace Platform
 {
@@ -28,6 +30,12 @@ public:
         float coneAngle = 25.f; // degrees around +Y; 180 is every direction
         float gravity = 0.f;    // multiples of 9.81 downwards
         int maxParticles = 500;
+        float speedSpread = 0.f;  // each speed is startSpeed x (1 - speedSpread x u), u in [0, 1]
+        float drag = 0.f;         // per second: the velocity shrinks by exp(-drag x seconds)
+        float spin = 0.f;         // degrees per second at most, either way: turn in view and tumble
+        float heightRatio = 1.f;  // height over width of each quad
+        std::vector<Color> tints; // one drawn per particle, multiplying its colour; none: white
+        bool localSpace = false;  // particles follow the emitter's later moves
     };
 
     Settings settings;
@@ -51,10 +59,15 @@ public:
 private:
     struct Particle
     {
-        Vector3 position;
+        Vector3 position; // world, or the emitter's local space with localSpace
         Vector3 velocity;
         float age;
         float life;
+        Color tint{1.f, 1.f, 1.f, 1.f};
+        float angle = 0.f;  // degrees about the view axis
+        float turn = 0.f;   // its rate
+        float tumble = 0.f; // degrees about the quad's own up axis: its width shrinks as it turns
+        float roll = 0.f;   // its rate
     };
     std::vector<Particle> m_particles;
     std::minstd_rand m_random{12345u};

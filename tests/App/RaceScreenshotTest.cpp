@@ -1,6 +1,5 @@
-// The race camera at GameInit of level 2, under a virtual X display: sky, both runners in their
-// team colours, the floor, and red-and-white targets ahead.
-#include "Assets/Content/LevelMaterials.h"
+// The race camera at GameInit of level 2, under a virtual X display: the first scenery's sky and
+// turquoise water, both runners in their team colours, the floor, and red-and-white targets ahead.
 #include "Support/RunCommand.h"
 #include "Support/TempDir.h"
 
@@ -56,11 +55,12 @@ TEST(RaceScreenshot, TheRaceCameraShowsBothRunnersTheTracksAndTargets)
     ASSERT_EQ(height, 960);
     const unsigned char* px = data.get();
 
-    const Platform::Color sky = LevelMaterials::Sky;
-    const Rgb top{px[0], px[1], px[2]};
-    EXPECT_NEAR(top.r, sky.r * 255.f, 4);
-    EXPECT_NEAR(top.g, sky.g * 255.f, 4);
-    EXPECT_NEAR(top.b, sky.b * 255.f, 4);
+    // The lagoon's pale blue sky (and white clouds) along the top, its turquoise water left of the
+    // bot's track.
+    const auto sky = [](Rgb c) { return c.b > 200 && c.b >= c.r && c.b >= c.g; };
+    EXPECT_GT(Count(px, width, 0, 0, 540, 10, sky), 540 * 10 * 9 / 10);
+    const auto water = [](Rgb c) { return c.b > c.r + 60 && c.g > c.r + 50; };
+    EXPECT_GT(Count(px, width, 0, 200, 90, 300, water), 90 * 100 * 9 / 10);
     // The player's blue shirt in the lower middle, the bot's red one to its left.
     const auto blue = [](Rgb c) { return c.b > 180 && c.b > c.r + 100 && c.b > c.g + 60; };
     const auto red = [](Rgb c) { return c.r > 170 && c.r > c.g + 100 && c.r > c.b + 100; };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -139,7 +140,9 @@ int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed, in
     std::filesystem::create_directory(dir);
     std::mt19937 random(seed + unsigned(worker));
     // Early kills land in the start-up and the first saves, later ones in the middle of the soak.
-    std::uniform_int_distribution<int> microseconds(startUp / 4, startUp + 150000);
+    // Start-up is slower while other tests load the machine: a kill that found nothing saved yet
+    // moves this worker's window later, one that found a save moves it back a little.
+    int window = startUp;
     Seen seen;
     int whileSaving = 0;
     for (int kill = 0; kill < kills; ++kill)
@@ -152,6 +155,7 @@ int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed, in
             ADD_FAILURE() << "cannot start the game";
             break;
         }
+        std::uniform_int_distribution<int> microseconds(window / 4, window + 150000);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -159,7 +163,10 @@ int KillRepeatedly(const TempDir& root, int worker, int kills, unsigned seed, in
         EXPECT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself with " << WEXITSTATUS(status);
         const int32_t before = seen.level;
         ExpectWholeAndNotOlder(dir, seen);
-        whileSaving += seen.level > before ? 1 : 0;
+        const bool saved = seen.level > before;
+        whileSaving += saved ? 1 : 0;
+        window =
+            saved ? std::max(startUp / 2, window - window / 20) : std::min(startUp * 4, window + window / 10);
         if (::testing::Test::HasFailure())
             break;
     }

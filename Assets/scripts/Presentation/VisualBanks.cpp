@@ -51,10 +51,7 @@ VisualIds VisualBanks::ChooseIds(const ABTestingConfig& ab, const ImproveVisualC
 
 std::shared_ptr<GameObjectBank> VisualBanks::GetBankFromId(const BankList& _bank, int32_t _id)
 {
-    for (const auto& bank : _bank)
-        if (bank && bank->Id == _id)
-            return bank;
-    return nullptr;
+    return FirstBankOfId(_bank, _id);
 }
 
 void VisualBanks::LoadGameobjectBank(const BankList& _banks, std::vector<std::string>& _objs, int32_t _id,

@@ -7,6 +7,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/Controller.h"
 #include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/UI/RewardCredits.h"
 #include "Assets/scripts/UI/ScreenShows.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
@@ -35,6 +36,7 @@ void RaceTrace::Awake()
     Obstacle::OnAnyStun.Add(this, &RaceTrace::OnAnyStun);
     Controller::OnAnyThrow.Add(this, &RaceTrace::OnAnyThrow);
     ScreenShows::OnAnyScreenShow.Add(this, &RaceTrace::OnAnyScreenShow);
+    RewardCredits::OnAnyRewardCredited.Add(this, &RaceTrace::OnAnyRewardCredited);
     m_subscribed = true;
 }
 
@@ -56,6 +58,7 @@ void RaceTrace::OnDestroy()
     Obstacle::OnAnyStun.Remove(this, &RaceTrace::OnAnyStun);
     Controller::OnAnyThrow.Remove(this, &RaceTrace::OnAnyThrow);
     ScreenShows::OnAnyScreenShow.Remove(this, &RaceTrace::OnAnyScreenShow);
+    RewardCredits::OnAnyRewardCredited.Remove(this, &RaceTrace::OnAnyRewardCredited);
 }
 
 void RaceTrace::OnStateChanged(GameState _NewState, GameState)
@@ -112,6 +115,11 @@ void RaceTrace::OnAnyStun(const Racer& _racer, float _seconds)
 void RaceTrace::OnAnyScreenShow(const std::string& _name)
 {
     Write("screen", "\"name\":\"" + _name + "\"");
+}
+
+void RaceTrace::OnAnyRewardCredited(int32_t _coins)
+{
+    Write("coins", "\"coins\":" + std::to_string(_coins));
 }
 
 void RaceTrace::LateUpdate()

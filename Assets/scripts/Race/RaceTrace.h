@@ -3,7 +3,8 @@
 // autoplay and support: {"t":12.34,"event":"state","value":"GameMode"}. Events: "state",
 // "finishLine" (who), "throw" (who), "wallPass" (index: the walls passed so far this race),
 // "crash", "targetHit" (team, perfect), "door" (track, open), "stun" (who, seconds), "levelEnd"
-// (level, won), "reward" (coins) and "screen" (name: a screen starts to show).
+// (level, won), "reward" (coins), "screen" (name: a screen starts to show) and "coins" (coins: what
+// a collected reward credited, once its last coin has landed).
 // Sits beside the game master; a file that cannot be opened is reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
@@ -43,6 +44,7 @@ public:
     void OnAnyStun(const Racer& _racer, float _seconds);
     void OnAnyThrow(const Controller& _thrower);
     void OnAnyScreenShow(const std::string& _name);
+    void OnAnyRewardCredited(int32_t _coins);
 
 private:
     /// `members` are the event's own members, already written as JSON ("\"who\":\"player\"").

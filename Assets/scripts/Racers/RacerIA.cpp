@@ -78,12 +78,6 @@ Platform::Routine RacerIA::ChooseAfterReaction(double _seconds)
     m_IsLookingForTarget = false;
 }
 
-size_t RacerIA::PendingChoices() const
-{
-    return static_cast<size_t>(std::count_if(m_pending.begin(), m_pending.end(),
-                                             [](const Platform::RoutineHandle& h) { return h.Running(); }));
-}
-
 void RacerIA::InterruptIaThinking()
 {
     m_currentTarget = Platform::Handle<Cible>();

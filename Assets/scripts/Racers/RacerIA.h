@@ -51,8 +51,6 @@ public:
     /// chosen one. Several may be pending at once.
     void SetCurrentTarget();
     void OnAnyTargetHit(const HitInfo& _hitInfo);
-    /// Choices started and not yet ended or stopped.
-    size_t PendingChoices() const;
 
     void Awake() override;
     void Update() override;

@@ -22,6 +22,6 @@ public:
     void SetFreeze(float _duration);
 
 private:
-    void SetCountdown(float _value, float _duration);
+    void SetCountdown(float _fill, float _secondsLeft);
     void ShowDefault(bool _default);
 };

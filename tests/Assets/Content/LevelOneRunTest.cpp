@@ -79,18 +79,20 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
                          (line.contains("value") ? ":" + line["value"].get<std::string>() : std::string()) +
                          (line.contains("name") ? ":" + line["name"].get<std::string>() : std::string()));
     }
-    // On level 1 the win screen stays up over the reward screen.
+    // On level 1 the win screen stays up over the reward screen. The off-screen indicator's
+    // container shows with the race, once for its main state and once for the race itself.
     EXPECT_EQ(events, (std::vector<std::string>{
                           "state:GameInit", "screen:MenuScreen", "screen:SettingsScreen", "state:GameMode",
-                          "screen:RunScreen", "door", "targetHit", "finishLine", "state:OffGame",
-                          "screen:WinScreen", "screen:RewardScreen", "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[5]["track"], "player");
-    EXPECT_EQ(lines[5]["open"], true);
-    EXPECT_EQ(lines[6]["team"], 1);
-    EXPECT_EQ(lines[7]["who"], "player");
-    EXPECT_EQ(lines[11]["level"], 1);
-    EXPECT_EQ(lines[11]["won"], true);
-    EXPECT_EQ(lines[12]["coins"], 20);
-    EXPECT_GT(lines[7]["t"].get<double>(), 1.0); // the run took game time
+                          "screen:RunScreen", "screen:OffScreenIndicatorScreen",
+                          "screen:OffScreenIndicatorScreen", "door", "targetHit", "finishLine",
+                          "state:OffGame", "screen:WinScreen", "screen:RewardScreen", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[7]["track"], "player");
+    EXPECT_EQ(lines[7]["open"], true);
+    EXPECT_EQ(lines[8]["team"], 1);
+    EXPECT_EQ(lines[9]["who"], "player");
+    EXPECT_EQ(lines[13]["level"], 1);
+    EXPECT_EQ(lines[13]["won"], true);
+    EXPECT_EQ(lines[14]["coins"], 20);
+    EXPECT_GT(lines[9]["t"].get<double>(), 1.0); // the run took game time
 }

@@ -152,37 +152,58 @@ TEST_F(RacerIATest, TheChoiceWaitsTheReactionTimeInRealTimeAndOnlyDuringTheRace)
     Platform::Time::SetTimeScale(1.f);
 }
 
-TEST_F(RacerIATest, EveryHitWhileATargetIsChosenStartsAnotherChoiceAndInterruptStopsThemAll)
+TEST_F(RacerIATest, EveryHitWhileATargetIsChosenStartsAnotherChoiceEachLandingInTurn)
+{
+    Cible& target = TargetAt(Vector3(BotX, 1.f, 6.f));
+    Obstacle& obstacle = *target.Obstacle();
+    behaviour.ReactionTime = 0.3f;
+    controller->SetBotBehaviour(behaviour);
+    // The bot keeps its ball: the action timer holds the throw back.
+    controller->m_actionTimer = 100.f;
+    StartRace();
+    bot->SetRun(false, false);
+    ASSERT_TRUE(ChooseWithin(1.0));
+    // A hit by either side, then another a tenth later: the chosen target stays meanwhile.
+    target.Hit("ball_player", target.PerfectPoint());
+    Run(0.1);
+    target.Hit("ball_opponent", target.PerfectPoint());
+    EXPECT_TRUE(ia->m_IsLookingForTarget);
+    EXPECT_EQ(ia->CurrentTarget(), &target);
+    // The first choice lands while the target is broken: none (and the bot's own frame starts a
+    // choice of its own, which lands later than the rest of this test).
+    obstacle.ObstacleBroken = true;
+    Run(0.22);
+    EXPECT_EQ(ia->CurrentTarget(), nullptr);
+    // The second, still pending, lands a tenth later on the mended target.
+    obstacle.ObstacleBroken = false;
+    Run(0.1);
+    EXPECT_EQ(ia->CurrentTarget(), &target);
+}
+
+TEST_F(RacerIATest, InterruptStopsEveryPendingChoice)
 {
     Cible& target = TargetAt(Vector3(BotX, 1.f, 6.f));
     behaviour.ReactionTime = 0.3f;
     controller->SetBotBehaviour(behaviour);
-    // The bot keeps its ball: it does not throw in this test.
-    behaviour.FireRate = 0.f;
-    controller->SetBotBehaviour(behaviour);
-    controller->m_actionTimer = 1.f;
+    controller->m_actionTimer = 100.f;
     StartRace();
     bot->SetRun(false, false);
     ASSERT_TRUE(ChooseWithin(1.0));
-    EXPECT_EQ(ia->PendingChoices(), 0u);
-    // Two hits, by either side: two choices pending, the chosen target kept meanwhile.
+    // A stunned bot starts no choice of its own, so only the hits' choices could land.
+    bot->m_isDizzy = true;
     target.Hit("ball_player", target.PerfectPoint());
     target.Hit("ball_opponent", target.PerfectPoint());
-    EXPECT_EQ(ia->PendingChoices(), 2u);
-    EXPECT_TRUE(ia->m_IsLookingForTarget);
-    EXPECT_EQ(ia->CurrentTarget(), &target);
     ia->InterruptIaThinking();
-    EXPECT_EQ(ia->PendingChoices(), 0u);
     EXPECT_FALSE(ia->m_IsLookingForTarget);
     EXPECT_EQ(ia->CurrentTarget(), nullptr);
-    // A hit with no target chosen starts nothing; the stopped choices never land.
-    HitInfo hit(&target);
-    ia->OnAnyTargetHit(hit);
-    EXPECT_EQ(ia->PendingChoices(), 0u);
-    // The bot's own frame starts a fresh choice, which lands after the reaction time.
-    Frame();
-    EXPECT_EQ(ia->PendingChoices(), 1u);
-    ASSERT_TRUE(ChooseWithin(1.0));
+    // With no target chosen a hit starts nothing either.
+    target.Hit("ball_player", target.PerfectPoint());
+    Run(1.0);
+    EXPECT_EQ(ia->CurrentTarget(), nullptr);
+    EXPECT_FALSE(ia->m_IsLookingForTarget);
+    // Back on its feet, the bot's own frame starts a fresh choice.
+    bot->m_isDizzy = false;
+    EXPECT_TRUE(ChooseWithin(1.0));
 }
 
 TEST_F(RacerIATest, ATargetDestroyedWhileChosenIsDroppedAndAnotherIsChosen)

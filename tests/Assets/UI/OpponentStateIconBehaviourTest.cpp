@@ -55,25 +55,35 @@ protected:
 
 TEST_F(OpponentStateIconTest, TheFillEmptiesAndTheSecondsCountDownThenTheNormalFaceReturns)
 {
+    const double start = world.GetTime().time;
     icon->SetFreeze(5.f);
     EXPECT_TRUE(Frozen());
     EXPECT_EQ(image->FillAmount(), 1.f);
     EXPECT_EQ(text->GetText(), "5");
 
+    // The fill only goes down; the number changes once a second, whatever the fill's ease.
     float last = 1.f;
-    std::vector<std::string> seconds;
+    std::vector<std::pair<std::string, double>> changes;
     for (int i = 0; i < 49; ++i)
     {
         world.Tick();
         EXPECT_LE(image->FillAmount(), last);
         last = image->FillAmount();
-        if (seconds.empty() || seconds.back() != text->GetText())
-            seconds.push_back(text->GetText());
+        if (changes.empty() || changes.back().first != text->GetText())
+            changes.emplace_back(text->GetText(), world.GetTime().time - start);
     }
     EXPECT_TRUE(Frozen());
     EXPECT_GT(image->FillAmount(), 0.f);
     EXPECT_LT(image->FillAmount(), 0.1f);
-    EXPECT_EQ(seconds, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    ASSERT_EQ(changes.size(), 5u);
+    for (size_t i = 0; i < changes.size(); ++i)
+    {
+        EXPECT_EQ(changes[i].first, std::to_string(5 - i));
+        if (i > 0)
+        {
+            EXPECT_NEAR(changes[i].second, static_cast<double>(i), 0.11) << changes[i].first;
+        }
+    }
     Run(0.3);
     EXPECT_FALSE(Frozen());
     EXPECT_TRUE(defaultIcon->ActiveSelf());

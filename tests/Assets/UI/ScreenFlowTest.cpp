@@ -1,6 +1,7 @@
 // The screens over races of the real main scene: each state shows exactly its screens, the menu's
-// 3-2-1 countdown launches by itself, and the reward is collected once per showing, crediting
-// exactly the amount shown before the next level comes.
+// 3-2-1 countdown launches by itself, and the reward is collected once per showing, its coins
+// crediting exactly the amount shown as they land on the counter.
+#include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/MetaContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
@@ -18,13 +19,19 @@
 #include "Assets/scripts/UI/Screen/WinScreen.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <numeric>
 #include <set>
 #include <string>
 
 namespace
 {
+// From the collect until the last of the 20 coins has landed: 0.5 s before it flies, 1 s of
+// flight, and the 19 take-offs before it, 0.02 s apart at most.
+constexpr double CoinFlightSeconds = 0.5 + 1.0 + 19 * 0.02 + 0.1;
+
 std::set<std::string> Shown()
 {
     std::set<std::string> shown;
@@ -119,24 +126,29 @@ TEST(ScreenFlow, ARealLevelOneRaceGoesFromTheMenuToTheRewardAndOnToLevelTwo)
     reward.CollectReward();
     reward.CollectReward(); // ignored: once per showing
     game.Frame();
-    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(Coins(), before); // the coins are still on their way
     EXPECT_EQ(master.GameState(), GameState::OffGame);
     game.Run(RewardScreen::NextLevelDelay);
     EXPECT_EQ(master.GameState(), GameState::GameInit);
     EXPECT_EQ(PlayDataSP::control->level, 2);
+    game.Run(CoinFlightSeconds - RewardScreen::NextLevelDelay);
     EXPECT_EQ(Coins(), before + 20);
     game.Frames(30);
     EXPECT_EQ(Shown(), (std::set<std::string>{"Menu"}));
     EXPECT_EQ(MenuScreen::Instance()->m_CurrentLevelTxt.Get()->GetText(), "Level 2");
 }
 
-TEST(ScreenFlow, TheRewardCreditsExactlyTheAmountShownOncePerShowing)
+TEST(ScreenFlow, TheCoinsLandingCreditExactlyTheAmountShownOncePerShowing)
 {
     GameTestWorld game;
+    const std::string trace = game.TraceToFile();
     ASSERT_TRUE(game.StartGame());
     Master& master = *Master::Instance();
     RewardScreen& reward = *RewardScreen::Instance();
-    for (int32_t shown : {50, 30, 20, 45})
+    const Quenlo::Meta::Collectibles::CollectibleCounter& counter = *reward.m_currencyCounter.Get();
+    // The last one is more coins than the pool holds: the 20 coins carry it all the same.
+    const std::vector<int32_t> shownRewards = {50, 30, 20, 45, CoinsContent::PoolSize * 3 + 1};
+    for (int32_t shown : shownRewards)
     {
         master.m_playerIsWinner = true;
         master.SetGameState(GameState::OffGame);
@@ -145,12 +157,21 @@ TEST(ScreenFlow, TheRewardCreditsExactlyTheAmountShownOncePerShowing)
         const double before = Coins();
         reward.CollectReward();
         reward.CollectReward();
-        EXPECT_EQ(Coins(), before + shown) << shown;
         EXPECT_EQ(reward.m_rewardText.Get()->GetText(), std::to_string(shown));
-        game.Run(RewardScreen::NextLevelDelay + 0.1);
+        game.Run(CoinFlightSeconds);
+        EXPECT_EQ(Coins(), before + shown) << shown;
+        EXPECT_EQ(counter.amountLabel.Get()->GetText(), std::to_string(static_cast<int>(before) + shown))
+            << shown;
         ASSERT_EQ(master.GameState(), GameState::GameInit) << shown;
         EXPECT_FALSE(reward.m_collected);
     }
+    // Each collection is traced once, with what its coins credited.
+    std::vector<int32_t> traced;
+    std::ifstream file(trace);
+    for (std::string line; std::getline(file, line);)
+        if (const auto event = nlohmann::json::parse(line); event["event"] == "coins")
+            traced.push_back(event["coins"].get<int32_t>());
+    EXPECT_EQ(traced, shownRewards);
 }
 
 TEST(ScreenFlow, TwentyCoinsCarryTheWholeRewardTheLastOneTheRest)

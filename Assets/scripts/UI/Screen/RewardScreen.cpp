@@ -1,5 +1,17 @@
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
 
+#include "Assets/scripts/UI/RewardCredits.h"
+
+#include <memory>
+#include <numeric>
+
+void RewardScreen::Awake()
+{
+    ScreenView<RewardScreen>::Awake();
+    m_ProgressBar = Platform::Handle<BackgroundProgress>(
+        GetGameObject().GetComponentInChildren<BackgroundProgress>(true));
+}
+
 void RewardScreen::OnGameStateChange(GameState _gameState, GameState /*_previousState*/)
 {
     const Master* master = Master::Instance();
@@ -12,10 +24,12 @@ void RewardScreen::OnGameStateChange(GameState _gameState, GameState /*_previous
 
 void RewardScreen::Show(const std::string& callerFilePath)
 {
-    ScreenView::Show(callerFilePath);
+    ScreenView<RewardScreen>::Show(callerFilePath);
     const Master* master = Master::Instance();
     if (!master || !master->m_playerIsWinner)
         return;
+    if (BackgroundProgress* progress = m_ProgressBar.Get())
+        progress->Refresh();
     if (RvButtonMultiplier* offer = m_rvButton.Get())
         offer->Show();
 }
@@ -44,8 +58,21 @@ void RewardScreen::CollectReward()
     // The coins are counted now: a multiplier video still to come would change nothing.
     if (RvButtonMultiplier* offer = m_rvButton.Get())
         offer->Hide();
-    for (int32_t step : CoinSteps(m_rewardValue, CoinCount))
-        CollectStep(step);
+    const std::vector<int32_t> steps = CoinSteps(m_rewardValue, CoinCount);
+    if (CoinCollect_Pool* coins = m_coinsAnimation.Get())
+    {
+        const Platform::Handle<RewardScreen> screen(this);
+        const auto arrived = std::make_shared<size_t>(0);
+        coins->StartCoinCollect(CoinCount, MinSpawnInterval, MaxSpawnInterval,
+                                [screen, steps, arrived]
+                                {
+                                    if (RewardScreen* self = screen.Get())
+                                        self->CoinLanded(steps, (*arrived)++);
+                                });
+    }
+    else
+        for (size_t i = 0; i < steps.size(); ++i)
+            CoinLanded(steps, i);
     StartRoutine(NextLevelAfterDelay());
     if (Master* master = Master::Instance())
     {
@@ -58,6 +85,15 @@ void RewardScreen::CollectStep(int32_t _amountStep)
 {
     if (auto* counter = m_currencyCounter.Get())
         counter->Collect(_amountStep);
+}
+
+void RewardScreen::CoinLanded(const std::vector<int32_t>& steps, size_t arrived)
+{
+    if (arrived >= steps.size())
+        return;
+    CollectStep(steps[arrived]);
+    if (arrived + 1 == steps.size())
+        RewardCredits::OnAnyRewardCredited.Invoke(std::accumulate(steps.begin(), steps.end(), 0));
 }
 
 Platform::Routine RewardScreen::NextLevelAfterDelay()
