@@ -10,6 +10,7 @@
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/RewardCredits.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -42,6 +44,19 @@ constexpr float PressX = 0.5f, PressY = 0.3f;
 // A decent player's hand: up to this far off the target's centre, world units.
 constexpr float Jitter = 0.25f;
 
+// Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
+long ResidentKiB()
+{
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
+}
+
 Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
 {
     const Vector3 p = camera.WorldToScreenPoint(world);
@@ -52,6 +67,17 @@ Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
 Autoplay::Autoplay(long levels, unsigned seed, Videos videos)
     : m_levels(levels), m_videos(videos), m_random(seed)
 {
+    RewardCredits::OnAnyRewardCredited.Add(this, &Autoplay::OnRewardCredited);
+}
+
+Autoplay::~Autoplay()
+{
+    RewardCredits::OnAnyRewardCredited.Remove(this, &Autoplay::OnRewardCredited);
+}
+
+void Autoplay::OnRewardCredited(int32_t)
+{
+    ++m_rewardsCredited;
 }
 
 void Autoplay::AfterFrame(Platform::World& world)
@@ -69,20 +95,25 @@ void Autoplay::AfterFrame(Platform::World& world)
         if (state == GameState::OffGame && raced)
         {
             ++m_finished;
-            std::printf("autoplay: level %ld %s\n", static_cast<long>(Master::SavedLevel()),
-                        master->m_playerIsWinner ? "won" : "lost");
+            m_lastWon = master->m_playerIsWinner;
+            m_rewardsAtEnd = m_rewardsCredited;
+            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld\n",
+                        static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
+                        world.ObjectCount(), ResidentKiB());
             std::fflush(stdout);
         }
         m_lastState = now;
         m_offerTaken = false;
         m_tappingOffer = false;
         Lift(*input);
-        // A level is over once its screens are: the reward collected or the replay asked for.
-        if (m_levels >= 0 && m_finished >= m_levels && state == GameState::GameInit)
-        {
+    }
+    // A level is over once its screens are: a win's coins all on the counter, or the replay
+    // asked for after a loss. Meanwhile the finger leaves the next menu alone.
+    if (m_levels >= 0 && m_finished >= m_levels && state == GameState::GameInit)
+    {
+        if (!m_lastWon || m_rewardsCredited > m_rewardsAtEnd)
             world.ApplicationQuit();
-            return;
-        }
+        return;
     }
     if (DuringVideo(world, *input))
         return;

@@ -6,14 +6,15 @@
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Prints a line for each race ("autoplay: level 1 won"), counts the levels it
-// finished, won or lost (a lost one is replayed), and quits the World once the screens of the
-// last one asked are over. Told to, it also takes
-// every rewarded-video offer it sees (once per showing) and then watches the video to its end or
-// closes it as soon as the close button shows.
+// sometimes misses. Prints a line for each race ("autoplay: level 1 won objects=812 rss_kb=90112":
+// the objects alive and the resident memory as the race ends), counts the levels it finished, won
+// or lost (a lost one is replayed), and quits the World once the screens of the last one asked are
+// over. Told to, it also takes every rewarded-video offer it sees (once per showing) and then
+// watches the video to its end or closes it as soon as the close button shows.
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
+#include <cstdint>
 #include <random>
 
 class Cible;
@@ -51,6 +52,9 @@ public:
 
     /// Stops the World after `levels` finished levels; none when negative.
     explicit Autoplay(long levels = -1, unsigned seed = 7, Videos videos = Videos::Ignore);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     /// Looks and acts once; call after each frame.
     void AfterFrame(Platform::World& world);
@@ -58,6 +62,7 @@ public:
     long FinishedLevels() const { return m_finished; }
 
 private:
+    void OnRewardCredited(int32_t coins);
     /// Taps the first button under `screen` that is not an offer, once it takes taps.
     void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
     /// Taps an offer shown under `screen`, once per showing; false when there is none to take.
@@ -84,6 +89,9 @@ private:
     bool m_offerTaken = false;
     bool m_tappingOffer = false;
     long m_finished = 0;
+    bool m_lastWon = false;
+    long m_rewardsCredited = 0;
+    long m_rewardsAtEnd = 0;
     int m_lastState = -1;
     bool m_down = false;
     float m_dragTime = 0.f;

@@ -6,9 +6,11 @@
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Content/GameScenes.h"
+#include "Assets/Content/HazardTemplates.h"
 #include "Assets/Content/HudContent.h"
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
+#include "Assets/Content/ModifierTemplates.h"
 #include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
@@ -49,6 +51,8 @@ void Register()
     Showcase::Register();
     RacerModel::Register();
     LevelScene::RegisterTemplates();
+    HazardTemplates::Register();
+    ModifierTemplates::Register();
     AimStage::Register();
     SettingsContent::Register();
     CoinsContent::Register();

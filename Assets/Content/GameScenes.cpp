@@ -133,7 +133,9 @@ GameObject& BuildIce()
         Platform::Material::Create(Platform::ShaderKind::Lit, Platform::Color{0.7f, 0.9f, 1.f, 0.45f}, "Ice");
     ice->SetTransparent(true);
     GameObject& block = GameObject::Create("IceBlock");
-    ContentKit::Draw(block, ContentKit::BoxMesh(Platform::Vector3(1.2f, 2.2f, 1.2f)), ice);
+    // The block is raised above the bot's feet, so the ice itself stands from the floor up.
+    GameObject& body = ContentKit::Child(block.GetTransform(), "Ice", Platform::Vector3(0.f, 0.6f, 0.f));
+    ContentKit::Draw(body, ContentKit::BoxMesh(Platform::Vector3(1.2f, 2.2f, 1.2f)), ice);
     return block;
 }
 

@@ -1,5 +1,7 @@
 #include "Assets/Content/HudContent.h"
 
+#include "Assets/scripts/Racers/OpponentManager.h"
+
 #include "Assets/Content/HudArt.h"
 #include "Assets/Content/ShowcaseFreeze.h"
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
@@ -189,6 +191,11 @@ void GameContent::BuildHud(GameObject& canvas)
     const auto* counter = canvas.GetComponentInChildren<Quenlo::Meta::Collectibles::CollectibleCounter>(true);
     PLATFORM_ASSERT(counter && counter->GetTransform().Parent());
     BuildCurrencyView(counter->GetTransform().Parent()->GetGameObject());
+
+    // The bot's state icon rides on its pointer; the freeze counts down on it.
+    if (OpponentManager* opponents = OpponentManager::Instance())
+        opponents->m_stateIcon = Platform::Handle<OpponentStateIconBehaviour>(
+            canvas.GetComponentInChildren<OpponentStateIconBehaviour>(true));
 }
 
 void GameContent::RegisterHudTemplates()

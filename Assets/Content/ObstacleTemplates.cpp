@@ -2,6 +2,7 @@
 
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/LevelMaterials.h"
+#include "Assets/Content/ObstacleShell.h"
 #include "Assets/Content/ShowcaseHit.h"
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Cible.h"
@@ -36,58 +37,15 @@ using ContentKit::Child;
 using ContentKit::SolidBlock;
 using LevelMaterials::Get;
 
-constexpr float TrackWidth = 2.f;
-// Shared obstacles stand at the player track's X and reach over the bot's track on its left.
-constexpr float SharedCenterX = -1.2f;
-constexpr float SharedWidth = 4.4f;
-// Water, belts and pads lie this much over the floor's top so the two never share a depth.
-constexpr float OverFloor = 0.03f;
-
-template <class Kind = Obstacle> struct Shell
-{
-    GameObject& root;
-    Kind& obstacle;
-    bool player;
-};
-
-// The root with its obstacle and the floor box the generator measures ("Track", `length` long).
-template <class Kind = Obstacle>
-Shell<Kind> MakeShell(const std::string& name, EObstacle kind, float length, bool player,
-                      ObstacleType type = ObstacleType::Solo, AutorizeWalls walls = AutorizeWalls::Yes)
-{
-    GameObject& root = GameObject::Create(name);
-    const bool shared = type == ObstacleType::Shared;
-    GameObject& floor =
-        Child(root.GetTransform(), "Track", Vector3(shared ? SharedCenterX : 0.f, -0.15f, 0.f));
-    Box(floor, Vector3(shared ? SharedWidth : TrackWidth, 0.3f, length));
-    Kind& obstacle = root.AddComponent<Kind>();
-    obstacle.SetObstacleIndex(kind);
-    obstacle.ObstacleType = type;
-    obstacle.AutorizeWalls = walls;
-    obstacle.doorMat = {Get("Closed"), Get("Open")};
-    return Shell<Kind>{root, obstacle, player};
-}
-
-template <class Kind> void Recolour(Shell<Kind>& shell, MeshRenderer& renderer)
-{
-    shell.obstacle.mR.push_back(Handle<MeshRenderer>(&renderer));
-}
-
-// Two posts in the team colour.
-template <class Kind> void Posts(Shell<Kind>& s, float z, float height, float halfWidth)
-{
-    for (float x : {-halfWidth, halfWidth})
-        SolidBlock(s.root.GetTransform(), "Post", Vector3(x, height * 0.5f, z), Vector3(0.25f, height, 0.25f),
-                   LevelMaterials::Team(s.player));
-}
-
-// A target on a small plate so it reads against the sky; the plate goes where the target goes.
-template <class Kind> void PlateTarget(Shell<Kind>& s, const Vector3& position)
-{
-    Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
-    Block(target.GetTransform(), "TargetPlate", Vector3(0.f, 0.f, 0.06f), Vector3(1.3f, 1.3f, 0.08f),
-          LevelMaterials::Team(s.player));
-}
+using ObstacleShell::MakeShell;
+using ObstacleShell::OverFloor;
+using ObstacleShell::PlateTarget;
+using ObstacleShell::Posts;
+using ObstacleShell::Recolour;
+using ObstacleShell::SharedCenterX;
+using ObstacleShell::SharedWidth;
+using ObstacleShell::Shell;
+using ObstacleShell::TrackWidth;
 
 // One animated value of an opening: a property of the child at `path`, closed and open.
 struct Leaf
@@ -369,172 +327,6 @@ GameObject& MakeGlassReservoir(bool player)
     return s.root;
 }
 
-std::shared_ptr<const AnimatorController> SwingController(float amplitude, float period)
-{
-    auto c = std::make_shared<AnimatorController>();
-    c->AddBool("active");
-    AnimatorLayer& layer = c->AddLayer("Base");
-    layer.AddState("Idle", 1.f);
-    auto swing = std::make_shared<AnimationClip>("Swing");
-    swing->Add(
-        "", AnimatedProperty::LocalEulerZ,
-        AnimationCurve{{0.f, 0.f}, {period * 0.25f, amplitude}, {period * 0.75f, -amplitude}, {period, 0.f}});
-    layer.AddState("Swing", swing, true);
-    layer.SetDefaultState("Idle");
-    AnimatorTransition on;
-    on.from = "Idle";
-    on.to = "Swing";
-    on.conditions = {{AnimatorTransition::Test::IsTrue, "active"}};
-    layer.AddTransition(on);
-    AnimatorTransition off;
-    off.from = "Swing";
-    off.to = "Idle";
-    off.conditions = {{AnimatorTransition::Test::IsFalse, "active"}};
-    off.duration = 0.2f;
-    layer.AddTransition(off);
-    return c;
-}
-
-GameObject& Hammer(bool player)
-{
-    Shell s = MakeShell(player ? "Hammer_Player" : "Hammer_Opponent", EObstacle::HAMMER, 20.f, player);
-    Transform& root = s.root.GetTransform();
-    static const std::shared_ptr<const AnimatorController> swing = SwingController(60.f, 1.6f);
-    for (float z : {-6.f, 6.f})
-        Posts(s, z, 4.4f, 1.3f);
-    SolidBlock(root, "Beam", Vector3(0.f, 4.4f, 0.f), Vector3(0.3f, 0.3f, 12.6f),
-               LevelMaterials::Team(s.player));
-    for (float z : {-6.f, 6.f})
-        Block(root, "Crossbeam", Vector3(0.f, 4.4f, z), Vector3(2.9f, 0.3f, 0.3f),
-              LevelMaterials::Team(s.player));
-    for (float z : {-4.f, 0.f, 4.f})
-    {
-        GameObject& pivot = Child(root, "Hammer", Vector3(0.f, 4.3f, z));
-        Block(pivot.GetTransform(), "Arm", Vector3(0.f, -1.7f, 0.f), Vector3(0.12f, 3.4f, 0.12f),
-              Get("Metal"));
-        GameObject& head = SolidBlock(pivot.GetTransform(), "Head", Vector3(0.f, -3.4f, 0.f),
-                                      Vector3(1.3f, 0.7f, 0.7f), Get("Dark"));
-        head.SetTag("killer");
-        pivot.AddComponent<Animator>(swing);
-    }
-    PlateTarget(s, Vector3(0.f, 5.3f, -6.3f));
-    return s.root;
-}
-
-GameObject& Crane(bool player)
-{
-    Shell s = MakeShell(player ? "Crane_Player" : "Crane_Opponent", EObstacle::CRANE, 26.f, player);
-    Transform& root = s.root.GetTransform();
-    SolidBlock(root, "Tower", Vector3(1.5f, 2.8f, 0.f), Vector3(0.5f, 5.6f, 0.5f),
-               LevelMaterials::Team(s.player));
-    Block(root, "Jib", Vector3(0.4f, 5.5f, 0.f), Vector3(2.6f, 0.3f, 0.3f), LevelMaterials::Team(s.player));
-    Block(root, "Boom", Vector3(-0.5f, 5.5f, 0.f), Vector3(0.3f, 0.3f, 12.f), Get("Metal"));
-    for (float z : {-5.f, 0.f, 5.f})
-    {
-        GameObject& chain = Child(root, "Chain", Vector3(-0.5f, 5.35f, z));
-        for (int i = 0; i < 4; ++i)
-        {
-            GameObject& link =
-                SolidBlock(chain.GetTransform(), "Link", Vector3(0.f, -0.3f - 0.4f * float(i), 0.f),
-                           Vector3(0.08f, 0.36f, 0.08f), Get("Metal"));
-            link.AddComponent<Rigidbody>().SetIsKinematic(true);
-        }
-        GameObject& ball = Child(chain.GetTransform(), "ChainBall", Vector3(0.f, -2.3f, 0.f));
-        ball.SetTag("killer_crane");
-        ContentKit::Draw(ball, ContentKit::SphereMesh(0.55f), Get("Dark"));
-        ball.AddComponent<SphereCollider>().SetRadius(0.55f);
-        ball.AddComponent<Rigidbody>().SetIsKinematic(true);
-    }
-    PlateTarget(s, Vector3(1.5f, 3.2f, -0.95f));
-    return s.root;
-}
-
-GameObject& Conveyor(bool player)
-{
-    Shell s = MakeShell(player ? "Conveyor_Player" : "Conveyor_Opponent", EObstacle::CONVEYOR_BELT, 35.f,
-                        player, ObstacleType::Shared, AutorizeWalls::No);
-    Transform& root = s.root.GetTransform();
-    GameObject& belt = Child(root, "Tapis", Vector3(SharedCenterX, OverFloor, 0.f));
-    ContentKit::Draw(belt, ContentKit::PlaneMesh(SharedWidth, 34.f), Get("Belt"));
-    for (float x : {SharedCenterX - SharedWidth * 0.5f - 0.1f, SharedCenterX + SharedWidth * 0.5f + 0.1f})
-        SolidBlock(root, "Rail", Vector3(x, 0.25f, 0.f), Vector3(0.2f, 0.5f, 34.f),
-                   LevelMaterials::Team(s.player));
-    GameObject& zone = Child(root, "TapisZone", Vector3(SharedCenterX, 1.f, 0.f));
-    Box(zone, Vector3(SharedWidth, 2.f, 34.f), Vector3(0.f), true);
-    SolidBlock(root, "Post", Vector3(1.45f, 1.2f, -14.5f), Vector3(0.2f, 2.4f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.45f, 2.9f, -14.7f));
-    return s.root;
-}
-
-GameObject& Canon(bool player)
-{
-    Shell s = MakeShell(player ? "Canon_Player" : "Canon_Opponent", EObstacle::CANON_BLAST, 30.f, player);
-    Transform& root = s.root.GetTransform();
-    SolidBlock(root, "Base", Vector3(2.f, 0.6f, 2.f), Vector3(1.f, 1.2f, 1.4f),
-               LevelMaterials::Team(s.player));
-    GameObject& barrel = Child(root, "Barrel", Vector3(1.55f, 1.35f, 2.f), Vector3(0.f, 0.f, 90.f));
-    MeshRenderer& barrelRenderer =
-        ContentKit::Draw(barrel, ContentKit::CylinderMesh(0.35f, 1.6f, 20), Get("Dark"));
-    barrelRenderer.SetSharedMaterials({Get("Dark"), Get("Open")});
-    Recolour(s, barrelRenderer);
-    Child(root, "Spawn", Vector3(0.7f, 1.35f, 2.f), Vector3(0.f, -90.f, 0.f));
-    PlateTarget(s, Vector3(2.f, 2.6f, 1.2f));
-    return s.root;
-}
-
-GameObject& Jumper(bool player)
-{
-    Shell s = MakeShell(player ? "Jumper_Player" : "Jumper_Opponent", EObstacle::JUMPER, 14.f, player);
-    Transform& root = s.root.GetTransform();
-    Block(root, "Pit", Vector3(0.f, OverFloor, 2.f), Vector3(1.9f, 0.02f, 2.4f), Get("Dark"));
-    for (float x : {-0.6f, 0.6f})
-        for (float z : {1.3f, 2.7f})
-            Block(root, "Spring", Vector3(x, 0.15f, z), Vector3(0.12f, 0.3f, 0.12f), Get("Metal"));
-    GameObject& plate =
-        SolidBlock(root, "SpringPlate", Vector3(0.f, 0.32f, 2.f), Vector3(1.8f, 0.1f, 2.2f), Get("Open"));
-    plate.AddComponent<Rigidbody>().SetIsKinematic(true);
-    Recolour(s, *plate.GetComponent<MeshRenderer>());
-    Box(s.root, Vector3(1.8f, 1.f, 2.2f), Vector3(0.f, 0.8f, 2.f), true);
-    GameObject& wait = Child(root, "WaitZone", Vector3(0.f, 1.f, -1.f));
-    Box(wait, Vector3(TrackWidth, 2.f, 2.f), Vector3(0.f), true);
-    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, 0.4f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.3f, 2.8f, 0.2f));
-    return s.root;
-}
-
-GameObject& LifeBuoys(bool player)
-{
-    Shell s = MakeShell(player ? "Bouee_Player" : "Bouee_Opponent", EObstacle::BOUEE, 20.f, player);
-    Transform& root = s.root.GetTransform();
-    Block(root, "Water", Vector3(0.f, OverFloor, 0.f), Vector3(TrackWidth, 0.02f, 16.f), Get("Glass"));
-    const float xs[] = {-0.5f, 0.45f, -0.3f};
-    for (int i = 0; i < 3; ++i)
-    {
-        GameObject& buoy = Child(root, "Bouee", Vector3(xs[i], 0.2f, -5.f + 5.f * float(i)));
-        ContentKit::Draw(buoy, ContentKit::CylinderMesh(0.55f, 0.3f, 24), Get("Closed"));
-        Block(buoy.GetTransform(), "Band", Vector3(0.f), Vector3(1.12f, 0.32f, 0.25f), Get("White"));
-        buoy.AddComponent<SphereCollider>().SetRadius(0.55f);
-        buoy.AddComponent<Rigidbody>().SetIsKinematic(true);
-    }
-    return s.root;
-}
-
-GameObject& BumperTrack(bool player)
-{
-    Shell s =
-        MakeShell(player ? "BumperTrack_Player" : "BumperTrack_Opponent", EObstacle::BRIDGE, 20.f, player);
-    Transform& root = s.root.GetTransform();
-    GameObject& join = Child(root, "JoinRotation", Vector3(0.f, -0.1f, 0.f));
-    SolidBlock(join.GetTransform(), "Section", Vector3(0.f, 0.f, 0.f), Vector3(1.9f, 0.16f, 8.f),
-               Get("FloorEdge"));
-    for (int i = 0; i < 4; ++i)
-        Block(join.GetTransform(), "Bumper", Vector3(0.f, -0.25f, -3.f + 2.f * float(i)),
-              Vector3(1.6f, 0.35f, 0.5f), Get("Closed"));
-    SolidBlock(root, "Post", Vector3(1.3f, 1.1f, -4.f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
-    PlateTarget(s, Vector3(1.3f, 2.8f, -4.2f));
-    return s.root;
-}
-
 // A bend: the tracks shift sideways by `shift` over its length; it carries its own floor.
 GameObject& Curve(bool player, float shift)
 {
@@ -620,13 +412,6 @@ void Register()
         {"Bridge", &MakeBridge},
         {"GlassWall", &MakeGlassWall},
         {"GlassReservoir", &MakeGlassReservoir},
-        {"Hammer", &Hammer},
-        {"Crane", &Crane},
-        {"Conveyor", &Conveyor},
-        {"Canon", &Canon},
-        {"Jumper", &Jumper},
-        {"Bouee", &LifeBuoys},
-        {"BumperTrack", &BumperTrack},
         {"CurveLeft", [](bool player) -> GameObject& { return Curve(player, -1.5f); }},
         {"CurveRight", [](bool player) -> GameObject& { return Curve(player, 1.5f); }},
     };

@@ -560,7 +560,8 @@ void EquipFever(Player& player)
          {std::tuple{"FeverAura", 1.f, 2.6f}, std::tuple{"FeverFeet", 0.15f, 1.6f}})
     {
         GameObject& fever = GameObject::Create(name, &root);
-        fever.GetTransform().SetLocalPosition(Vector3(0.f, height, -0.35f));
+        fever.GetTransform().SetLocalPosition(
+            Vector3(0.f, height, 0.4f)); // beyond the body from the race camera
         fever.GetTransform().SetLocalScale(Vector3(size));
         auto& glow = fever.AddComponent<SpriteRenderer>();
         glow.SetSprite(Sprite::Create(Texture::SoftDot(), name, Vector4(0.f, 0.f, 1.f, 1.f), 32.f));

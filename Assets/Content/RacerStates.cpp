@@ -1,6 +1,7 @@
 // Sandbox stages that show the player's racer in one body state each ("RacerStates/Run", ...),
 // on a patch of floor, so every state can be looked at and screenshotted alone.
 #include "Assets/Content/RacerModel.h"
+#include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/GameObject.h"
@@ -30,6 +31,7 @@ enum class BodyState
     Lose,
     Ragdoll,
     Throw,
+    Fever,
 };
 
 // Long enough to look at; the stages never end the state.
@@ -81,6 +83,15 @@ public:
             r->SetRun(true, true);
             r->PlayCrossFadeAnimation(Racer::ArmsThrowState, 0.f, Racer::ArmsLayer);
             break;
+        case BodyState::Fever:
+            if (auto* player = dynamic_cast<Player*>(r))
+            {
+                player->SetHasFever(true);
+                player->SetFeverVisual(true);
+            }
+            r->SetRun(true, true);
+            r->PlayCrossFadeAnimation(Racer::ArmsUpState, 0.f, Racer::ArmsLayer);
+            break;
         }
     }
 };
@@ -110,6 +121,7 @@ void RegisterStates()
         {"RacerStates/Frozen", BodyState::Frozen},   {"RacerStates/Invulnerable", BodyState::Invulnerable},
         {"RacerStates/Dance", BodyState::Dance},     {"RacerStates/Lose", BodyState::Lose},
         {"RacerStates/Ragdoll", BodyState::Ragdoll}, {"RacerStates/Throw", BodyState::Throw},
+        {"RacerStates/Fever", BodyState::Fever},
     };
     for (const auto& [name, state] : stages)
     {

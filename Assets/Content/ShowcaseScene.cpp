@@ -7,9 +7,9 @@
 #include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/ShowcaseBall.h"
 #include "Assets/Content/ShowcaseClickCounter.h"
-#include "Assets/Content/ShowcaseConveyor.h"
 #include "Assets/Content/ShowcaseDrag.h"
 #include "Assets/Content/ShowcaseFade.h"
+#include "Assets/scripts/Obstacles/Tapis_Roulant_TextureOffset.h"
 #include "Assets/scripts/UI/ProgressBar.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/AnimationSystem.h"
@@ -152,7 +152,9 @@ GameObject& Conveyor()
     material->SetMainTexture(
         Texture::Stripes(64, 4, Color{0.2f, 0.2f, 0.24f, 1.f}, Color{0.95f, 0.8f, 0.2f, 1.f}));
     AddMesh(belt, Mesh::Plane(1.6f, 4.f, Vector2(1.f, 4.f)), material);
-    belt.AddComponent<ShowcaseConveyor>();
+    auto& scroll = belt.AddComponent<Tapis_Roulant_TextureOffset>();
+    scroll.offsetYSpeed = 0.6f;
+    scroll.tapisRoulantMats = {material, material};
     return belt;
 }
 

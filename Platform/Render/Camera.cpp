@@ -7,18 +7,41 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 namespace Platform
 {
+namespace
+{
+// Every live camera in creation order, of every World: Main is asked many times a frame, and a
+// walk over every component of the World for it took most of a headless frame.
+std::vector<Camera*>& Cameras()
+{
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+} // namespace
+
+void Camera::Awake()
+{
+    Cameras().push_back(this);
+}
+
+void Camera::OnDestroy()
+{
+    std::erase(Cameras(), this);
+}
+
 Camera* Camera::Main()
 {
     World* world = World::CurrentOrNull();
     if (!world)
         return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : world->FindObjectsOfType<Camera>())
+    for (Camera* c : Cameras())
     {
-        if (!c->Enabled())
+        if (&c->GetGameObject().GetWorld() != world || c->IsBeingDestroyed() || !c->Enabled() ||
+            !c->GetGameObject().ActiveInHierarchy())
             continue;
         if (c->GetGameObject().CompareTag("MainCamera"))
             return c;

@@ -36,6 +36,9 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ScreenPointToRay(const Vector2& screen) const { return ScreenPointToRay(Vector3(screen, 0.f)); }
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     float m_fieldOfView = 60.f;
     float m_near = 0.3f;

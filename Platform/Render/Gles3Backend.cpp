@@ -284,6 +284,8 @@ void Gles3Backend::Draw(const DrawItem& item)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    // A mirrored model (one negative scale) turns its triangles' winding round.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CW : GL_CCW);
     if (item.blended)
     {
         glEnable(GL_BLEND);

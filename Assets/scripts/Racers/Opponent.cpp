@@ -25,20 +25,21 @@ void Opponent::OnCollisionEnter(const Platform::Collision& collision)
     Racer::OnCollisionEnter(collision);
     if (IsInvulnerable())
         return;
-    Obstacle* obstacle = collision.GetGameObject().GetComponentInParent<Obstacle>();
+    // The hazard's obstacle gives the hit's durations; a ball has none.
+    const auto obstacle = [&collision] { return collision.GetGameObject().GetComponentInParent<Obstacle>(); };
     if (collision.CompareTag("ball_player") || collision.CompareTag("killer"))
     {
         const Platform::Rigidbody* body = collision.GetRigidbody();
         if (!body || glm::length(body->Velocity()) > StunningSpeed)
         {
-            GetTouched(-collision.Impulse(), obstacle);
+            GetTouched(-collision.Impulse(), obstacle());
             PlayTouched();
             HideMarker();
         }
     }
     else if (collision.CompareTag("killer_crane"))
     {
-        GetTouched(2.f * collision.RelativeVelocity(), obstacle);
+        GetTouched(2.f * collision.RelativeVelocity(), obstacle());
         PlayTouched();
     }
 }

@@ -45,15 +45,16 @@ void Player::OnCollisionEnter(const Platform::Collision& collision)
     Racer::OnCollisionEnter(collision);
     if (IsInvulnerable())
         return;
-    Obstacle* obstacle = collision.GetGameObject().GetComponentInParent<Obstacle>();
+    // The hazard's obstacle gives the hit's durations; a ball has none.
+    const auto obstacle = [&collision] { return collision.GetGameObject().GetComponentInParent<Obstacle>(); };
     if (collision.CompareTag("ball_opponent") || collision.CompareTag("killer"))
     {
         const Platform::Rigidbody* body = collision.GetRigidbody();
         if (!body || glm::length(body->Velocity()) > StunningSpeed)
-            GetTouched(-collision.Impulse(), obstacle);
+            GetTouched(-collision.Impulse(), obstacle());
     }
     else if (collision.CompareTag("killer_crane"))
-        GetTouched(collision.RelativeVelocity(), obstacle);
+        GetTouched(collision.RelativeVelocity(), obstacle());
 }
 
 void Player::OnCrossLine(bool _playerWin)

@@ -296,12 +296,14 @@ TEST(Master, DestroyedMasterHearsNoMoreEvents)
     ASSERT_FALSE(scene.crossLine->EventGeneral.Empty());
     ASSERT_FALSE(scene.wallCross->EventGeneral.Empty());
     ASSERT_FALSE(scene.crash->EventGeneral.Empty());
-    ASSERT_FALSE(Cible::OnAnyTargetHit.Empty());
+    // The player listens to every hit too.
+    const size_t hitListeners = Cible::OnAnyTargetHit.Count();
+    ASSERT_GE(hitListeners, 2u);
     scene.world->DestroyImmediate(&scene.master->GetGameObject());
     EXPECT_TRUE(scene.crossLine->EventGeneral.Empty());
     EXPECT_TRUE(scene.wallCross->EventGeneral.Empty());
     EXPECT_TRUE(scene.crash->EventGeneral.Empty());
-    EXPECT_TRUE(Cible::OnAnyTargetHit.Empty());
+    EXPECT_EQ(Cible::OnAnyTargetHit.Count(), hitListeners - 1);
 }
 
 TEST(Master, CoinHapticsTickEveryFrameAboveTheIntervalForOneAndAHalfSeconds)

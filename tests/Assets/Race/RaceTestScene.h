@@ -74,8 +74,9 @@ public:
         bot.AddComponent<Opponent>();
         GameObject::Create("PlayerManager").AddComponent<PlayerManager>().m_player =
             Platform::Handle<Platform::Transform>(&runner.GetTransform());
-        GameObject::Create("OpponentManager").AddComponent<OpponentManager>().m_opponent =
-            Platform::Handle<Platform::Transform>(&bot.GetTransform());
+        OpponentManager& opponents = GameObject::Create("OpponentManager").AddComponent<OpponentManager>();
+        opponents.m_opponent = Platform::Handle<Platform::Transform>(&bot.GetTransform());
+        opponents.m_allBotBehaviours = opponents.m_allBotBehavioursAbReactionTime = {{}};
         backgrounds = &GameObject::Create("Backgrounds").AddComponent<RecordingBackgrounds>();
         sound = &GameObject::Create("Sound").AddComponent<RecordingSound>();
         SoundManager::control = Platform::Handle<SoundManager>(sound);
@@ -99,6 +100,8 @@ public:
 
     void Launch()
     {
+        // What the player manager did to the runner at the level's set-up is not the master's.
+        player->calls.clear();
         master->LaunchRun();
         Frame();
     }

@@ -177,6 +177,8 @@ TEST_F(RacerFixture, KillerTriggersHitUnlessInvulnerableOrFrozen)
     data->InvulnerabilityDuration.Door = 0.f;
     Racer& racer = Spawn();
     DoorKind& hammer = Platform::GameObject::Create("Hammer").AddComponent<DoorKind>();
+    // Away from the runner: the player's body takes a killer's solid contact as a hit too.
+    hammer.GetTransform().SetPosition(Vector3(30.f, 0.f, 30.f));
     Platform::GameObject& head = Platform::GameObject::Create("Head", &hammer.GetTransform());
     head.SetTag("killer");
     Platform::Collider& killer = head.AddComponent<Platform::SphereCollider>();

@@ -184,6 +184,7 @@ TEST(Offers, TheMultiplierCountsFromTenToTwoAndATapFreezesWhatItShows)
 
     const double before = Coins();
     RewardScreen::Instance()->CollectReward();
+    game.Run(3.0); // the coins fly to the counter
     EXPECT_EQ(Coins(), before + 150);
 
     game.Run(10.0);
@@ -205,7 +206,7 @@ TEST(Offers, AMultiplierVideoEndingAfterTheCollectGrantsNothing)
     RewardScreen::Instance()->CollectReward();
     EXPECT_FALSE(Shown(offer)) << "the offer goes with the collect";
     game.sdk.FinishRewardedVideo(true);
-    game.Frame();
+    game.Run(3.0); // the coins fly to the counter
     EXPECT_EQ(Coins(), before + 30);
     EXPECT_EQ(RewardScreen::Instance()->m_rewardValue, 30);
     EXPECT_TRUE(DesignEvents(game.sdk).empty());
