@@ -1,5 +1,7 @@
 #include "App/Racer/Autoplay.h"
 
+#include "App/Racer/VideoOverlay.h"
+#include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
@@ -8,9 +10,11 @@
 #include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/RewardCredits.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
+#include "Assets/scripts/UI/Screen/RunScreen.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
@@ -60,7 +64,21 @@ Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
 }
 } // namespace
 
-Autoplay::Autoplay(long levels, unsigned seed) : m_levels(levels), m_random(seed) {}
+Autoplay::Autoplay(long levels, unsigned seed, Videos videos)
+    : m_levels(levels), m_videos(videos), m_random(seed)
+{
+    RewardCredits::OnAnyRewardCredited.Add(this, &Autoplay::OnRewardCredited);
+}
+
+Autoplay::~Autoplay()
+{
+    RewardCredits::OnAnyRewardCredited.Remove(this, &Autoplay::OnRewardCredited);
+}
+
+void Autoplay::OnRewardCredited(int32_t)
+{
+    ++m_rewardsCredited;
+}
 
 void Autoplay::AfterFrame(Platform::World& world)
 {
@@ -77,19 +95,28 @@ void Autoplay::AfterFrame(Platform::World& world)
         if (state == GameState::OffGame && raced)
         {
             ++m_finished;
+            m_lastWon = master->m_playerIsWinner;
+            m_rewardsAtEnd = m_rewardsCredited;
             std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld\n",
                         static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
                         world.ObjectCount(), ResidentKiB());
             std::fflush(stdout);
         }
         m_lastState = now;
+        m_offerTaken = false;
+        m_tappingOffer = false;
         Lift(*input);
-        if (m_levels >= 0 && m_finished >= m_levels)
-        {
-            world.ApplicationQuit();
-            return;
-        }
     }
+    // A level is over once its screens are: a win's coins all on the counter, or the replay
+    // asked for after a loss. Meanwhile the finger leaves the next menu alone.
+    if (m_levels >= 0 && m_finished >= m_levels && state == GameState::GameInit)
+    {
+        if (!m_lastWon || m_rewardsCredited > m_rewardsAtEnd)
+            world.ApplicationQuit();
+        return;
+    }
+    if (DuringVideo(world, *input))
+        return;
     const float dt = world.GetTime().unscaledDeltaTime;
     m_watchLeft -= dt;
     PlayerManager* players = PlayerManager::Instance();
@@ -99,12 +126,15 @@ void Autoplay::AfterFrame(Platform::World& world)
     switch (state)
     {
     case GameState::GameInit:
-        if (const MenuScreen* menu = MenuScreen::Instance())
+        if (const MenuScreen* menu = MenuScreen::Instance();
+            menu && !TakeOffer(*input, &menu->GetGameObject()))
             TapButtonOf(*input, &menu->GetGameObject());
         break;
     case GameState::GameMode:
     case GameState::FinishMode:
         if (!player || !camera)
+            break;
+        if (const RunScreen* run = RunScreen::Instance(); run && TakeOffer(*input, &run->GetGameObject()))
             break;
         if (RemoteConfigLoader::ABTestingConfig.tapControl)
             Tap(*input, *player, *camera, state == GameState::FinishMode, dt);
@@ -113,14 +143,28 @@ void Autoplay::AfterFrame(Platform::World& world)
         break;
     case GameState::OffGame:
         if (const LoseScreen* lose = LoseScreen::Instance(); lose && lose->Visible())
-            TapButtonOf(*input, &lose->GetGameObject());
+        {
+            if (!TakeOffer(*input, &lose->GetGameObject()))
+                TapButtonOf(*input, &lose->GetGameObject());
+        }
         else if (const RewardScreen* reward = RewardScreen::Instance(); reward && reward->Visible())
-            TapButtonOf(*input, &reward->GetGameObject());
+        {
+            if (!TakeOffer(*input, &reward->GetGameObject()))
+                TapButtonOf(*input, &reward->GetGameObject());
+        }
         break;
     default:
         break;
     }
 }
+
+namespace
+{
+bool IsOffer(const Platform::Button& button)
+{
+    return button.GetGameObject().GetComponent<Quenlo::Visual::UI::Button::ButtonRV>() != nullptr;
+}
+} // namespace
 
 void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* screen)
 {
@@ -129,14 +173,61 @@ void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* s
         Lift(input);
         return;
     }
-    const Platform::Button* button = screen ? screen->GetComponentInChildren<Platform::Button>() : nullptr;
-    const Platform::RectTransform* rect =
-        button ? button->GetGameObject().GetComponent<Platform::RectTransform>() : nullptr;
-    if (!rect || !button->IsInteractable())
+    if (!screen)
+        return;
+    for (const Platform::Button* button : screen->GetComponentsInChildren<Platform::Button>())
+        if (!IsOffer(*button))
+        {
+            TapButton(input, *button);
+            return;
+        }
+}
+
+bool Autoplay::TakeOffer(Platform::Input& input, const Platform::GameObject* screen)
+{
+    if (m_videos == Videos::Ignore || m_offerTaken || !screen)
+        return false;
+    if (m_tappingOffer)
+    {
+        Lift(input);
+        m_tappingOffer = false;
+        m_offerTaken = true;
+        return true;
+    }
+    if (m_down)
+        return false;
+    for (const Platform::Button* button : screen->GetComponentsInChildren<Platform::Button>())
+        if (IsOffer(*button) && button->IsInteractable())
+        {
+            TapButton(input, *button);
+            m_tappingOffer = m_down;
+            return m_down;
+        }
+    return false;
+}
+
+void Autoplay::TapButton(Platform::Input& input, const Platform::Button& button)
+{
+    const Platform::RectTransform* rect = button.GetGameObject().GetComponent<Platform::RectTransform>();
+    if (!rect || !button.IsInteractable())
         return;
     m_finger = rect->ScreenRect().Center();
     input.InjectDown(Finger, m_finger);
     m_down = true;
+}
+
+bool Autoplay::DuringVideo(Platform::World& world, Platform::Input& input)
+{
+    const VideoOverlay* overlay = world.FindObjectOfType<VideoOverlay>();
+    const Platform::GameObject* card = overlay ? overlay->Card() : nullptr;
+    if (!card || !card->ActiveSelf())
+        return false;
+    if (m_down)
+        Lift(input);
+    else if (const Platform::Button* close = overlay->CloseButton();
+             m_videos == Videos::Close && close && close->GetGameObject().ActiveInHierarchy())
+        TapButton(input, *close);
+    return true;
 }
 
 void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera,

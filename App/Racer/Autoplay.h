@@ -6,12 +6,15 @@
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Prints a line for each race ("autoplay: level 1 won objects=812 rss_kb=90112": the
-// objects alive and the resident memory as the race ends), counts the levels it
-// won (a lost one is replayed) and quits the World after the number asked.
+// sometimes misses. Prints a line for each race ("autoplay: level 1 won objects=812 rss_kb=90112":
+// the objects alive and the resident memory as the race ends), counts the levels it finished, won
+// or lost (a lost one is replayed), and quits the World once the screens of the last one asked are
+// over. Told to, it also takes every rewarded-video offer it sees (once per showing) and then
+// watches the video to its end or closes it as soon as the close button shows.
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
+#include <cstdint>
 #include <random>
 
 class Cible;
@@ -39,8 +42,19 @@ public:
     /// ball on its way would toggle a door straight back.
     static constexpr float WatchSeconds = 1.5f;
 
+    /// What the finger does with rewarded-video offers.
+    enum class Videos
+    {
+        Ignore,
+        Watch,
+        Close,
+    };
+
     /// Stops the World after `levels` finished levels; none when negative.
-    explicit Autoplay(long levels = -1, unsigned seed = 7);
+    explicit Autoplay(long levels = -1, unsigned seed = 7, Videos videos = Videos::Ignore);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     /// Looks and acts once; call after each frame.
     void AfterFrame(Platform::World& world);
@@ -48,8 +62,15 @@ public:
     long FinishedLevels() const { return m_finished; }
 
 private:
-    /// Taps the first button under `screen` once it takes taps: down on one frame, up on the next.
+    void OnRewardCredited(int32_t coins);
+    /// Taps the first button under `screen` that is not an offer, once it takes taps.
     void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
+    /// Taps an offer shown under `screen`, once per showing; false when there is none to take.
+    bool TakeOffer(Platform::Input& input, const Platform::GameObject* screen);
+    /// Down on one frame, up on the next.
+    void TapButton(Platform::Input& input, const Platform::Button& button);
+    /// While a video plays the finger waits, or closes it; true while one plays.
+    bool DuringVideo(Platform::World& world, Platform::Input& input);
     void Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
               float dt);
     void Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
@@ -64,7 +85,13 @@ private:
     static bool ArcEnd(const PlayerController& player, Platform::Vector3& end);
 
     long m_levels;
+    Videos m_videos;
+    bool m_offerTaken = false;
+    bool m_tappingOffer = false;
     long m_finished = 0;
+    bool m_lastWon = false;
+    long m_rewardsCredited = 0;
+    long m_rewardsAtEnd = 0;
     int m_lastState = -1;
     bool m_down = false;
     float m_dragTime = 0.f;

@@ -103,7 +103,7 @@ int Run(const Options& options)
     VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(options.frames);
     bool checked = false;
-    Autoplay finger(options.levels);
+    Autoplay finger(options.levels, 7, options.autoplayVideos);
     host->SetAfterFrame(
         [&](Platform::World& w)
         {

@@ -53,20 +53,27 @@ bool IsCohortName(const std::string& text)
     return true;
 }
 
-bool ParseVideoOutcome(const std::string& text, Platform::Sdk::RewardedVideoOutcome& out)
+// One of a few names, each standing for a value.
+template <class T> bool ParseNamed(const std::string& text, const std::map<std::string, T>& names, T& out)
 {
-    using Platform::Sdk::RewardedVideoOutcome;
-    static const std::map<std::string, RewardedVideoOutcome> names = {
-        {"watched", RewardedVideoOutcome::Watched},
-        {"closed", RewardedVideoOutcome::Closed},
-        {"never", RewardedVideoOutcome::Never},
-    };
     const auto it = names.find(text);
     if (it == names.end())
         return false;
     out = it->second;
     return true;
 }
+
+const std::map<std::string, Platform::Sdk::RewardedVideoOutcome> VideoOutcomes = {
+    {"watched", Platform::Sdk::RewardedVideoOutcome::Watched},
+    {"closed", Platform::Sdk::RewardedVideoOutcome::Closed},
+    {"never", Platform::Sdk::RewardedVideoOutcome::Never},
+};
+
+const std::map<std::string, Autoplay::Videos> AutoplayVideos = {
+    {"ignore", Autoplay::Videos::Ignore},
+    {"watch", Autoplay::Videos::Watch},
+    {"close", Autoplay::Videos::Close},
+};
 
 // "WxH", each side within 64..4096 pixels.
 bool ParseWindow(const std::string& text, int& width, int& height)
@@ -142,6 +149,9 @@ const std::map<std::string, Flag>& Flags()
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--autoplay-videos",
+         {"MODE", "with --autoplay: ignore offers (default), or take each one and watch or close its video",
+          [](Options& o, const std::string& v) { return ParseNamed(v, AutoplayVideos, o.autoplayVideos); }}},
         {"--sdk-video-load",
          {"SECONDS", "seconds the simulated SDK takes to load each rewarded video (default 2)",
           [](Options& o, const std::string& v) { return ParseSeconds(v, o.videoLoadSeconds); }}},
@@ -149,7 +159,7 @@ const std::map<std::string, Flag>& Flags()
          {"MODE",
           "the simulated viewer of rewarded videos: watched (default; the close button "
           "still closes early), closed (closes each as soon as it can) or never (none loads)",
-          [](Options& o, const std::string& v) { return ParseVideoOutcome(v, o.videoOutcome); }}},
+          [](Options& o, const std::string& v) { return ParseNamed(v, VideoOutcomes, o.videoOutcome); }}},
         {"--window",
          {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
           [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},

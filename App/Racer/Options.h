@@ -1,5 +1,6 @@
 #pragma once
 // Command-line flags of the racer executable.
+#include "App/Racer/Autoplay.h"
 #include "Platform/Sdk/LocalSdkConfig.h"
 
 #include <optional>
@@ -11,18 +12,20 @@ struct Options
     bool headless = false;
     long frames = -1; // run until closed
     std::string dataDir;
-    std::string screenshot;         // PNG to save, empty: none
-    double at = 0.0;                // game seconds of the screenshot
-    std::string sandbox;            // template shown alone ("list": print the names)
-    bool showcase = false;          // the showcase scene instead of the game
-    std::string font;               // TrueType font for text, empty: the default
-    std::string cohort;             // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
-    bool printState = false;        // print the game master's final state
-    bool saveSoak = false;          // hidden: change and save every save file each frame
-    long dumpLevel = -1;            // level whose layout is printed as JSON, -1: none
-    std::string trace;              // file the game's events are appended to, empty: none
-    bool autoplay = false;          // a scripted finger plays
-    long levels = -1;               // with autoplay: finished levels before the run stops, -1: no limit
+    std::string screenshot;  // PNG to save, empty: none
+    double at = 0.0;         // game seconds of the screenshot
+    std::string sandbox;     // template shown alone ("list": print the names)
+    bool showcase = false;   // the showcase scene instead of the game
+    std::string font;        // TrueType font for text, empty: the default
+    std::string cohort;      // the publisher SDK's A/B cohort, empty: the settings store's "SdkCohort"
+    bool printState = false; // print the game master's final state
+    bool saveSoak = false;   // hidden: change and save every save file each frame
+    long dumpLevel = -1;     // level whose layout is printed as JSON, -1: none
+    std::string trace;       // file the game's events are appended to, empty: none
+    bool autoplay = false;   // a scripted finger plays
+    long levels = -1;        // with autoplay: finished levels before the run stops, -1: no limit
+    Autoplay::Videos autoplayVideos =
+        Autoplay::Videos::Ignore;   // with autoplay: what the finger does with offers
     double videoLoadSeconds = -1.0; // the local SDK's rewarded-video load time, negative: its default
     Platform::Sdk::RewardedVideoOutcome videoOutcome = Platform::Sdk::RewardedVideoOutcome::Watched;
     int windowWidth = 540; // window size in pixels

@@ -4,6 +4,7 @@
 #include "Assets/Content/CoinsContent.h"
 #include "Assets/Content/HudContent.h"
 #include "Assets/Content/MetaContent.h"
+#include "Assets/Content/OffersContent.h"
 #include "Assets/Content/SettingsContent.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -167,8 +168,8 @@ void BuildMenu(GameObject& canvas)
     Label(you, "Text", "YOU", 60.f, White);
     menu.m_youIndicator = Platform::Handle<GameObject>(&you);
 
-    menu.m_RvStartBoost = Platform::Handle<GameObject>(
-        &Slot(root, "RvStartBoostSlot", Vector2(0.5f, 0.f), Vector2(0.f, 560.f), Vector2(640.f, 170.f)));
+    menu.m_RvStartBoost = Platform::Handle<RvButtonStartBoost>(&OffersContent::StartBoost(
+        Slot(root, "RvStartBoostSlot", Vector2(0.5f, 0.f), Vector2(0.f, 560.f), Vector2(640.f, 170.f))));
 
     GameObject& prompt = Child(root, "TapToStart");
     Place(prompt, Vector2(0.5f, 0.f), Vector2(0.f, 330.f), Vector2(860.f, 150.f));
@@ -248,8 +249,8 @@ void BuildRun(GameObject& canvas)
     mesh.SetColor(Gold);
     run.m_perfectTextWorld = Platform::Handle<GameObject>(&perfectWorld);
 
-    run.m_rvOpportunity = Platform::Handle<GameObject>(
-        &Slot(root, "RvAttackSlot", Vector2(1.f, 0.5f), Vector2(-150.f, 0.f), Vector2(240.f, 240.f)));
+    run.m_rvOpportunity = Platform::Handle<RvButtonAttackOpponent>(&OffersContent::AttackOpponent(
+        Slot(root, "RvAttackSlot", Vector2(1.f, 0.5f), Vector2(-230.f, 0.f), Vector2(400.f, 150.f))));
 }
 
 void BuildWin(GameObject& canvas)
@@ -286,8 +287,8 @@ void BuildLose(GameObject& canvas)
     GameObject& message = Child(card, "Message");
     Place(message, Vector2(0.5f), Vector2(0.f), Vector2(760.f, 120.f));
     Label(message, "Text", "The rival crossed first", 64.f, Ink);
-    lose.m_RvButtonSkip = Platform::Handle<GameObject>(
-        &Slot(card, "RvSkipSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 110.f)));
+    lose.m_RvButtonSkip = Platform::Handle<RvButonSkip>(
+        &OffersContent::Skip(Slot(card, "RvSkipSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 130.f))));
     GameObject& replay = Child(card, "ReplayButton");
     Place(replay, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
     ButtonOn(replay, Orange, "Replay").onClick.Add(&lose, &LoseScreen::Replay);
@@ -318,8 +319,8 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     valueText.SetAlignment(TextAnchor::MiddleLeft);
     reward.m_rewardText = Platform::Handle<Platform::Text>(&valueText);
 
-    reward.m_rvButton = Platform::Handle<GameObject>(
-        &Slot(card, "RvMultiplierSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 110.f)));
+    reward.m_rvButton = Platform::Handle<RvButtonMultiplier>(&OffersContent::Multiplier(
+        Slot(card, "RvMultiplierSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 130.f))));
     GameObject& collect = Child(card, "CollectButton");
     Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
     ButtonOn(collect, Green, "Collect").onClick.Add(&reward, &RewardScreen::CollectReward);

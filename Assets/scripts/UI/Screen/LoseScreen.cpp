@@ -9,6 +9,13 @@ void LoseScreen::OnGameStateChange(GameState _gameState, GameState /*_previousSt
         Hide();
 }
 
+void LoseScreen::Show(const std::string& callerFilePath)
+{
+    ScreenView::Show(callerFilePath);
+    if (RvButonSkip* offer = m_RvButtonSkip.Get())
+        offer->Init();
+}
+
 void LoseScreen::Replay()
 {
     if (Master* master = Master::Instance())

@@ -31,6 +31,13 @@ void MenuScreen::OnGameStateChange(GameState _gameState, GameState _previousStat
         StartRoutine(CountDownToStart());
 }
 
+void MenuScreen::Show(const std::string& callerFilePath)
+{
+    ScreenView::Show(callerFilePath);
+    if (RvButtonStartBoost* offer = m_RvStartBoost.Get())
+        offer->Init();
+}
+
 void MenuScreen::Hide(bool _instant)
 {
     if (!_instant)

@@ -1,6 +1,7 @@
 #pragma once
 // The menu before each race: "Level N", the tap to start, or from level 2 on (A/B flag
 // autoStart) a 3-2-1 countdown that launches the race by itself.
+#include "Assets/scripts/UI/RvButtonStartBoost.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/UI/RectTransform.h"
@@ -21,14 +22,14 @@ public:
     float m_numberAnimationDuration = 0.75f;
     bool m_autoStart = false;
     Platform::Handle<Platform::Text> m_CurrentLevelTxt;
-    /// The start-boost offer's place; the offer itself is not built yet.
-    Platform::Handle<Platform::GameObject> m_RvStartBoost;
+    Platform::Handle<RvButtonStartBoost> m_RvStartBoost;
     Platform::Handle<Platform::GameObject> m_youIndicator;
 
     int32_t CountDown() const { return m_countDown; }
 
     void Start() override;
     void OnGameStateChange(GameState _gameState, GameState _previousState) override;
+    void Show(const std::string& callerFilePath = "") override;
     using ScreenView::Hide;
     /// Instant: hidden at once, without the fade and without OnHide.
     void Hide(bool _instant);

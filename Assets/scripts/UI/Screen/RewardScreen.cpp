@@ -30,6 +30,8 @@ void RewardScreen::Show(const std::string& callerFilePath)
         return;
     if (BackgroundProgress* progress = m_ProgressBar.Get())
         progress->Refresh();
+    if (RvButtonMultiplier* offer = m_rvButton.Get())
+        offer->Show();
 }
 
 void RewardScreen::EarnCoinsAmount(int32_t _rewardValue)
@@ -53,6 +55,9 @@ void RewardScreen::CollectReward()
     if (m_collected)
         return;
     m_collected = true;
+    // The coins are counted now: a multiplier video still to come would change nothing.
+    if (RvButtonMultiplier* offer = m_rvButton.Get())
+        offer->Hide();
     const std::vector<int32_t> steps = CoinSteps(m_rewardValue, CoinCount);
     if (CoinCollect_Pool* coins = m_coinsAnimation.Get())
     {

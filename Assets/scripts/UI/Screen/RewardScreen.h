@@ -5,6 +5,7 @@
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/scripts/Presentation/BackgroundProgress.h"
 #include "Assets/scripts/UI/CoinCollect_Pool.h"
+#include "Assets/scripts/UI/RvButtonMultiplier.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Core/Routine.h"
 #include "Platform/UI/Text.h"
@@ -25,8 +26,7 @@ public:
 
     // Scene data.
     Platform::Handle<Platform::Text> m_rewardText;
-    /// The multiplier offer's place; the offer itself is not built yet.
-    Platform::Handle<Platform::GameObject> m_rvButton;
+    Platform::Handle<RvButtonMultiplier> m_rvButton;
     Platform::Handle<CoinCollect_Pool> m_coinsAnimation;
     /// Found among the children at creation; none when the screen has no such widget.
     Platform::Handle<BackgroundProgress> m_ProgressBar;
@@ -38,7 +38,7 @@ public:
 
     void Awake() override;
     void OnGameStateChange(GameState _gameState, GameState _previousState) override;
-    /// After a win, also brings the background progress up to date.
+    /// After a win, also brings the background progress up to date and offers the multiplier.
     void Show(const std::string& callerFilePath = "") override;
     void EarnCoinsAmount(int32_t _rewardValue);
     /// The collect button: once per showing. Without a coin animation the reward is credited at once.

@@ -118,6 +118,8 @@ void RunScreen::Show(const std::string& callerFilePath)
     ResetMarkers();
     if (Platform::GameObject* indicator = m_offScreenOpponentIndicator.Get())
         indicator->SetActive(level > 1);
+    if (RvButtonAttackOpponent* offer = m_rvOpportunity.Get())
+        offer->Init();
 }
 
 void RunScreen::Hide()

@@ -2,6 +2,7 @@
 // The screen during the race: the current and next level numbers, on the race-progress bar a
 // marker for the player and one for the opponent (from level 2 on), and a "perfect" label rising
 // on screen and at the target after each perfect hit of the player's ball.
+#include "Assets/scripts/UI/RvButtonAttackOpponent.h"
 #include "Assets/scripts/UI/ScreenView.h"
 #include "Platform/Tween/TweenHandle.h"
 #include "Platform/UI/RectTransform.h"
@@ -19,8 +20,7 @@ public:
     // Scene data.
     Platform::Handle<Platform::Text> m_currentLevel;
     Platform::Handle<Platform::Text> m_nextLevel;
-    /// The attack offer's place; the offer itself is not built yet.
-    Platform::Handle<Platform::GameObject> m_rvOpportunity;
+    Platform::Handle<RvButtonAttackOpponent> m_rvOpportunity;
     Platform::Handle<Platform::RectTransform> m_playerPosRect;
     Platform::Handle<Platform::RectTransform> m_opponentPosRect;
     Platform::Handle<Platform::GameObject> m_offScreenOpponentIndicator;

@@ -1,0 +1,163 @@
+#include "Assets/Content/OffersContent.h"
+
+#include "Assets/Content/GameContent.h"
+#include "Assets/Content/OfferIcons.h"
+#include "Assets/QuenloPackages/Tech/UI/RVIcon.h"
+#include "Assets/QuenloPackages/Tech/UI/RVVisualFeedback.h"
+#include "Assets/scripts/Race/BoolEvent.h"
+#include "Assets/scripts/Race/GeneralEvent.h"
+#include "Assets/scripts/UI/RvButonSkip.h"
+#include "Assets/scripts/UI/RvButtonAttackOpponent.h"
+#include "Assets/scripts/UI/RvButtonMultiplier.h"
+#include "Assets/scripts/UI/RvButtonStartBoost.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Core/AssetRegistry.h"
+#include "Platform/Core/GameObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Platform/UI/UiAnimation.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using Platform::Color;
+using Platform::GameObject;
+using Platform::RectTransform;
+using Platform::Vector2;
+using QuenloPackages::Tech::UI::RVVisualFeedback;
+
+const Color White{1.f, 1.f, 1.f, 1.f};
+const Color Violet{0.52f, 0.30f, 0.90f, 1.f};
+const Color Teal{0.10f, 0.66f, 0.70f, 1.f};
+const Color Pink{0.93f, 0.30f, 0.55f, 1.f};
+const Color Amber{0.98f, 0.62f, 0.12f, 1.f};
+
+std::shared_ptr<Platform::Sprite> Rounded()
+{
+    static std::weak_ptr<Platform::Sprite> cached;
+    if (auto sprite = cached.lock())
+        return sprite;
+    constexpr int Size = 96, Radius = 36;
+    auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Radius), "OfferPanel");
+    sprite->SetBorder(Platform::Vector4(float(Radius)));
+    cached = sprite;
+    return sprite;
+}
+
+// "Pulse" grows the button a little and back while a video is ready; "Idle" holds it still.
+std::shared_ptr<const Platform::AnimatorController> PulseController()
+{
+    static std::weak_ptr<const Platform::AnimatorController> cached;
+    if (auto controller = cached.lock())
+        return controller;
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    Platform::AnimatorLayer& layer = controller->AddLayer("Offer");
+    layer.AddState(RVVisualFeedback::IdleState, 1.f);
+    layer.AddState(RVVisualFeedback::PulseState, Platform::UiAnimation::Pulse("Pulse", "", 1.06f, 1.1f),
+                   true);
+    cached = controller;
+    return controller;
+}
+
+Platform::Image& Picture(GameObject& parent, const char* name, std::shared_ptr<Platform::Sprite> sprite,
+                         Vector2 position, float size)
+{
+    GameObject& object = GameObject::Create(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors(Vector2(0.f, 0.5f), Vector2(0.f, 0.5f));
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(Vector2(size));
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetColor(White);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Platform::Text& Words(GameObject& parent, const std::string& text, float iconSpace)
+{
+    GameObject& object = GameObject::Create("Caption", &parent.GetTransform());
+    object.AddComponent<RectTransform>().Stretch(Platform::UiInsets{iconSpace, 24.f, 8.f, 8.f});
+    auto& label = object.AddComponent<Platform::Text>();
+    label.SetText(text);
+    label.SetFontSize(72.f);
+    label.SetBestFit(true, 28.f, 72.f);
+    label.SetAlignment(Platform::TextAnchor::MiddleCenter);
+    label.SetWrap(false);
+    label.SetColor(White);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// The parts every offer has, in the order their components find each other at creation.
+template <class Offer> Offer& Build(GameObject& slot, const Color& color, const std::string& caption)
+{
+    RectTransform* rect = slot.GetComponent<RectTransform>();
+    const float height = rect ? rect->SizeDelta().y : 110.f;
+    auto& group = slot.AddComponent<Platform::CanvasGroup>();
+    auto& background = slot.AddComponent<Platform::Image>();
+    background.SetSprite(Rounded());
+    background.SetType(Platform::Image::Type::Sliced);
+    background.SetColor(color);
+    background.SetRaycastTarget(true);
+    auto& button = slot.AddComponent<Platform::Button>();
+    button.SetTargetGraphic(&background);
+    slot.AddComponent<Platform::Animator>(PulseController());
+
+    GameObject& iconObject = GameObject::Create("RVIcon", &slot.GetTransform());
+    iconObject.AddComponent<RectTransform>().Stretch();
+    auto& icon = iconObject.AddComponent<QuenloPackages::Tech::UI::RVIcon>();
+    const float iconSize = height * 0.62f;
+    const Vector2 iconAt(height * 0.6f, 0.f);
+    icon.m_RVIconImg = Platform::Handle<Platform::Image>(
+        &Picture(iconObject, "Video", OfferIcons::Video(), iconAt, iconSize));
+    icon.m_LoadingImg = Platform::Handle<Platform::Image>(
+        &Picture(iconObject, "Loading", OfferIcons::Loading(), iconAt, iconSize));
+    Words(slot, caption, height * 1.1f);
+
+    auto& feedback = slot.AddComponent<RVVisualFeedback>();
+    feedback.m_CanvasGroup = Platform::Handle<Platform::CanvasGroup>(&group);
+    Offer& offer = slot.AddComponent<Offer>();
+    offer.button = Platform::Handle<Platform::Button>(&button);
+    feedback.Show(false);
+    return offer;
+}
+} // namespace
+
+namespace OffersContent
+{
+RvButtonStartBoost& StartBoost(GameObject& slot)
+{
+    auto& offer = Build<RvButtonStartBoost>(slot, Violet, "Fever start");
+    offer.m_viewRVEvent = Platform::AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
+    return offer;
+}
+
+RvButtonAttackOpponent& AttackOpponent(GameObject& slot)
+{
+    auto& offer = Build<RvButtonAttackOpponent>(slot, Teal, "Freeze");
+    offer.m_eventShowRvOpportunity =
+        Platform::AssetRegistry::GetOrCreate<GeneralEvent<>>(GameContent::EventShowFreezeOpportunity);
+    return offer;
+}
+
+RvButtonMultiplier& Multiplier(GameObject& slot)
+{
+    auto& offer = Build<RvButtonMultiplier>(slot, Pink, "X10");
+    offer.m_MultiplierText = Platform::Handle<Platform::Text>(slot.GetComponentInChildren<Platform::Text>());
+    return offer;
+}
+
+RvButonSkip& Skip(GameObject& slot)
+{
+    return Build<RvButonSkip>(slot, Amber, "Skip level");
+}
+} // namespace OffersContent

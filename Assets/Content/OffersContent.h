@@ -1,0 +1,21 @@
+#pragma once
+// The rewarded-video offers on the screens: each is built into its slot of a screen's layout, a
+// coloured rounded button with the video icon (a loading ring while no video is ready), its words,
+// and a gentle pulse while a video is ready.
+class RvButtonAttackOpponent;
+class RvButtonMultiplier;
+class RvButonSkip;
+class RvButtonStartBoost;
+
+namespace Platform
+{
+class GameObject;
+}
+
+namespace OffersContent
+{
+RvButtonStartBoost& StartBoost(Platform::GameObject& slot);
+RvButtonAttackOpponent& AttackOpponent(Platform::GameObject& slot);
+RvButtonMultiplier& Multiplier(Platform::GameObject& slot);
+RvButonSkip& Skip(Platform::GameObject& slot);
+} // namespace OffersContent
