@@ -1,5 +1,7 @@
 #include "App/Racer/VideoOverlay.h"
 
+#include "Assets/Content/UiKit.h"
+
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
@@ -19,15 +21,7 @@ using Platform::Color;
 using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::Vector2;
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
+using UiKit::Place;
 
 Platform::Text& Label(GameObject& parent, const char* name, float size, Vector2 position, Vector2 box)
 {

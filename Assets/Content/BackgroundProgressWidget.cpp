@@ -1,6 +1,7 @@
 #include "Assets/Content/BackgroundProgressWidget.h"
 
 #include "Assets/Content/ProgressUnitTemplate.h"
+#include "Assets/Content/UiKit.h"
 #include "Assets/scripts/Presentation/BackgroundProgress.h"
 #include "Assets/scripts/UI/ProgressBar.h"
 #include "Platform/Core/GameObject.h"
@@ -49,9 +50,7 @@ void Build(GameObject& screen)
     GameObject& band = GameObject::Create("BackgroundProgress", &screen.GetTransform());
     Place(band, Vector2(0.f, -580.f), Vector2(820.f, 220.f));
     auto& panel = band.AddComponent<Platform::Image>();
-    auto rounded = Platform::Sprite::Create(Platform::Texture::RoundedSquare(128, 40), "BackgroundBand");
-    rounded->SetBorder(Platform::Vector4(40.f));
-    panel.SetSprite(rounded);
+    panel.SetSprite(UiKit::RoundedPanel("BackgroundBand", 128, 40));
     panel.SetType(Platform::Image::Type::Sliced);
     panel.SetColor(Band);
     panel.SetRaycastTarget(false);

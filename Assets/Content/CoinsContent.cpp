@@ -1,5 +1,6 @@
 #include "Assets/Content/CoinsContent.h"
 
+#include "Assets/Content/UiKit.h"
 #include "Assets/scripts/UI/CoinCollect_Pool.h"
 #include "Assets/scripts/UI/CoinFace.h"
 #include "Assets/scripts/UI/Confettis.h"
@@ -37,13 +38,10 @@ const Color Shine{1.f, 1.f, 0.92f, 0.6f};
 
 std::shared_ptr<Platform::Sprite> DiscSprite()
 {
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
     constexpr int Size = 128;
-    auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Size / 2), "CoinDisc");
-    cached = sprite;
-    return sprite;
+    return UiKit::Cached(
+        "CoinDisc", []
+        { return Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Size / 2), "CoinDisc"); });
 }
 
 // A disc of `color` centred in `parent`, `size` of its rectangle, moved by `offset` of it.

@@ -1,5 +1,7 @@
 #include "Assets/Content/HudArt.h"
 
+#include "Assets/Content/UiKit.h"
+
 #include "Platform/Render/Texture.h"
 
 #include <algorithm>
@@ -93,18 +95,6 @@ std::shared_ptr<Platform::Sprite> Paint(int size, const std::string& name, float
     return Platform::Sprite::Create(texture, name);
 }
 
-// Every screen built shares one copy of each picture while any of them lives.
-template <class Build> std::shared_ptr<Platform::Sprite> Cached(const std::string& name, const Build& build)
-{
-    static std::map<std::string, std::weak_ptr<Platform::Sprite>> cache;
-    std::weak_ptr<Platform::Sprite>& entry = cache[name];
-    if (auto sprite = entry.lock())
-        return sprite;
-    auto sprite = build();
-    entry = sprite;
-    return sprite;
-}
-
 std::string PinName(float angle)
 {
     return "PointerPin" + std::to_string(static_cast<int>(angle));
@@ -139,14 +129,15 @@ std::shared_ptr<Platform::Sprite> PointerPin(float angle)
                          Point{c + ux * along - uy * across, c + uy * along + ux * across},
                          Point{c + ux * along + uy * across, c + uy * along - ux * across});
     const std::string name = PinName(angle);
-    return Cached(name,
-                  [&]
-                  {
-                      return Paint(Size, name, 6.f,
-                                   [&](Point p) {
-                                       return std::min(Circle(p, Point{c, c}, radius), point.Distance(p));
-                                   });
-                  });
+    return UiKit::Cached(name,
+                         [&]
+                         {
+                             return Paint(
+                                 Size, name, 6.f,
+                                 [&](Point p) {
+                                     return std::min(Circle(p, Point{c, c}, radius), point.Distance(p));
+                                 });
+                         });
 }
 } // namespace
 
@@ -160,8 +151,8 @@ std::vector<std::shared_ptr<Platform::Sprite>> HudArt::PointerPins(int count)
         if (count % 4 == 0 && i >= count / 4)
         {
             const std::string name = PinName(angle);
-            pins.push_back(
-                Cached(name, [&] { return QuarterTurned(*pins[static_cast<size_t>(i - count / 4)], name); }));
+            pins.push_back(UiKit::Cached(
+                name, [&] { return QuarterTurned(*pins[static_cast<size_t>(i - count / 4)], name); }));
         }
         else
             pins.push_back(PointerPin(angle));
@@ -174,14 +165,15 @@ std::shared_ptr<Platform::Sprite> HudArt::DownArrow()
     constexpr int Size = 128;
     const float s = static_cast<float>(Size);
     const Triangle arrow(Point{s * 0.5f, s * 0.14f}, Point{s * 0.88f, s * 0.8f}, Point{s * 0.12f, s * 0.8f});
-    return Cached("DownArrow",
-                  [&] { return Paint(Size, "DownArrow", 7.f, [&](Point p) { return arrow.Distance(p); }); });
+    return UiKit::Cached(
+        "DownArrow",
+        [&] { return Paint(Size, "DownArrow", 7.f, [&](Point p) { return arrow.Distance(p); }); });
 }
 
 std::shared_ptr<Platform::Sprite> HudArt::Disc()
 {
     constexpr int Size = 128;
-    return Cached(
+    return UiKit::Cached(
         "Disc",
         [] { return Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Size / 2), "Disc"); });
 }
@@ -208,7 +200,7 @@ std::shared_ptr<Platform::Sprite> HudArt::Snowflake()
                 distance, Segment(q, Point{0.f, arm * at}, Point{twig, arm * at + twig}, width * 0.85f));
         return distance;
     };
-    return Cached("Snowflake", [&] { return Paint(Size, "Snowflake", 2.5f, shape); });
+    return UiKit::Cached("Snowflake", [&] { return Paint(Size, "Snowflake", 2.5f, shape); });
 }
 
 std::shared_ptr<Platform::Sprite> HudArt::BotFace()
@@ -230,5 +222,5 @@ std::shared_ptr<Platform::Sprite> HudArt::BotFace()
                      Circle(p, Point{s * 0.5f, s * 0.84f}, s * 0.06f));
         return std::min(std::max(head, -std::min(eyes, mouth)), antenna);
     };
-    return Cached("BotFace", [&] { return Paint(Size, "BotFace", 4.f, shape); });
+    return UiKit::Cached("BotFace", [&] { return Paint(Size, "BotFace", 4.f, shape); });
 }

@@ -1,5 +1,6 @@
 #include "Assets/Content/OfferIcons.h"
 
+#include "Assets/Content/UiKit.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture.h"
 
@@ -54,42 +55,42 @@ namespace OfferIcons
 {
 std::shared_ptr<Platform::Sprite> Video()
 {
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
-    auto sprite = Paint("OfferVideoIcon",
-                        [](float x, float y)
-                        {
-                            // A frame 8 pixels thick with the play sign cut out of its middle.
-                            const float outer = RoundedBox(x, y, 60.f, 22.f);
-                            const float inner = RoundedBox(x, y, 50.f, 14.f);
-                            const float frame = std::max(outer, -inner);
-                            return std::max(Cover(frame), Cover(Play(x, y)));
-                        });
-    cached = sprite;
-    return sprite;
+    return UiKit::Cached("OfferVideoIcon",
+                         []
+                         {
+                             return Paint("OfferVideoIcon",
+                                          [](float x, float y)
+                                          {
+                                              // A frame 8 pixels thick with the play sign cut out of its
+                                              // middle.
+                                              const float outer = RoundedBox(x, y, 60.f, 22.f);
+                                              const float inner = RoundedBox(x, y, 50.f, 14.f);
+                                              const float frame = std::max(outer, -inner);
+                                              return std::max(Cover(frame), Cover(Play(x, y)));
+                                          });
+                         });
 }
 
 std::shared_ptr<Platform::Sprite> Loading()
 {
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
-    auto sprite = Paint("OfferLoadingIcon",
-                        [](float x, float y)
-                        {
-                            // Eight dots on a ring, fading round it like a spinner's trail.
-                            float best = 0.f;
-                            for (int i = 0; i < 8; ++i)
-                            {
-                                const float angle = Pi * 0.5f - float(i) * Pi / 4.f;
-                                const float dx = x - 40.f * std::cos(angle), dy = y - 40.f * std::sin(angle);
-                                const float dot = Cover(std::hypot(dx, dy) - 11.f);
-                                best = std::max(best, dot * (1.f - float(i) * 0.11f));
-                            }
-                            return best;
-                        });
-    cached = sprite;
-    return sprite;
+    return UiKit::Cached("OfferLoadingIcon",
+                         []
+                         {
+                             return Paint("OfferLoadingIcon",
+                                          [](float x, float y)
+                                          {
+                                              // Eight dots on a ring, fading round it like a spinner's trail.
+                                              float best = 0.f;
+                                              for (int i = 0; i < 8; ++i)
+                                              {
+                                                  const float angle = Pi * 0.5f - float(i) * Pi / 4.f;
+                                                  const float dx = x - 40.f * std::cos(angle),
+                                                              dy = y - 40.f * std::sin(angle);
+                                                  const float dot = Cover(std::hypot(dx, dy) - 11.f);
+                                                  best = std::max(best, dot * (1.f - float(i) * 0.11f));
+                                              }
+                                              return best;
+                                          });
+                         });
 }
 } // namespace OfferIcons

@@ -2,6 +2,7 @@
 
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/OfferIcons.h"
+#include "Assets/Content/UiKit.h"
 #include "Assets/QuenloPackages/Tech/UI/RVIcon.h"
 #include "Assets/QuenloPackages/Tech/UI/RVVisualFeedback.h"
 #include "Assets/scripts/Race/BoolEvent.h"
@@ -42,14 +43,7 @@ const Color Amber{0.98f, 0.62f, 0.12f, 1.f};
 
 std::shared_ptr<Platform::Sprite> Rounded()
 {
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
-    constexpr int Size = 96, Radius = 36;
-    auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Radius), "OfferPanel");
-    sprite->SetBorder(Platform::Vector4(float(Radius)));
-    cached = sprite;
-    return sprite;
+    return UiKit::RoundedPanel("OfferPanel", 96, 36);
 }
 
 // "Pulse" grows the button a little and back while a video is ready; "Idle" holds it still.

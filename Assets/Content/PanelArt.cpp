@@ -1,5 +1,7 @@
 #include "Assets/Content/PanelArt.h"
 
+#include "Assets/Content/UiKit.h"
+
 #include "Platform/Render/Texture.h"
 
 #include <algorithm>
@@ -90,83 +92,65 @@ constexpr int IconSize = 128;
 const Vector2 Middle(IconSize * 0.5f);
 const Color White{1.f, 1.f, 1.f, 1.f};
 
-// Shared while someone holds a picture; drawn again after that.
-std::shared_ptr<Platform::Sprite> Cached(const std::string& name,
-                                         const std::function<std::shared_ptr<Platform::Sprite>()>& draw)
-{
-    static std::map<std::string, std::weak_ptr<Platform::Sprite>> cache;
-    if (auto sprite = cache[name].lock())
-        return sprite;
-    std::shared_ptr<Platform::Sprite> sprite = draw();
-    cache[name] = sprite;
-    return sprite;
-}
 } // namespace
 
 std::shared_ptr<Platform::Sprite> Rounded()
 {
-    return Cached("PanelRounded",
-                  []
-                  {
-                      constexpr int Size = 128, Radius = 40;
-                      auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Radius),
-                                                             "PanelRounded");
-                      sprite->SetBorder(Platform::Vector4(static_cast<float>(Radius)));
-                      return sprite;
-                  });
+    return UiKit::RoundedPanel("PanelRounded", 128, 40);
 }
 
 std::shared_ptr<Platform::Sprite> Gear()
 {
-    return Cached("IconGear",
-                  []
-                  {
-                      const Shape gear = [](Vector2 p)
-                      {
-                          float d = Circle(p, Middle, 36.f);
-                          // Four bars through the middle make the eight teeth.
-                          for (float angle : {0.f, 45.f, 90.f, 135.f})
-                              d = std::min(d,
-                                           Box(Rotate(p, Middle, angle), Middle, Vector2(10.f, 52.f), 3.f));
-                          return std::max(d, -Circle(p, Middle, 17.f));
-                      };
-                      return Painter(IconSize, IconSize, "IconGear").Fill(gear, White).Sprite("IconGear");
-                  });
+    return UiKit::Cached(
+        "IconGear",
+        []
+        {
+            const Shape gear = [](Vector2 p)
+            {
+                float d = Circle(p, Middle, 36.f);
+                // Four bars through the middle make the eight teeth.
+                for (float angle : {0.f, 45.f, 90.f, 135.f})
+                    d = std::min(d, Box(Rotate(p, Middle, angle), Middle, Vector2(10.f, 52.f), 3.f));
+                return std::max(d, -Circle(p, Middle, 17.f));
+            };
+            return Painter(IconSize, IconSize, "IconGear").Fill(gear, White).Sprite("IconGear");
+        });
 }
 
 std::shared_ptr<Platform::Sprite> Vibration(bool on)
 {
     const std::string name = on ? "IconVibrationOn" : "IconVibrationOff";
-    return Cached(name,
-                  [on, name]
-                  {
-                      const Shape phone = [](Vector2 p)
-                      {
-                          const float frame = std::max(Box(p, Middle, Vector2(20.f, 36.f), 7.f),
-                                                       -Box(p, Middle, Vector2(12.f, 28.f), 3.f));
-                          float waves = 1e9f;
-                          for (float radius : {36.f, 50.f})
-                          {
-                              const float ring = std::abs(Circle(p, Middle, radius)) - 4.f;
-                              // Only the arcs left and right of the phone, not above or below it.
-                              waves = std::min(waves, std::max(ring, std::abs(p.y - Middle.y) - 18.f));
-                          }
-                          return std::min(frame, waves);
-                      };
-                      const Vector2 from(22.f, 106.f), to(106.f, 22.f);
-                      const Shape crossed = [phone, from, to](Vector2 p)
-                      {
-                          // The slash keeps a clear gap around it so it reads over the phone.
-                          const float gapped = std::max(phone(p), -Segment(p, from, to, 11.f));
-                          return std::min(gapped, Segment(p, from, to, 5.f));
-                      };
-                      return Painter(IconSize, IconSize, name).Fill(on ? phone : crossed, White).Sprite(name);
-                  });
+    return UiKit::Cached(
+        name,
+        [on, name]
+        {
+            const Shape phone = [](Vector2 p)
+            {
+                const float frame = std::max(Box(p, Middle, Vector2(20.f, 36.f), 7.f),
+                                             -Box(p, Middle, Vector2(12.f, 28.f), 3.f));
+                float waves = 1e9f;
+                for (float radius : {36.f, 50.f})
+                {
+                    const float ring = std::abs(Circle(p, Middle, radius)) - 4.f;
+                    // Only the arcs left and right of the phone, not above or below it.
+                    waves = std::min(waves, std::max(ring, std::abs(p.y - Middle.y) - 18.f));
+                }
+                return std::min(frame, waves);
+            };
+            const Vector2 from(22.f, 106.f), to(106.f, 22.f);
+            const Shape crossed = [phone, from, to](Vector2 p)
+            {
+                // The slash keeps a clear gap around it so it reads over the phone.
+                const float gapped = std::max(phone(p), -Segment(p, from, to, 11.f));
+                return std::min(gapped, Segment(p, from, to, 5.f));
+            };
+            return Painter(IconSize, IconSize, name).Fill(on ? phone : crossed, White).Sprite(name);
+        });
 }
 
 std::shared_ptr<Platform::Sprite> Sliders()
 {
-    return Cached(
+    return UiKit::Cached(
         "IconSliders",
         []
         {
@@ -188,7 +172,7 @@ std::shared_ptr<Platform::Sprite> Sliders()
 std::shared_ptr<Platform::Sprite> Switch(bool on)
 {
     const std::string name = on ? "SwitchOn" : "SwitchOff";
-    return Cached(
+    return UiKit::Cached(
         name,
         [on, name]
         {

@@ -1,5 +1,6 @@
 #include "Assets/Content/ProgressUnitTemplate.h"
 
+#include "Assets/Content/UiKit.h"
 #include "Assets/scripts/UI/ProgressUnit.h"
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Animation/Animator.h"
@@ -71,14 +72,7 @@ std::shared_ptr<const Platform::AnimatorController> Controller()
 
 std::shared_ptr<Platform::Sprite> PillSprite()
 {
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
-    constexpr int Size = 64, Radius = 24;
-    auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Radius), "ProgressPill");
-    sprite->SetBorder(Platform::Vector4(static_cast<float>(Radius)));
-    cached = sprite;
-    return sprite;
+    return UiKit::RoundedPanel("ProgressPill", 64, 24);
 }
 
 Platform::GameObject& Build()

@@ -6,6 +6,7 @@
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/OffersContent.h"
 #include "Assets/Content/SettingsContent.h"
+#include "Assets/Content/UiKit.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -35,6 +36,8 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::TextAnchor;
 using Platform::Vector2;
+using UiKit::Child;
+using UiKit::Place;
 
 constexpr int SortingOrder = 10;
 const Color White{1.f, 1.f, 1.f, 1.f};
@@ -47,37 +50,10 @@ const Color Red{0.90f, 0.26f, 0.26f, 1.f};
 const Color Gold{1.f, 0.80f, 0.16f, 1.f};
 const Color Blue{0.25f, 0.55f, 0.95f, 1.f};
 
-// Panels and buttons nine-slice one rounded square; its corners keep their radius at any size.
-std::shared_ptr<Platform::Sprite> RoundedSprite()
-{
-    static std::weak_ptr<Platform::Sprite> cached;
-    if (auto sprite = cached.lock())
-        return sprite;
-    constexpr int Size = 128, Radius = 40;
-    auto sprite = Platform::Sprite::Create(Platform::Texture::RoundedSquare(Size, Radius), "RoundedPanel");
-    sprite->SetBorder(Platform::Vector4(static_cast<float>(Radius)));
-    cached = sprite;
-    return sprite;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-GameObject& Child(GameObject& parent, const std::string& name)
-{
-    return GameObject::Create(name, &parent.GetTransform());
-}
-
 Platform::Image& Panel(GameObject& object, const Color& color, float cornerScale = 1.f)
 {
     auto& image = object.AddComponent<Platform::Image>();
-    image.SetSprite(RoundedSprite());
+    image.SetSprite(UiKit::RoundedPanel("RoundedPanel", 128, 40));
     image.SetType(Platform::Image::Type::Sliced);
     image.SetBorderScale(cornerScale);
     image.SetColor(color);

@@ -1,5 +1,7 @@
 #include "Assets/Content/SettingsContent.h"
 
+#include "Assets/Content/UiKit.h"
+
 #include "Assets/Content/PanelArt.h"
 #include "Assets/Content/ShowcasePanels.h"
 #include "Assets/QuenloPackages/SettingsMenu/Scripts/Buttons/CloseSettingsButton.h"
@@ -43,6 +45,8 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::TextAnchor;
 using Platform::Vector2;
+using UiKit::Child;
+using UiKit::Place;
 
 const Color White{1.f, 1.f, 1.f, 1.f};
 const Color Ink{0.13f, 0.15f, 0.27f, 1.f};
@@ -55,20 +59,6 @@ constexpr int Rows = 4;
 constexpr float ListWidth = 880.f;
 constexpr float ListInset = 30.f;
 constexpr float RoundButton = 130.f;
-
-GameObject& Child(GameObject& parent, const std::string& name)
-{
-    return GameObject::Create(name, &parent.GetTransform());
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
 
 Platform::Image& Picture(GameObject& object, std::shared_ptr<Platform::Sprite> sprite, const Color& color,
                          bool sliced)
