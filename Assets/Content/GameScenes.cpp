@@ -51,6 +51,8 @@ namespace
 using Platform::GameObject;
 
 constexpr float WallGlowSeconds = 0.8f;
+constexpr float CrownScale = 0.55f;
+constexpr float CrownHeight = 2.35f;
 // Collectible labels of ball skins and body skins (Data/Meta/Labels.json).
 constexpr int32_t BallLabel = 101;
 constexpr int32_t SkinLabel = 102;
@@ -108,6 +110,10 @@ void BuildRaceManager()
     RaceManager& race = GameObject::Create("RaceManager").AddComponent<RaceManager>();
     race.m_crownTarget = Platform::Handle<Platform::Transform>(&anchor.GetTransform());
     race.m_crown = Platform::Handle<Platform::Transform>(crown ? &crown->GetTransform() : nullptr);
+    // Small and clear of the leader's head: from the race camera behind the player a full-size
+    // crown hid the track ahead.
+    anchor.GetTransform().SetLocalScale(Platform::Vector3(CrownScale));
+    race.m_crownHeight = CrownHeight;
     race.m_eventOnWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
     race.m_eventOnLastWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
     race.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
