@@ -115,7 +115,7 @@ void Autoplay::AfterFrame(Platform::World& world)
             world.ApplicationQuit();
         return;
     }
-    if (DuringVideo(world, *input))
+    if (DuringVideo(*input))
         return;
     const float dt = world.GetTime().unscaledDeltaTime;
     m_watchLeft -= dt;
@@ -216,9 +216,14 @@ void Autoplay::TapButton(Platform::Input& input, const Platform::Button& button)
     m_down = true;
 }
 
-bool Autoplay::DuringVideo(Platform::World& world, Platform::Input& input)
+void Autoplay::UseOverlay(const VideoOverlay& overlay)
 {
-    const VideoOverlay* overlay = world.FindObjectOfType<VideoOverlay>();
+    m_overlay = Platform::Handle<const VideoOverlay>(&overlay);
+}
+
+bool Autoplay::DuringVideo(Platform::Input& input)
+{
+    const VideoOverlay* overlay = m_overlay.Get();
     const Platform::GameObject* card = overlay ? overlay->Card() : nullptr;
     if (!card || !card->ActiveSelf())
         return false;

@@ -18,6 +18,7 @@
 #include <random>
 
 class Cible;
+class VideoOverlay;
 class PlayerController;
 
 namespace Platform
@@ -60,6 +61,8 @@ public:
     void AfterFrame(Platform::World& world);
 
     long FinishedLevels() const { return m_finished; }
+    /// The SDK's video overlay the finger watches; without one it never waits for a video.
+    void UseOverlay(const VideoOverlay& overlay);
 
 private:
     void OnRewardCredited(int32_t coins);
@@ -70,7 +73,7 @@ private:
     /// Down on one frame, up on the next.
     void TapButton(Platform::Input& input, const Platform::Button& button);
     /// While a video plays the finger waits, or closes it; true while one plays.
-    bool DuringVideo(Platform::World& world, Platform::Input& input);
+    bool DuringVideo(Platform::Input& input);
     void Drag(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
               float dt);
     void Tap(Platform::Input& input, PlayerController& player, const Platform::Camera& camera, bool finish,
@@ -100,5 +103,6 @@ private:
     Platform::Vector2 m_jitter{0.f};
     std::mt19937 m_random;
     Platform::Handle<Cible> m_watched;
+    Platform::Handle<const VideoOverlay> m_overlay;
     float m_watchLeft = 0.f;
 };

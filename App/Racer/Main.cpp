@@ -100,10 +100,11 @@ int Run(const Options& options)
         return 1;
     host->Attach(world);
     InstallContent(world, options);
-    VideoOverlay::Create(world, *sdk);
+    const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(options.frames);
     bool checked = false;
     Autoplay finger(options.levels, 7, options.autoplayVideos);
+    finger.UseOverlay(overlay);
     host->SetAfterFrame(
         [&](Platform::World& w)
         {

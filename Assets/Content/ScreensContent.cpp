@@ -36,19 +36,19 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::TextAnchor;
 using Platform::Vector2;
+using UiKit::Blue;
 using UiKit::Child;
+using UiKit::Ink;
+using UiKit::Orange;
 using UiKit::Place;
+using UiKit::Shade;
+using UiKit::White;
 
 constexpr int SortingOrder = 10;
-const Color White{1.f, 1.f, 1.f, 1.f};
-const Color Ink{0.13f, 0.15f, 0.27f, 1.f};
-const Color Shade{0.08f, 0.10f, 0.20f, 0.72f};
 const Color Card{1.f, 1.f, 1.f, 1.f};
 const Color Green{0.22f, 0.72f, 0.34f, 1.f};
-const Color Orange{0.96f, 0.55f, 0.18f, 1.f};
 const Color Red{0.90f, 0.26f, 0.26f, 1.f};
 const Color Gold{1.f, 0.80f, 0.16f, 1.f};
-const Color Blue{0.25f, 0.55f, 0.95f, 1.f};
 
 Platform::Image& Panel(GameObject& object, const Color& color, float cornerScale = 1.f)
 {

@@ -45,15 +45,15 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::TextAnchor;
 using Platform::Vector2;
+using UiKit::Blue;
 using UiKit::Child;
+using UiKit::Ink;
+using UiKit::Orange;
 using UiKit::Place;
+using UiKit::Shade;
+using UiKit::White;
 
-const Color White{1.f, 1.f, 1.f, 1.f};
-const Color Ink{0.13f, 0.15f, 0.27f, 1.f};
-const Color Shade{0.08f, 0.10f, 0.20f, 0.72f};
 const Color Dim{0.04f, 0.05f, 0.12f, 0.6f};
-const Color Blue{0.25f, 0.55f, 0.95f, 1.f};
-const Color Orange{0.96f, 0.55f, 0.18f, 1.f};
 
 constexpr int Rows = 4;
 constexpr float ListWidth = 880.f;

@@ -1,6 +1,6 @@
 #pragma once
-// What every screen's layout builds with: rectangles placed from an anchor, children, pictures
-// drawn once and shared while in use, and the nine-sliced rounded panel.
+// What every screen's layout builds with: the shared colours, rectangles placed from an anchor, children,
+// pictures drawn once and shared while in use, and the nine-sliced rounded panel.
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Render/Sprite.h"
@@ -12,6 +12,13 @@
 
 namespace UiKit
 {
+/// The screens' shared colours.
+inline const Platform::Color White{1.f, 1.f, 1.f, 1.f};
+inline const Platform::Color Ink{0.13f, 0.15f, 0.27f, 1.f};
+inline const Platform::Color Shade{0.08f, 0.10f, 0.20f, 0.72f};
+inline const Platform::Color Orange{0.96f, 0.55f, 0.18f, 1.f};
+inline const Platform::Color Blue{0.25f, 0.55f, 0.95f, 1.f};
+
 /// A rectangle anchored at one point of its parent, `position` from it and `size` large.
 Platform::RectTransform& Place(Platform::GameObject& object, Platform::Vector2 anchor,
                                Platform::Vector2 position, Platform::Vector2 size);

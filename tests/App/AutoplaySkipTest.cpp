@@ -33,7 +33,7 @@ TEST(AutoplaySkip, AWatchedSkipAfterALostLevelTwoSavesLevelThreeAndReturnsToTheM
     Platform::Screen::SetSize(540, 960);
     game.world->AddSystem<Platform::EventSystem>();
     GameContent::Install(*game.world);
-    VideoOverlay::Create(*game.world, sdk);
+    const VideoOverlay& overlay = VideoOverlay::Create(*game.world, sdk);
     auto frame = [&]
     {
         game.world->Tick();
@@ -56,13 +56,13 @@ TEST(AutoplaySkip, AWatchedSkipAfterALostLevelTwoSavesLevelThreeAndReturnsToTheM
     ASSERT_FALSE(master->m_playerIsWinner);
 
     Autoplay finger(-1, 7, Autoplay::Videos::Watch);
+    finger.UseOverlay(overlay);
     bool overlaySeen = false;
     for (int i = 0; i < 60 * 20 && master->GameState() != GameState::GameInit; ++i)
     {
         frame();
         finger.AfterFrame(*game.world);
-        if (const VideoOverlay* overlay = game.world->FindObjectOfType<VideoOverlay>())
-            overlaySeen = overlaySeen || overlay->Card()->ActiveSelf();
+        overlaySeen = overlaySeen || overlay.Card()->ActiveSelf();
     }
     EXPECT_TRUE(overlaySeen);
     ASSERT_EQ(master->GameState(), GameState::GameInit);
