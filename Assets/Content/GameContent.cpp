@@ -73,6 +73,7 @@ std::vector<std::string> Install(Platform::World& world)
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
     SettingsContent::RegisterAssets();
     ToastContent::RegisterAssets();
+    ShopContent::RegisterAssets();
     // Scenes load at the end of a frame, so the first one would be black: the loading frame goes
     // up at once too, and the preload scene replaces it with its own.
     LoadingFrame::Build();

@@ -3,6 +3,8 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/OfferIcons.h"
 #include "Assets/Content/UiKit.h"
+#include "Assets/Quenlo/Shop/UI/ButtonPaymentRVShop.h"
+#include "Assets/Quenlo/Shop/UI/ButtonRVShop.h"
 #include "Assets/QuenloPackages/Tech/UI/RVIcon.h"
 #include "Assets/QuenloPackages/Tech/UI/RVVisualFeedback.h"
 #include "Assets/scripts/Race/BoolEvent.h"
@@ -40,6 +42,7 @@ const Color Violet{0.52f, 0.30f, 0.90f, 1.f};
 const Color Teal{0.10f, 0.66f, 0.70f, 1.f};
 const Color Pink{0.93f, 0.30f, 0.55f, 1.f};
 const Color Amber{0.98f, 0.62f, 0.12f, 1.f};
+const Color Green{0.22f, 0.70f, 0.36f, 1.f};
 
 std::shared_ptr<Platform::Sprite> Rounded()
 {
@@ -153,5 +156,21 @@ RvButtonMultiplier& Multiplier(GameObject& slot)
 RvButonSkip& Skip(GameObject& slot)
 {
     return Build<RvButonSkip>(slot, Amber, "Skip level");
+}
+
+Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(GameObject& slot)
+{
+    auto& offer = Build<Quenlo::Meta::Shop::UI::ButtonPaymentRVShop>(slot, Violet, "");
+    offer.cost = Platform::Handle<Platform::Text>(slot.GetComponentInChildren<Platform::Text>());
+    offer.GetGameObject().GetComponent<RVVisualFeedback>()->Show(true);
+    return offer;
+}
+
+Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(GameObject& slot)
+{
+    auto& offer = Build<Quenlo::Meta::Shop::UI::ButtonRVShop>(slot, Green, "");
+    offer.amount = Platform::Handle<Platform::Text>(slot.GetComponentInChildren<Platform::Text>());
+    offer.GetGameObject().GetComponent<RVVisualFeedback>()->Show(true);
+    return offer;
 }
 } // namespace OffersContent

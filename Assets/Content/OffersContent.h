@@ -6,6 +6,11 @@ class RvButtonAttackOpponent;
 class RvButtonMultiplier;
 class RvButonSkip;
 class RvButtonStartBoost;
+namespace Quenlo::Meta::Shop::UI
+{
+class ButtonPaymentRVShop;
+class ButtonRVShop;
+} // namespace Quenlo::Meta::Shop::UI
 
 namespace Platform
 {
@@ -18,4 +23,7 @@ RvButtonStartBoost& StartBoost(Platform::GameObject& slot);
 RvButtonAttackOpponent& AttackOpponent(Platform::GameObject& slot);
 RvButtonMultiplier& Multiplier(Platform::GameObject& slot);
 RvButonSkip& Skip(Platform::GameObject& slot);
+/// The shop's buy for a video (its caption shows the price) and its coins for a video.
+Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(Platform::GameObject& slot);
+Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(Platform::GameObject& slot);
 } // namespace OffersContent

@@ -188,4 +188,24 @@ std::shared_ptr<Platform::Sprite> Switch(bool on)
                 .Sprite(name);
         });
 }
+
+std::shared_ptr<Platform::Sprite> Lock()
+{
+    return UiKit::Cached(
+        "IconLock",
+        []
+        {
+            // Rows go bottom to top: the body low, the shackle's arch above it.
+            const Shape lock = [](Vector2 p)
+            {
+                const float body = Box(p, Vector2(64.f, 46.f), Vector2(40.f, 32.f), 9.f);
+                const float ring = std::abs(Circle(p, Vector2(64.f, 80.f), 26.f)) - 8.f;
+                const float shackle = std::max(ring, 70.f - p.y);
+                const float keyhole = std::min(Circle(p, Vector2(64.f, 52.f), 9.f),
+                                               Box(p, Vector2(64.f, 38.f), Vector2(4.f, 12.f), 2.f));
+                return std::max(std::min(body, shackle), -keyhole);
+            };
+            return Painter(IconSize, IconSize, "IconLock").Fill(lock, White).Sprite("IconLock");
+        });
+}
 } // namespace GameContent::PanelArt

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the settings controls and toasts, drawn here from shapes: the rounded panel,
-// the gear, the vibration icon on and off, the sliders and the two faces of an on/off switch.
+// The pictures of the settings controls, toasts and shop, drawn here from shapes: the rounded
+// panel, the gear, the vibration icon on and off, the sliders, the two faces of an on/off switch
+// and the padlock.
 // Icons are white, to be tinted by their image's colour; the switch faces carry their colours.
 // Each picture is drawn once and shared while in use.
 #include "Platform/Render/Sprite.h"
@@ -16,4 +17,6 @@ std::shared_ptr<Platform::Sprite> Vibration(bool on);
 std::shared_ptr<Platform::Sprite> Sliders();
 /// A switch track with its knob: green with the knob right when on, grey with it left when off.
 std::shared_ptr<Platform::Sprite> Switch(bool on);
+/// A padlock, for what is not owned yet.
+std::shared_ptr<Platform::Sprite> Lock();
 } // namespace GameContent::PanelArt

@@ -6,6 +6,7 @@
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/OffersContent.h"
 #include "Assets/Content/SettingsContent.h"
+#include "Assets/Content/ShopContent.h"
 #include "Assets/Content/UiKit.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -339,6 +340,7 @@ void GameContent::BuildScreens()
     BuildRun(canvas);
     BuildWin(canvas);
     BuildLose(canvas);
+    ShopContent::BuildShop(canvas);
     auto& counter = BuildCounter(canvas);
     BuildReward(canvas, counter);
     SettingsContent::BuildSettingsScreen(canvas);

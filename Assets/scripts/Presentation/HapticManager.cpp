@@ -40,6 +40,10 @@ void HapticManager::CoinEarned()
 {
     Play(HapticKind::LightImpact);
 }
+void HapticManager::ShopCollect()
+{
+    Play(HapticKind::MediumImpact);
+}
 
 void HapticManager::SetOutput(std::function<void(HapticKind)> output)
 {

@@ -25,6 +25,8 @@ public:
     static void NoLongerInvulnerable();
     /// Light: one tick of the coin-reward count-up.
     static void CoinEarned();
+    /// Medium: a shop purchase gave its item.
+    static void ShopCollect();
 
     /// Sends the haptics that pass the switch to `output` instead of the haptics facility (for
     /// tests); an empty one restores the facility.

@@ -1,9 +1,7 @@
 #include "Assets/Quenlo/Shop/UI/ButtonPaymentShop.h"
 
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
-#include "Platform/Core/Log.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -68,20 +66,12 @@ double ButtonPaymentShop::Price() const
     return trades->ConversionFor(currentPage->CurrencyId(), currentPage->Id(), 1, PriceOf(*currentPage));
 }
 
-bool ButtonPaymentShop::HasItemLeft() const
-{
-    if (currentPage && !currentPage->IsMaxedOut())
-        return true;
-    const auto& pages = shop->Pages();
-    return std::any_of(pages.begin(), pages.end(), [](const ICategory* page) { return !page->IsMaxedOut(); });
-}
-
 bool ButtonPaymentShop::CanBuy() const
 {
     const auto trades = tradeCenter.lock();
     return isSubscribed && trades && currentPage &&
            trades->CanAfford(currentPage->CurrencyId(), currentPage->Id(), 1, PriceOf(*currentPage)) &&
-           HasItemLeft();
+           purchase && purchase->HasItemLeft();
 }
 
 std::string ButtonPaymentShop::CostText(double price)
@@ -120,35 +110,14 @@ void ButtonPaymentShop::OnAmountChanged(ICollectible* /*target*/, double /*delta
 
 void ButtonPaymentShop::Purchase()
 {
-    if (!isSubscribed || !currentPage)
-        return;
-    if (currentPage->IsMaxedOut())
-    {
-        const auto& pages = shop->Pages();
-        const auto open =
-            std::find_if(pages.begin(), pages.end(), [](const ICategory* p) { return !p->IsMaxedOut(); });
-        if (open == pages.end())
-        {
-            Platform::Log::Info("No more collectible to collect");
-            return;
-        }
-        shop->ChangePage(static_cast<int32_t>(open - pages.begin()));
-    }
-    if (!CanBuy())
-        return;
-    ICategory* page = currentPage;
-    const double bought = page->Amount();
-    m_pressed = true;
-    shop->CollectStart();
-    m_pressed = false;
-    if (page->Amount() > bought)
-        shop->CollectEnd(page->Last());
+    if (ShopPurchase* running = purchase.Get(); running && CanBuy())
+        running->Begin(*this);
 }
 
 void ButtonPaymentShop::OnCollectStart(int32_t categoryId)
 {
-    // Every payment button hears the start; the others must not charge for it again.
-    if (!m_pressed || !currentPage)
+    const ShopPurchase* running = purchase.Get();
+    if (!running || !running->IsPayer(*this) || !currentPage)
         return;
     if (const auto trades = tradeCenter.lock())
         trades->Convert(currentPage->CurrencyId(), categoryId, 1, PriceOf(*currentPage));

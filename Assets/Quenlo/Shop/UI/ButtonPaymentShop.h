@@ -1,11 +1,12 @@
 #pragma once
 // The shop's buy-for-coins button: shows the price of the next buy in the page shown, is
-// pressable only when the coins cover it and something is left to buy, and on a press buys one
-// item of the page. Only the pressed button pays, though every payment button hears the start
-// of the purchase.
+// pressable only when the coins cover it and something is left to buy, and a press starts a
+// purchase of one item on the shop screen. Every payment button hears the start of the buy; only
+// the one that started the purchase pays.
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/View.h"
 #include "Assets/Quenlo/Shop/Shop.h"
+#include "Assets/Quenlo/Shop/UI/ShopPurchase.h"
 #include "Assets/Quenlo/Trade/TradeCenter.h"
 #include "Platform/Core/Object.h"
 #include "Platform/UI/Button.h"
@@ -24,15 +25,16 @@ public:
     Platform::Handle<Platform::Button> buttonHandler;
     Platform::Handle<Platform::Text> cost;
     Platform::Handle<Platform::Image> icon;
+    Platform::Handle<ShopPurchase> purchase;
 
     /// The price of the next buy of the page shown, in its currency; NaN when it has none.
     double Price() const;
-    /// The coins cover the price and some page has an item left.
+    /// The coins cover the price and some page has an item left (as its purchase tells).
     bool CanBuy() const;
     /// The price rounded to a whole number; empty without one.
     static std::string CostText(double price);
 
-    /// Buys one item as a press does: on the page shown, or on the first page with an item left.
+    /// The press: starts a purchase when the button can buy.
     void Purchase();
 
 protected:
@@ -46,7 +48,6 @@ private:
     void OnAmountChanged(Collectibles::ICollectible* target, double delta);
     void OnCollectStart(int32_t categoryId);
     Trade::TradeCenter::PriceFunction PriceOf(const Collectibles::ICategory& page) const;
-    bool HasItemLeft() const;
 
     Shop* shop = nullptr;
     Collectibles::CollectibleViewModel* collectibleViewModel = nullptr;
@@ -56,7 +57,5 @@ private:
     std::weak_ptr<Collectibles::CollectibleViewModel> m_collectiblesRef;
     Collectibles::ICategory* currentPage = nullptr;
     bool isSubscribed = false;
-    /// Set during this button's own purchase.
-    bool m_pressed = false;
 };
 } // namespace Quenlo::Meta::Shop::UI

@@ -1,10 +1,16 @@
 #include "Assets/Quenlo/Shop/UI/ShopPageView.h"
 
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
+#include "Assets/scripts/Presentation/HapticManager.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace Quenlo::Meta::Shop::UI
 {
@@ -13,9 +19,30 @@ using Collectibles::ICollectible;
 
 namespace
 {
-const Platform::Color InUseFrame{1.f, 0.84f, 0.2f, 1.f};
-const Platform::Color PlainFrame{0.16f, 0.18f, 0.3f, 1.f};
-constexpr float LockedAlpha = 0.25f;
+const Platform::Color InUseFrame{1.f, 0.80f, 0.16f, 1.f};
+const Platform::Color PlainFrame{0.20f, 0.23f, 0.38f, 1.f};
+const Platform::Color LitFrame{1.f, 1.f, 1.f, 1.f};
+constexpr float LockedAlpha = 0.3f;
+constexpr float LitScale = 1.08f;
+constexpr float PopScale = 0.22f;
+// The tile's children, in the order Rebuild makes them.
+constexpr size_t Swatch = 0, Lock = 1, Flash = 2;
+
+Platform::Image& ImageOf(Platform::GameObject& tile, size_t child)
+{
+    return *tile.GetTransform().GetChild(child)->GetGameObject().GetComponent<Platform::Image>();
+}
+
+Platform::Image& Layer(Platform::GameObject& tile, const char* name, float inset,
+                       std::shared_ptr<Platform::Sprite> sprite)
+{
+    Platform::GameObject& object = Platform::GameObject::Create(name, &tile.GetTransform());
+    object.AddComponent<Platform::RectTransform>().Stretch({inset, inset, inset, inset});
+    auto& image = object.AddComponent<Platform::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
 } // namespace
 
 void ShopPageView::OnInitialization(Pattern::FabricRetailer& retailer)
@@ -32,6 +59,7 @@ void ShopPageView::OnViewModelsReady()
     m_shopRef = retailer.ViewModelOf<Shop>();
     m_collectiblesRef = retailer.ViewModelOf<Collectibles::CollectibleViewModel>();
     shop->pageChanged.Add(this, &ShopPageView::OnPageChanged);
+    shop->collectFinished.Add(this, &ShopPageView::OnCollectFinished);
     collectibleViewModel->collectibleAmountChanged.Add(this, &ShopPageView::OnAmountChanged);
     OnPageChanged(shop->Page());
 }
@@ -39,7 +67,10 @@ void ShopPageView::OnViewModelsReady()
 void ShopPageView::DisposeManaged()
 {
     if (auto model = m_shopRef.lock())
+    {
         model->pageChanged.Remove(this, &ShopPageView::OnPageChanged);
+        model->collectFinished.Remove(this, &ShopPageView::OnCollectFinished);
+    }
     if (auto model = m_collectiblesRef.lock())
         model->collectibleAmountChanged.Remove(this, &ShopPageView::OnAmountChanged);
     m_shopRef.reset();
@@ -54,12 +85,30 @@ void ShopPageView::OnPageChanged(ICategory* page)
     m_page = page;
     if (Platform::Text* label = title.Get())
         label->SetText(page ? page->Name() : std::string());
+    if (Platform::Text* label = purchasable.Get())
+        label->SetText(page ? page->PurchasableText() : std::string());
+    m_lit = -1;
+    m_popping = -1;
     Rebuild();
 }
 
 void ShopPageView::OnAmountChanged(ICollectible* /*target*/, double /*delta*/)
 {
     Refresh();
+}
+
+void ShopPageView::OnCollectFinished(ICollectible* collectible)
+{
+    if (!m_page || !collectible)
+        return;
+    const auto& members = m_page->Collectibles();
+    const auto found = std::find(members.begin(), members.end(), collectible);
+    if (found == members.end())
+        return;
+    m_popping = static_cast<int>(found - members.begin());
+    m_popElapsed = 0.f;
+    Refresh();
+    HapticManager::ShopCollect();
 }
 
 void ShopPageView::Rebuild()
@@ -75,12 +124,15 @@ void ShopPageView::Rebuild()
     {
         Platform::GameObject& tile = Platform::GameObject::Create("Tile", &parent->GetTransform());
         tile.AddComponent<Platform::RectTransform>();
-        tile.AddComponent<Platform::Image>();
+        auto& frame = tile.AddComponent<Platform::Image>();
+        frame.SetSprite(tileSprite);
+        frame.SetType(tileSprite ? Platform::Image::Type::Sliced : Platform::Image::Type::Simple);
         auto& button = tile.AddComponent<Platform::Button>();
         button.onClick.Add(Platform::Delegate<>::Entry(&tile, [this, i] { Pick(i); }));
-        Platform::GameObject& swatch = Platform::GameObject::Create("Swatch", &tile.GetTransform());
-        swatch.AddComponent<Platform::RectTransform>().Stretch({14, 14, 14, 14});
-        swatch.AddComponent<Platform::Image>();
+        Layer(tile, "Swatch", 26.f, nullptr);
+        Layer(tile, "Lock", 70.f, lockSprite);
+        Layer(tile, "Flash", 0.f, tileSprite)
+            .SetType(tileSprite ? Platform::Image::Type::Sliced : Platform::Image::Type::Simple);
         m_tiles.emplace_back(&tile);
     }
     Refresh();
@@ -97,12 +149,52 @@ void ShopPageView::Refresh()
         if (!tile)
             continue;
         const ICollectible& item = *members[i];
-        tile->GetComponent<Platform::Image>()->SetColor(
-            m_page->CurrentlyUsedCollectible() == &item ? InUseFrame : PlainFrame);
-        Platform::Color colour = item.Color();
-        colour.a = item.IsMaxedOut() ? 1.f : LockedAlpha;
-        tile->GetTransform().GetChild(0)->GetGameObject().GetComponent<Platform::Image>()->SetColor(colour);
+        const bool owned = item.IsMaxedOut();
+        const bool lit = static_cast<int>(i) == m_lit;
+        tile->GetComponent<Platform::Image>()->SetColor(lit ? LitFrame
+                                                        : m_page->CurrentlyUsedCollectible() == &item
+                                                            ? InUseFrame
+                                                            : PlainFrame);
+        Platform::Image& swatch = ImageOf(*tile, Swatch);
+        // The icon when the item has one, its colour otherwise.
+        swatch.SetSprite(item.Icon());
+        Platform::Color colour = item.Icon() ? Platform::Color{1.f, 1.f, 1.f, 1.f} : item.Color();
+        colour.a = owned ? 1.f : LockedAlpha;
+        swatch.SetColor(colour);
+        tile->GetTransform().GetChild(Lock)->GetGameObject().SetActive(!owned && lockSprite);
+        float scale = lit ? LitScale : 1.f;
+        float flash = 0.f;
+        if (static_cast<int>(i) == m_popping)
+        {
+            const float t = std::min(1.f, m_popElapsed / PopDuration);
+            scale = 1.f + PopScale * std::sin(t * 3.14159265f);
+            flash = 0.85f * (1.f - t);
+        }
+        tile->GetTransform().SetLocalScale(Platform::Vector3(scale, scale, 1.f));
+        ImageOf(*tile, Flash).SetColor(Platform::Color{1.f, 1.f, 1.f, flash});
     }
+}
+
+void ShopPageView::Update()
+{
+    View::Update();
+    if (m_popping < 0)
+        return;
+    m_popElapsed += Platform::Time::UnscaledDeltaTime();
+    if (m_popElapsed >= PopDuration)
+    {
+        m_popElapsed = PopDuration;
+        Refresh();
+        m_popping = -1;
+        return;
+    }
+    Refresh();
+}
+
+void ShopPageView::Light(int index)
+{
+    m_lit = index;
+    Refresh();
 }
 
 void ShopPageView::Pick(size_t index)

@@ -1,0 +1,49 @@
+#include "Assets/Quenlo/Shop/UI/ShopTagView.h"
+
+#include "Assets/Quenlo/Pattern/FabricFacade.h"
+
+namespace Quenlo::Meta::Shop::UI
+{
+void ShopTagView::OnInitialization(Pattern::FabricRetailer& retailer)
+{
+    WaitViewModel(retailer, shop);
+}
+
+void ShopTagView::OnViewModelsReady()
+{
+    if (!m_shopRef.expired())
+        return;
+    m_shopRef = Pattern::FabricFacade::Retailer().ViewModelOf<Shop>();
+    shop->categoryChanged.Add(this, &ShopTagView::OnCategoryChanged);
+    if (Platform::Button* tap = button.Get())
+        tap->onClick.Add(this, &ShopTagView::Select);
+    const Collectibles::ICategory* own = shop->GetCategory(categoryId);
+    if (Platform::Text* text = label.Get())
+        text->SetText(own ? own->Name() : std::string());
+    OnCategoryChanged(nullptr, shop->Category());
+}
+
+void ShopTagView::DisposeManaged()
+{
+    if (auto model = m_shopRef.lock())
+        model->categoryChanged.Remove(this, &ShopTagView::OnCategoryChanged);
+    if (Platform::Button* tap = button.Get())
+        tap->onClick.Remove(this, &ShopTagView::Select);
+    m_shopRef.reset();
+    shop = nullptr;
+}
+
+void ShopTagView::Select()
+{
+    if (shop && shop->Category())
+        shop->SetCategory(categoryId);
+}
+
+void ShopTagView::OnCategoryChanged(Collectibles::ICategory* /*previous*/, Collectibles::ICategory* category)
+{
+    const Collectibles::ICategory* own = shop ? shop->GetCategory(categoryId) : nullptr;
+    m_selected = own && category && category->MainTag() == own->MainTag();
+    if (Platform::Image* image = background.Get())
+        image->SetColor(m_selected ? selectedColor : idleColor);
+}
+} // namespace Quenlo::Meta::Shop::UI
