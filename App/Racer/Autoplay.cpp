@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 using Platform::Vector2;
@@ -55,6 +56,14 @@ long ResidentKiB()
     std::fclose(statm);
     const long pageSize = sysconf(_SC_PAGESIZE);
     return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
+}
+
+// Bytes the allocator hands out now, in KiB: unlike the resident size it does not keep what a
+// fragmented heap cannot give back, so a real build-up shows here first.
+long HeapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
@@ -97,9 +106,9 @@ void Autoplay::AfterFrame(Platform::World& world)
             ++m_finished;
             m_lastWon = master->m_playerIsWinner;
             m_rewardsAtEnd = m_rewardsCredited;
-            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld\n",
+            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld heap_kb=%ld\n",
                         static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
-                        world.ObjectCount(), ResidentKiB());
+                        world.ObjectCount(), ResidentKiB(), HeapInUseKiB());
             std::fflush(stdout);
         }
         m_lastState = now;
