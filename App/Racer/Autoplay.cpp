@@ -11,6 +11,7 @@
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/scripts/UI/RewardCredits.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -151,6 +152,8 @@ void Autoplay::AfterFrame(Platform::World& world)
             Drag(*input, *player, *camera, state == GameState::FinishMode, dt);
         break;
     case GameState::OffGame:
+        if (CloseSkinPopUp(*input))
+            break;
         if (const LoseScreen* lose = LoseScreen::Instance(); lose && lose->Visible())
         {
             if (!TakeOffer(*input, &lose->GetGameObject()))
@@ -190,6 +193,15 @@ void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* s
             TapButton(input, *button);
             return;
         }
+}
+
+bool Autoplay::CloseSkinPopUp(Platform::Input& input)
+{
+    const BallProgressScreen* popUp = BallProgressScreen::Instance();
+    if (!popUp || !popUp->Visible())
+        return false;
+    TapButtonOf(input, &popUp->GetGameObject());
+    return true;
 }
 
 bool Autoplay::TakeOffer(Platform::Input& input, const Platform::GameObject* screen)
