@@ -16,6 +16,7 @@
 #include "Assets/Content/SettingsContent.h"
 #include "Assets/Content/ShopContent.h"
 #include "Assets/Content/Showcase.h"
+#include "Assets/Content/SkinProgressContent.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
 #include "Assets/scripts/Race/GameStateName.h"
@@ -61,6 +62,7 @@ void Register()
     RegisterHudTemplates();
     BackgroundsContent::Register();
     ShopContent::Register();
+    SkinProgressContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)
