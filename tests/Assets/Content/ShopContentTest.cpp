@@ -1,6 +1,6 @@
 // The shop as built for the screens: opened on a category, it shows that page's items, the price
-// of the next buy, a bought item unlocks on its tile, a tap puts an owned item in use, and its
-// buttons close and open it.
+// of the next buy, a bought item unlocks on its tile once the roll settles, a tap puts an owned
+// item in use, and its buttons close and open it.
 #include "Assets/Content/ShopContent.h"
 #include "Assets/BuiltInContent.h"
 #include "Assets/Content/MetaContent.h"
@@ -11,9 +11,11 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
+#include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
+#include "Support/ScriptedSdk.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
 {
     TempDir dir;
     Platform::AppFiles::SetDirectory(dir.Path());
+    Platform::Sdk::ScriptedSdk sdk;
+    Platform::Sdk::SdkLocator::Scope scope{sdk};
+    GameContent::ShopContent::RegisterAssets();
     {
         Platform::World world;
         Platform::GameObject* canvas =
@@ -66,6 +71,9 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         };
         EXPECT_EQ(unlocked(), 1) << "the default skin";
         pay->buttonHandler->onClick();
+        EXPECT_DOUBLE_EQ(coins.Amount(), 200) << "the roll over the random page comes first";
+        for (int frame = 0; frame < 60 * 3; ++frame)
+            world.Tick();
         EXPECT_DOUBLE_EQ(coins.Amount(), 50);
         EXPECT_EQ(unlocked(), 2) << "the bought skin shows unlocked";
         EXPECT_EQ(pay->cost->GetText(), "250");

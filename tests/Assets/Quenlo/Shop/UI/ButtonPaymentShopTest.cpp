@@ -1,64 +1,18 @@
 // The buy-for-coins buttons in a running world: the price shown, when they can be pressed, and
-// one payment per press however many buttons the screen has.
+// one payment per press however many payment buttons the screen has (the video buy among them).
 #include "Assets/Quenlo/Shop/UI/ButtonPaymentShop.h"
-#include "Assets/BuiltInContent.h"
-#include "Assets/Content/MetaContent.h"
-#include "Assets/Quenlo/Pattern/FabricFacade.h"
-#include "Platform/Core/GameObject.h"
-#include "Platform/Core/World.h"
-#include "Platform/Storage/AppFiles.h"
-#include "Support/TempDir.h"
+#include "Assets/Quenlo/Shop/UI/ShopScreenWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-using Quenlo::Meta::Collectibles::CollectibleViewModel;
-using Quenlo::Meta::Collectibles::ICategory;
 using Quenlo::Meta::Shop::Shop;
 using Quenlo::Meta::Shop::UI::ButtonPaymentShop;
-constexpr int32_t Coins = GameContent::CoinsId;
-constexpr int32_t Balls = 19;
-constexpr int32_t Skins = 20;
-
-class ShopWorld
-{
-public:
-    // The registry and two payment buttons, as a screen with a buy button on each side would have.
-    explicit ShopWorld(double coins)
-    {
-        Platform::AppFiles::SetDirectory(dir.Path());
-        world = std::make_unique<Platform::World>();
-        GameContent::BuildMetaRegistry();
-        for (ButtonPaymentShop*& made : buttons)
-        {
-            Platform::GameObject& object = Platform::GameObject::Create("Pay");
-            made = &object.AddComponent<ButtonPaymentShop>();
-            made->buttonHandler =
-                Platform::Handle<Platform::Button>(&object.AddComponent<Platform::Button>());
-            made->cost = Platform::Handle<Platform::Text>(&object.AddComponent<Platform::Text>());
-        }
-        world->Tick();
-        Collectibles().Collect(Coins, coins);
-    }
-    ~ShopWorld()
-    {
-        world->ApplicationQuit();
-        world.reset();
-        Platform::AppFiles::SetDirectory("");
-    }
-
-    static CollectibleViewModel& Collectibles()
-    {
-        return *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<CollectibleViewModel>();
-    }
-    static Shop& GetShop() { return *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<Shop>(); }
-    static double Amount(int32_t id) { return Collectibles().FindWithConfigId(id)->Amount(); }
-
-    TempDir dir;
-    std::unique_ptr<Platform::World> world;
-    ButtonPaymentShop* buttons[2] = {};
-};
+using ShopWorld = ShopScreenWorld;
+constexpr int32_t Coins = ShopWorld::Coins;
+constexpr int32_t Balls = ShopWorld::Balls;
+constexpr int32_t Skins = ShopWorld::Skins;
 
 TEST(ButtonPaymentShop, EachPressPaysOnceTheShownPriceUntilTheCoinsRunOut)
 {
