@@ -1,6 +1,7 @@
 #include "App/Racer/Autoplay.h"
 
 #include "App/Racer/VideoOverlay.h"
+#include "Assets/Quenlo/Shop/UI/ShopButton.h"
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Door.h"
@@ -176,6 +177,12 @@ bool IsOffer(const Platform::Button& button)
 {
     return button.GetGameObject().GetComponent<Quenlo::Visual::UI::Button::ButtonRV>() != nullptr;
 }
+
+// The finger plays levels: it never goes shopping, whatever order a screen's buttons come in.
+bool OpensShop(const Platform::Button& button)
+{
+    return button.GetGameObject().GetComponent<Quenlo::Meta::Shop::UI::ShopButton>() != nullptr;
+}
 } // namespace
 
 void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* screen)
@@ -188,7 +195,7 @@ void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* s
     if (!screen)
         return;
     for (const Platform::Button* button : screen->GetComponentsInChildren<Platform::Button>())
-        if (!IsOffer(*button))
+        if (!IsOffer(*button) && !OpensShop(*button))
         {
             TapButton(input, *button);
             return;

@@ -67,7 +67,8 @@ public:
 
 private:
     void OnRewardCredited(int32_t coins);
-    /// Taps the first button under `screen` that is not an offer, once it takes taps.
+    /// Taps the first button under `screen` that is neither an offer nor a way into the shop, once
+    /// it takes taps.
     void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
     /// Taps the skin-progress pop-up's first button (its close) while the pop-up shows; false when
     /// it does not show.

@@ -127,6 +127,21 @@ template <class Offer> Offer& Build(GameObject& slot, const Color& color, const 
     feedback.Show(false);
     return offer;
 }
+
+// A shop offer, always in sight: its caption is an amount of coins, with room on its right for the
+// coin the shop draws there.
+template <class Offer>
+Offer& CoinOffer(GameObject& slot, const Color& color, Platform::Handle<Platform::Text> Offer::*caption)
+{
+    Offer& offer = Build<Offer>(slot, color, "");
+    Platform::Text* words = slot.GetComponentInChildren<Platform::Text>();
+    const float height = slot.GetComponent<RectTransform>()->SizeDelta().y;
+    words->GetGameObject().GetComponent<RectTransform>()->Stretch(
+        Platform::UiInsets{height * 1.1f, OffersContent::CoinRoom, 8.f, 8.f});
+    offer.*caption = Platform::Handle<Platform::Text>(words);
+    offer.GetGameObject().template GetComponent<RVVisualFeedback>()->Show(true);
+    return offer;
+}
 } // namespace
 
 namespace OffersContent
@@ -160,17 +175,11 @@ RvButonSkip& Skip(GameObject& slot)
 
 Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(GameObject& slot)
 {
-    auto& offer = Build<Quenlo::Meta::Shop::UI::ButtonPaymentRVShop>(slot, Violet, "");
-    offer.cost = Platform::Handle<Platform::Text>(slot.GetComponentInChildren<Platform::Text>());
-    offer.GetGameObject().GetComponent<RVVisualFeedback>()->Show(true);
-    return offer;
+    return CoinOffer(slot, Violet, &Quenlo::Meta::Shop::UI::ButtonPaymentRVShop::cost);
 }
 
 Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(GameObject& slot)
 {
-    auto& offer = Build<Quenlo::Meta::Shop::UI::ButtonRVShop>(slot, Green, "");
-    offer.amount = Platform::Handle<Platform::Text>(slot.GetComponentInChildren<Platform::Text>());
-    offer.GetGameObject().GetComponent<RVVisualFeedback>()->Show(true);
-    return offer;
+    return CoinOffer(slot, Green, &Quenlo::Meta::Shop::UI::ButtonRVShop::amount);
 }
 } // namespace OffersContent

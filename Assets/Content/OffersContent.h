@@ -23,6 +23,8 @@ RvButtonStartBoost& StartBoost(Platform::GameObject& slot);
 RvButtonAttackOpponent& AttackOpponent(Platform::GameObject& slot);
 RvButtonMultiplier& Multiplier(Platform::GameObject& slot);
 RvButonSkip& Skip(Platform::GameObject& slot);
+/// Canvas units kept free right of the shop offers' captions, for the coin drawn there.
+inline constexpr float CoinRoom = 110.f;
 /// The shop's buy for a video (its caption shows the price) and its coins for a video.
 Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(Platform::GameObject& slot);
 Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(Platform::GameObject& slot);

@@ -14,6 +14,7 @@
 #include "Assets/Quenlo/Shop/UI/ShopPageView.h"
 #include "Assets/Quenlo/Shop/UI/ShopPurchase.h"
 #include "Assets/Quenlo/Shop/UI/ShopTagView.h"
+#include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
@@ -101,10 +102,10 @@ Platform::Button& RoundedButton(GameObject& object, const Color& color)
     return button;
 }
 
-void BuildTab(GameObject& window, int32_t category, float x)
+void BuildTab(GameObject& window, const char* name, int32_t category, float x)
 {
-    GameObject& tab = Child(window, "Tab");
-    Place(tab, Vector2(0.5f, 1.f), Vector2(x, -110.f), Vector2(330.f, 120.f));
+    GameObject& tab = Child(window, name);
+    Place(tab, Vector2(0.5f, 1.f), Vector2(x, -110.f), Vector2(300.f, 120.f));
     Platform::Button& button = RoundedButton(tab, IdleTab);
     auto& view = tab.AddComponent<ShopTagView>();
     view.categoryId = category;
@@ -129,7 +130,6 @@ ButtonPaymentShop& BuildPayButton(GameObject& window, ShopPurchase& purchase)
     GameObject& icon = Child(object, "CurrencyIcon");
     Place(icon, Vector2(0.f, 0.5f), Vector2(120.f, 0.f), Vector2(104.f));
     auto& iconImage = icon.AddComponent<Platform::Image>();
-    iconImage.SetColor(Color{1.f, 1.f, 1.f, 0.f});
     iconImage.SetRaycastTarget(false);
     pay.icon = Platform::Handle<Platform::Image>(&iconImage);
     return pay;
@@ -141,12 +141,12 @@ void BuildVideoButtons(GameObject& window, ShopPurchase& purchase)
     GameObject& buy = Child(window, "VideoPayButton");
     Place(buy, Vector2(0.5f, 0.f), Vector2(-235.f, 200.f), Vector2(440.f, 150.f));
     OffersContent::ShopPayment(buy).purchase = Platform::Handle<ShopPurchase>(&purchase);
-    Coin(buy, Vector2(1.f, 0.5f), Vector2(-62.f, 0.f), 64.f);
+    Coin(buy, Vector2(1.f, 0.5f), Vector2(-OffersContent::CoinRoom / 2.f - 8.f, 0.f), 64.f);
 
     GameObject& coins = Child(window, "VideoCoinsButton");
     Place(coins, Vector2(0.5f, 0.f), Vector2(235.f, 200.f), Vector2(440.f, 150.f));
     OffersContent::ShopCoins(coins);
-    Coin(coins, Vector2(1.f, 0.5f), Vector2(-62.f, 0.f), 64.f);
+    Coin(coins, Vector2(1.f, 0.5f), Vector2(-OffersContent::CoinRoom / 2.f - 8.f, 0.f), 64.f);
 }
 
 ShopPageView& BuildPage(GameObject& window)
@@ -174,6 +174,15 @@ ShopPageView& BuildPage(GameObject& window)
     return page;
 }
 
+// The shop opened from the skin pop-up hid the menu: closing it goes back to the menu before a race.
+void BackToMenu()
+{
+    MenuScreen* menu = MenuScreen::Instance();
+    const Master* master = Master::Instance();
+    if (menu && !menu->Visible() && master && master->GameState() == GameState::GameInit)
+        menu->Show();
+}
+
 void BuildPanel(GameObject& canvas)
 {
     GameObject& shop = Child(canvas, "ShopPanel");
@@ -193,8 +202,9 @@ void BuildPanel(GameObject& canvas)
         Quenlo::Meta::Shop::ShopPurchaseData::AssetName);
     purchase.pageView = Platform::Handle<ShopPageView>(&page);
 
-    BuildTab(window, Balls, -190.f);
-    BuildTab(window, Skins, 190.f);
+    // Narrow enough to stay clear of the close button in the corner.
+    BuildTab(window, "BallsTab", Balls, -160.f);
+    BuildTab(window, "SkinsTab", Skins, 160.f);
     BuildPayButton(window, purchase);
     BuildVideoButtons(window, purchase);
 
@@ -206,6 +216,7 @@ void BuildPanel(GameObject& canvas)
     closer.isVisibleWithShop = true;
     closer.root = Platform::Handle<GameObject>(&shop);
     closeButton.onClick.Add(&closer, &ShopButton::HideShop);
+    closeButton.onClick.Add(Platform::Delegate<>::Entry(&close, BackToMenu));
 }
 
 // Under the menu's tap-to-start words, so the race stays the first thing to do.

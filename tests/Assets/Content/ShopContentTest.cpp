@@ -6,8 +6,10 @@
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
+#include "Assets/Quenlo/Shop/Shop.h"
 #include "Assets/Quenlo/Shop/UI/ButtonPaymentShop.h"
 #include "Assets/Quenlo/Shop/UI/ShopPageView.h"
+#include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
@@ -53,6 +55,8 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         auto& coins = *Quenlo::Pattern::FabricFacade::Retailer()
                            .GetViewModel<Quenlo::Meta::Collectibles::CollectibleViewModel>()
                            ->FindWithConfigId(GameContent::CoinsId);
+        EXPECT_EQ(pay->icon->Enabled(), coins.Icon() != nullptr)
+            << "the currency's own picture over the drawn coin, no blank square without one";
         coins.CollectDelta(200, true);
         ASSERT_TRUE(pay->buttonHandler->Interactable());
         const auto unlocked = [&]
@@ -113,6 +117,51 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         EXPECT_TRUE(page->GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(page->title->GetText(), "Balls") << "opens on the first category";
     }
+    Platform::AppFiles::SetDirectory("");
+}
+
+TEST(ShopContent, ATileShowsItsItemsPictureAndItsColourWhereThereIsNone)
+{
+    TempDir dir;
+    Platform::AppFiles::SetDirectory(dir.Path());
+    Platform::Sdk::ScriptedSdk sdk;
+    Platform::Sdk::SdkLocator::Scope scope{sdk};
+    GameContent::ShopContent::RegisterAssets();
+    const auto lavaIcon = Platform::Sprite::Create(nullptr, "Icons/BallLava");
+    Platform::AssetRegistry::Set<Platform::Sprite>("Icons/BallLava", lavaIcon);
+    {
+        Platform::World world;
+        Platform::GameObject* canvas =
+            Platform::Templates::Instantiate(GameContent::ShopContent::BallsSandbox);
+        world.Tick();
+        world.Tick();
+        auto* page = canvas->GetComponentInChildren<ShopPageView>();
+        auto& shop = *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<Quenlo::Meta::Shop::Shop>();
+        const auto& items = shop.Page()->Collectibles();
+        ASSERT_EQ(page->Tiles().size(), items.size());
+        int pictured = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+        {
+            const auto& swatch = *page->Tiles()[i]
+                                      ->GetTransform()
+                                      .GetChild(0)
+                                      ->GetGameObject()
+                                      .GetComponent<Platform::Image>();
+            const bool lava = items[i]->Id() == 201;
+            pictured += lava ? 1 : 0;
+            EXPECT_EQ(swatch.GetSprite(), lava ? lavaIcon : nullptr) << items[i]->Name();
+            const Platform::Color expected = lava ? Platform::Color{1.f, 1.f, 1.f, 1.f} : items[i]->Color();
+            const Platform::Color shown = swatch.GetColor();
+            EXPECT_TRUE(shown.r == expected.r && shown.g == expected.g && shown.b == expected.b)
+                << items[i]->Name() << ": its colour only without a picture";
+            if (items[i]->IsMaxedOut())
+                EXPECT_EQ(shown.a, 1.f) << items[i]->Name();
+            else
+                EXPECT_LT(shown.a, 0.5f) << items[i]->Name() << ": a locked item is dimmed";
+        }
+        EXPECT_EQ(pictured, 1);
+    }
+    Platform::AssetRegistry::Remove("Icons/BallLava");
     Platform::AppFiles::SetDirectory("");
 }
 } // namespace

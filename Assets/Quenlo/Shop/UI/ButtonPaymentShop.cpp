@@ -92,6 +92,8 @@ void ButtonPaymentShop::Refresh()
         const ICollectible* currency =
             currentPage ? collectibleViewModel->FindWithConfigId(currentPage->CurrencyId()) : nullptr;
         image->SetSprite(currency ? currency->Icon() : nullptr);
+        // Without a picture the image would draw a plain square over the button.
+        image->SetEnabled(image->GetSprite() != nullptr);
     }
     if (Platform::Button* button = buttonHandler.Get())
         button->SetInteractable(CanBuy());
