@@ -1,32 +1,21 @@
 #include "Assets/Quenlo/Shop/UI/ShopButton.h"
 
-#include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/scripts/UI/Screen/SettingsScreen.h"
 
 namespace Quenlo::Meta::Shop::UI
 {
-void ShopButton::OnInitialization(Pattern::FabricRetailer& retailer)
+void ShopButton::OnShopReady()
 {
-    WaitViewModel(retailer, shop);
-}
-
-void ShopButton::OnViewModelsReady()
-{
-    if (!m_shopRef.expired())
-        return;
-    m_shopRef = Pattern::FabricFacade::Retailer().ViewModelOf<Shop>();
     shop->categoryChanged.Add(this, &ShopButton::OnCategoryChanged);
     // The flag is known from the start: a cohort without the shop never shows its button.
     OnCategoryChanged(nullptr, shop->Category());
 }
 
-void ShopButton::DisposeManaged()
+void ShopButton::OnShopGone(Shop* model)
 {
-    if (auto model = m_shopRef.lock())
+    if (model)
         model->categoryChanged.Remove(this, &ShopButton::OnCategoryChanged);
-    m_shopRef.reset();
-    shop = nullptr;
 }
 
 void ShopButton::ShowShop()

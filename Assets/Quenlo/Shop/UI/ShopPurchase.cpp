@@ -1,6 +1,5 @@
 #include "Assets/Quenlo/Shop/UI/ShopPurchase.h"
 
-#include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Assets/Quenlo/Shop/UI/ShopPageView.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
@@ -26,25 +25,15 @@ std::vector<int> ItemsLeft(const ICategory& page)
 }
 } // namespace
 
-void ShopPurchase::OnInitialization(Pattern::FabricRetailer& retailer)
+void ShopPurchase::OnShopReady()
 {
-    WaitViewModel(retailer, shop);
-}
-
-void ShopPurchase::OnViewModelsReady()
-{
-    if (!m_shopRef.expired())
-        return;
-    m_shopRef = Pattern::FabricFacade::Retailer().ViewModelOf<Shop>();
     shop->pageChanged.Add(this, &ShopPurchase::OnPageChanged);
 }
 
-void ShopPurchase::DisposeManaged()
+void ShopPurchase::OnShopGone(Shop* model)
 {
-    if (auto model = m_shopRef.lock())
+    if (model)
         model->pageChanged.Remove(this, &ShopPurchase::OnPageChanged);
-    m_shopRef.reset();
-    shop = nullptr;
     Stop();
 }
 

@@ -4,9 +4,9 @@
 // light in turn for a while before the buy, otherwise it buys at once. Only the button that
 // started the purchase pays for it; one purchase at a time, and changing page or closing the shop
 // before the buy calls it off without charging.
-#include "Assets/Quenlo/Pattern/View.h"
 #include "Assets/Quenlo/Shop/Shop.h"
 #include "Assets/Quenlo/Shop/ShopPurchaseData.h"
+#include "Assets/Quenlo/Shop/UI/ShopView.h"
 #include "Platform/Core/Object.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace Quenlo::Meta::Shop::UI
 {
 class ShopPageView;
 
-class ShopPurchase : public Pattern::View
+class ShopPurchase : public ShopView
 {
 public:
     // Scene data.
@@ -35,9 +35,8 @@ public:
     void Update() override;
 
 protected:
-    void OnInitialization(Pattern::FabricRetailer& retailer) override;
-    void OnViewModelsReady() override;
-    void DisposeManaged() override;
+    void OnShopReady() override;
+    void OnShopGone(Shop* model) override;
 
 private:
     void OnPageChanged(Collectibles::ICategory* page);
@@ -45,8 +44,6 @@ private:
     void Collect();
     void Stop();
 
-    Shop* shop = nullptr;
-    std::weak_ptr<Shop> m_shopRef;
     Platform::Handle<Platform::Component> m_payer;
     bool m_rolling = false;
     /// Indices in the page of the items the roll lights, in turn.

@@ -1,19 +1,9 @@
 #include "Assets/Quenlo/Shop/UI/ShopTagView.h"
 
-#include "Assets/Quenlo/Pattern/FabricFacade.h"
-
 namespace Quenlo::Meta::Shop::UI
 {
-void ShopTagView::OnInitialization(Pattern::FabricRetailer& retailer)
+void ShopTagView::OnShopReady()
 {
-    WaitViewModel(retailer, shop);
-}
-
-void ShopTagView::OnViewModelsReady()
-{
-    if (!m_shopRef.expired())
-        return;
-    m_shopRef = Pattern::FabricFacade::Retailer().ViewModelOf<Shop>();
     shop->categoryChanged.Add(this, &ShopTagView::OnCategoryChanged);
     if (Platform::Button* tap = button.Get())
         tap->onClick.Add(this, &ShopTagView::Select);
@@ -23,14 +13,12 @@ void ShopTagView::OnViewModelsReady()
     OnCategoryChanged(nullptr, shop->Category());
 }
 
-void ShopTagView::DisposeManaged()
+void ShopTagView::OnShopGone(Shop* model)
 {
-    if (auto model = m_shopRef.lock())
+    if (model)
         model->categoryChanged.Remove(this, &ShopTagView::OnCategoryChanged);
     if (Platform::Button* tap = button.Get())
         tap->onClick.Remove(this, &ShopTagView::Select);
-    m_shopRef.reset();
-    shop = nullptr;
 }
 
 void ShopTagView::Select()

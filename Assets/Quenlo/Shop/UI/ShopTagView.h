@@ -1,8 +1,8 @@
 #pragma once
 // A tab of the open shop: it names one category and shows it when tapped; it stands out while the
 // category shown shares its category's main label.
-#include "Assets/Quenlo/Pattern/View.h"
 #include "Assets/Quenlo/Shop/Shop.h"
+#include "Assets/Quenlo/Shop/UI/ShopView.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 #include "Platform/UI/Button.h"
@@ -10,11 +10,10 @@
 #include "Platform/UI/Text.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Quenlo::Meta::Shop::UI
 {
-class ShopTagView : public Pattern::View
+class ShopTagView : public ShopView
 {
 public:
     // Scene data.
@@ -30,15 +29,12 @@ public:
     void Select();
 
 protected:
-    void OnInitialization(Pattern::FabricRetailer& retailer) override;
-    void OnViewModelsReady() override;
-    void DisposeManaged() override;
+    void OnShopReady() override;
+    void OnShopGone(Shop* model) override;
 
 private:
     void OnCategoryChanged(Collectibles::ICategory* previous, Collectibles::ICategory* category);
 
-    Shop* shop = nullptr;
-    std::weak_ptr<Shop> m_shopRef;
     bool m_selected = false;
 };
 } // namespace Quenlo::Meta::Shop::UI
