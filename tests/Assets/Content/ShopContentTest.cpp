@@ -29,20 +29,37 @@ namespace
 {
 using namespace Quenlo::Meta::Shop::UI;
 
-TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinInUse)
+// A save folder, an SDK and the shop's assets for a sandbox entry opened in the test's world.
+struct ShopSandbox
 {
+    ShopSandbox()
+    {
+        Platform::AppFiles::SetDirectory(dir.Path());
+        GameContent::ShopContent::RegisterAssets();
+    }
+    ~ShopSandbox() { Platform::AppFiles::SetDirectory(""); }
+
+    /// The entry's canvas, its shop open after two frames.
+    static Platform::GameObject* Open(Platform::World& world, const char* entry)
+    {
+        Platform::GameObject* canvas = Platform::Templates::Instantiate(entry);
+        world.Tick();
+        world.Tick();
+        return canvas;
+    }
+
     TempDir dir;
-    Platform::AppFiles::SetDirectory(dir.Path());
     Platform::Sdk::ScriptedSdk sdk;
     Platform::Sdk::SdkLocator::Scope scope{sdk};
-    GameContent::ShopContent::RegisterAssets();
+};
+
+TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinInUse)
+{
+    ShopSandbox sandbox;
     {
         Platform::World world;
-        Platform::GameObject* canvas =
-            Platform::Templates::Instantiate(GameContent::ShopContent::SkinsSandbox);
+        Platform::GameObject* canvas = ShopSandbox::Open(world, GameContent::ShopContent::SkinsSandbox);
         ASSERT_NE(canvas, nullptr);
-        world.Tick();
-        world.Tick();
         auto* page = canvas->GetComponentInChildren<ShopPageView>();
         auto* pay = canvas->GetComponentInChildren<ButtonPaymentShop>();
         ASSERT_NE(page, nullptr) << "the panel is shown with the shop open";
@@ -117,24 +134,17 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         EXPECT_TRUE(page->GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(page->title->GetText(), "Balls") << "opens on the first category";
     }
-    Platform::AppFiles::SetDirectory("");
 }
 
 TEST(ShopContent, ATileShowsItsItemsPictureAndItsColourWhereThereIsNone)
 {
-    TempDir dir;
-    Platform::AppFiles::SetDirectory(dir.Path());
-    Platform::Sdk::ScriptedSdk sdk;
-    Platform::Sdk::SdkLocator::Scope scope{sdk};
-    GameContent::ShopContent::RegisterAssets();
+    ShopSandbox sandbox;
     const auto lavaIcon = Platform::Sprite::Create(nullptr, "Icons/BallLava");
     Platform::AssetRegistry::Set<Platform::Sprite>("Icons/BallLava", lavaIcon);
     {
         Platform::World world;
-        Platform::GameObject* canvas =
-            Platform::Templates::Instantiate(GameContent::ShopContent::BallsSandbox);
-        world.Tick();
-        world.Tick();
+        Platform::GameObject* canvas = ShopSandbox::Open(world, GameContent::ShopContent::BallsSandbox);
+        ASSERT_NE(canvas, nullptr);
         auto* page = canvas->GetComponentInChildren<ShopPageView>();
         auto& shop = *Quenlo::Pattern::FabricFacade::Retailer().GetViewModel<Quenlo::Meta::Shop::Shop>();
         const auto& items = shop.Page()->Collectibles();
@@ -162,6 +172,5 @@ TEST(ShopContent, ATileShowsItsItemsPictureAndItsColourWhereThereIsNone)
         EXPECT_EQ(pictured, 1);
     }
     Platform::AssetRegistry::Remove("Icons/BallLava");
-    Platform::AppFiles::SetDirectory("");
 }
 } // namespace
