@@ -4,7 +4,9 @@
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace BallSkin
@@ -62,6 +64,22 @@ std::shared_ptr<Material> Surface(const SkinLooks::BallLook& look)
     material = Material::Create(ShaderKind::Lit, Color{1.f, 1.f, 1.f, 1.f}, "Ball" + look.name);
     material->SetMainTexture(Paint(look));
     return material;
+}
+
+Color SurfaceAt(const SkinLooks::BallLook& look, const Vector3& d)
+{
+    const std::shared_ptr<Texture> texture = Surface(look)->MainTexture();
+    if (!texture)
+        return look.base;
+    // The inverse of Paint's mapping, to the nearest texel.
+    float phi = std::atan2(d.x, d.z);
+    if (phi < 0.f)
+        phi += 2.f * Pi;
+    const float theta = std::acos(std::clamp(d.y, -1.f, 1.f));
+    const int x = std::clamp(static_cast<int>(phi / (2.f * Pi) * Width), 0, Width - 1);
+    const int y = std::clamp(static_cast<int>((1.f - theta / Pi) * Height), 0, Height - 1);
+    const uint8_t* texel = &texture->Pixels()[(static_cast<size_t>(y) * Width + static_cast<size_t>(x)) * 4];
+    return Color{texel[0] / 255.f, texel[1] / 255.f, texel[2] / 255.f, 1.f};
 }
 
 void Dress(GameObject& ball, float radius, const SkinLooks::BallLook& look)

@@ -1,5 +1,6 @@
 #include "Assets/Content/SkinIcons.h"
 
+#include "Assets/Content/BallSkin.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SkinLooks.h"
 #include "Platform/Core/AssetRegistry.h"
@@ -40,29 +41,24 @@ Color Over(const Color& under, const Color& over, float alpha)
                  under.b + (over.b - under.b) * alpha, under.a + (1.f - under.a) * alpha};
 }
 
-/// Paints a square icon from the colour of each pixel; y grows upwards, both in -1..1.
+/// Paints a square icon from the colour at each pixel's centre; y grows upwards, both in -1..1.
+/// One sample a pixel: the shapes give their own soft edges where it matters.
 std::shared_ptr<Sprite> Paint(const std::string& name, const std::function<Color(float, float)>& at)
 {
     auto texture = std::make_shared<Texture>(Size, Size, name);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
-        {
-            // Four samples a pixel keep the edges smooth.
-            Color sum{0.f, 0.f, 0.f, 0.f};
-            for (int s = 0; s < 4; ++s)
-            {
-                const float px = (static_cast<float>(x) + 0.25f + 0.5f * float(s % 2)) / Size * 2.f - 1.f;
-                const float py = (static_cast<float>(y) + 0.25f + 0.5f * float(s / 2)) / Size * 2.f - 1.f;
-                const Color c = at(px, py);
-                sum = Color{sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
-            }
-            const float a = sum.a / 4.f;
             texture->SetPixel(x, y,
-                              a > 0.f ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, a}
-                                      : Color{0.f, 0.f, 0.f, 0.f});
-        }
+                              at((static_cast<float>(x) + 0.5f) / Size * 2.f - 1.f,
+                                 (static_cast<float>(y) + 0.5f) / Size * 2.f - 1.f));
     texture->MarkChanged();
     return Sprite::Create(texture, name);
+}
+
+/// Coverage of a disc's edge `inside` units within it, soft over one pixel.
+float Edge(float inside)
+{
+    return std::clamp(inside * Size * 0.5f + 0.5f, 0.f, 1.f);
 }
 
 // --- Balls ---------------------------------------------------------------------------------
@@ -71,20 +67,23 @@ constexpr float BallRadius = 0.86f;
 
 Color BallAt(const SkinLooks::BallLook& look, float x, float y)
 {
-    const float r2 = (x * x + y * y) / (BallRadius * BallRadius);
-    if (r2 > 1.f)
+    const float distance = std::sqrt(x * x + y * y);
+    const float coverage = Edge(BallRadius - distance);
+    if (coverage <= 0.f)
         return Color{0.f, 0.f, 0.f, 0.f};
+    const float r2 = std::min(1.f, distance * distance / (BallRadius * BallRadius));
     const Vector3 n(x / BallRadius, y / BallRadius, std::sqrt(1.f - r2));
     // Turned a little so the pattern is not seen straight down a pole.
     const Vector3 d = glm::normalize(Vector3(n.x * 0.94f + n.z * 0.34f, n.y, -n.x * 0.34f + n.z * 0.94f));
     const float diffuse = std::max(0.f, glm::dot(n, Light));
-    Color c = Shade(look.ColorAt(d), Ambient + (1.f - Ambient) * diffuse);
+    Color c = Shade(BallSkin::SurfaceAt(look, d), Ambient + (1.f - Ambient) * diffuse);
     const float shine =
         std::pow(std::max(0.f, glm::dot(glm::reflect(-Light, n), Vector3(0.f, 0.f, 1.f))), 24.f);
     c = Over(c, Color{1.f, 1.f, 1.f, 1.f}, shine * 0.7f);
     c.a = 1.f;
     if (look.glow.a > 0.f)
         c = Over(c, look.glow, look.glow.a * 0.6f * std::pow(r2, 3.f));
+    c.a = coverage;
     return c;
 }
 
@@ -96,6 +95,8 @@ struct Placed
     Matrix4 toLocal; // model space to the piece's own
     Matrix4 toModel;
     bool tinted;
+    Vector2 centre; // in the icon, -1..1
+    float reach;    // radius round it that the piece can cover, in the icon's units
 };
 
 struct Hit
@@ -206,6 +207,18 @@ std::optional<Hit> Intersect(const Piece& piece, const Vector3& o, const Vector3
     return std::nullopt;
 }
 
+// The bust seen from the front and a little to the side, about the chest and head.
+constexpr float ViewHalf = 0.58f;
+const Vector3 ViewCentre(0.f, 1.58f, 0.f);
+constexpr float ViewYaw = 28.f;
+
+/// The icon's frame in the model's space: x right and y up across the icon, z towards the eye.
+Matrix4 View()
+{
+    return glm::translate(Matrix4(1.f), ViewCentre) *
+           glm::rotate(Matrix4(1.f), glm::radians(ViewYaw), Vector3(0.f, 1.f, 0.f));
+}
+
 std::vector<Placed> Place(const SkinLooks::BodyLook& look)
 {
     std::vector<Placed> placed;
@@ -213,7 +226,13 @@ std::vector<Placed> Place(const SkinLooks::BodyLook& look)
     {
         const Matrix4 m = RacerModel::RestPose(piece.bone) * glm::translate(Matrix4(1.f), piece.offset) *
                           glm::mat4_cast(Math::Euler(piece.euler));
-        placed.push_back({piece, glm::inverse(m), m, tinted});
+        const Vector3 seen = Vector3(glm::inverse(View()) * m[3]);
+        const float reach = piece.shape == Shape::Box ? glm::length(piece.size) * 0.5f
+                            : piece.shape == Shape::Sphere
+                                ? piece.size.x
+                                : glm::length(Vector2(piece.size.x, piece.size.y * 0.5f));
+        placed.push_back(
+            {piece, glm::inverse(m), m, tinted, Vector2(seen.x, seen.y) / ViewHalf, reach / ViewHalf});
     };
     for (const Piece& piece : RacerModel::BodyPieces(RacerModel::PlayerLook()))
         add(piece, true);
@@ -222,46 +241,72 @@ std::vector<Placed> Place(const SkinLooks::BodyLook& look)
     return placed;
 }
 
-// The bust seen from the front and a little to the side, about the chest and head.
-constexpr float ViewHalf = 0.58f;
-const Vector3 ViewCentre(0.f, 1.58f, 0.f);
-constexpr float ViewYaw = 28.f;
-
-Color BodyAt(const SkinLooks::BodyLook& look, const std::vector<Placed>& pieces, float x, float y)
+/// Each piece is traced only over the pixels it can cover, the nearest solid one kept per pixel,
+/// then the see-through ones are laid over from the back.
+std::shared_ptr<Sprite> PaintBody(const std::string& name, const SkinLooks::BodyLook& look)
 {
-    const Matrix4 turn = glm::rotate(Matrix4(1.f), glm::radians(ViewYaw), Vector3(0.f, 1.f, 0.f));
-    const Vector3 origin = ViewCentre + Vector3(turn * Vector4(x * ViewHalf, y * ViewHalf, 5.f, 1.f));
-    const Vector3 dir = Vector3(turn * Vector4(0.f, 0.f, -1.f, 0.f));
-    struct Seen
+    const std::vector<Placed> pieces = Place(look);
+    const Matrix4 view = View();
+    const Vector3 dir = Vector3(view * Vector4(0.f, 0.f, -1.f, 0.f));
+    const size_t count = static_cast<size_t>(Size) * Size;
+    std::vector<float> depth(count, std::numeric_limits<float>::max());
+    std::vector<Color> color(count, Color{0.f, 0.f, 0.f, 0.f});
+    auto trace = [&](const Placed& p, const std::function<void(size_t, float, const Color&)>& keep)
     {
-        float t;
-        Color color;
-    };
-    std::optional<Seen> solid;
-    std::vector<Seen> clear;
-    for (const Placed& p : pieces)
-    {
-        const Vector3 o = Vector3(p.toLocal * Vector4(origin, 1.f));
+        const auto pixel = [](float at) { return static_cast<int>((at + 1.f) * 0.5f * Size); };
+        const int x0 = std::max(0, pixel(p.centre.x - p.reach)),
+                  x1 = std::min(Size - 1, pixel(p.centre.x + p.reach));
+        const int y0 = std::max(0, pixel(p.centre.y - p.reach)),
+                  y1 = std::min(Size - 1, pixel(p.centre.y + p.reach));
         const Vector3 d = Vector3(p.toLocal * Vector4(dir, 0.f));
-        const std::optional<Hit> hit = Intersect(p.piece, o, d);
-        if (!hit)
-            continue;
-        const Vector3 n = glm::normalize(Vector3(p.toModel * Vector4(hit->normal, 0.f)));
         Color base = p.piece.color;
         if (p.tinted)
             base = Color{base.r * look.tint.r, base.g * look.tint.g, base.b * look.tint.b, base.a};
-        const Color lit = Shade(base, Ambient + (1.f - Ambient) * std::max(0.f, glm::dot(n, Light)));
-        if (base.a < 1.f)
-            clear.push_back({hit->t, lit});
-        else if (!solid || hit->t < solid->t)
-            solid = Seen{hit->t, lit};
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+            {
+                const float u = (static_cast<float>(x) + 0.5f) / Size * 2.f - 1.f;
+                const float v = (static_cast<float>(y) + 0.5f) / Size * 2.f - 1.f;
+                const Vector3 origin = Vector3(view * Vector4(u * ViewHalf, v * ViewHalf, 5.f, 1.f));
+                const std::optional<Hit> hit =
+                    Intersect(p.piece, Vector3(p.toLocal * Vector4(origin, 1.f)), d);
+                if (!hit)
+                    continue;
+                const Vector3 n = glm::normalize(Vector3(p.toModel * Vector4(hit->normal, 0.f)));
+                keep(static_cast<size_t>(y) * Size + static_cast<size_t>(x), hit->t,
+                     Shade(base, Ambient + (1.f - Ambient) * std::max(0.f, glm::dot(n, Light))));
+            }
+    };
+    std::vector<const Placed*> clear;
+    for (const Placed& p : pieces)
+    {
+        if (p.piece.color.a < 1.f)
+        {
+            clear.push_back(&p);
+            continue;
+        }
+        trace(p,
+              [&](size_t i, float t, const Color& c)
+              {
+                  if (t >= depth[i])
+                      return;
+                  depth[i] = t;
+                  color[i] = Color{c.r, c.g, c.b, 1.f};
+              });
     }
-    Color c = solid ? Color{solid->color.r, solid->color.g, solid->color.b, 1.f} : Color{0.f, 0.f, 0.f, 0.f};
-    std::sort(clear.begin(), clear.end(), [](const Seen& a, const Seen& b) { return a.t > b.t; });
-    for (const Seen& s : clear)
-        if (!solid || s.t < solid->t)
-            c = Over(c, Color{s.color.r, s.color.g, s.color.b, 1.f}, s.color.a);
-    return c;
+    for (const Placed* p : clear)
+        trace(*p,
+              [&](size_t i, float t, const Color& c)
+              {
+                  if (t < depth[i])
+                      color[i] = Over(color[i], Color{c.r, c.g, c.b, 1.f}, c.a);
+              });
+    auto texture = std::make_shared<Texture>(Size, Size, name);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            texture->SetPixel(x, y, color[static_cast<size_t>(y) * Size + static_cast<size_t>(x)]);
+    texture->MarkChanged();
+    return Sprite::Create(texture, name);
 }
 
 // --- Coins ---------------------------------------------------------------------------------
@@ -270,11 +315,12 @@ Color CoinAt(float x, float y, float cx, float cy, float r)
 {
     const float dx = x - cx, dy = y - cy;
     const float d = std::sqrt(dx * dx + dy * dy);
-    if (d > r)
+    const float coverage = Edge(r - d);
+    if (coverage <= 0.f)
         return Color{0.f, 0.f, 0.f, 0.f};
     const Color rim{0.86f, 0.55f, 0.08f, 1.f}, face{1.f, 0.8f, 0.24f, 1.f}, mark{0.95f, 0.66f, 0.12f, 1.f};
     if (d > r * 0.84f)
-        return rim;
+        return Color{rim.r, rim.g, rim.b, coverage};
     // A raised ring and a bar in the middle, lit from the top left.
     const float ring = std::abs(d - r * 0.62f);
     if (ring < r * 0.06f || (std::abs(dx) < r * 0.1f && std::abs(dy) < r * 0.36f))
@@ -304,11 +350,7 @@ std::map<std::string, std::shared_ptr<Sprite>> PaintAll()
         icons[SkinLooks::BallIcon(look)] =
             Paint(SkinLooks::BallIcon(look), [&look](float x, float y) { return BallAt(look, x, y); });
     for (const SkinLooks::BodyLook& look : SkinLooks::Bodies())
-    {
-        const std::vector<Placed> pieces = Place(look);
-        icons[SkinLooks::BodyIcon(look)] = Paint(SkinLooks::BodyIcon(look), [&look, &pieces](float x, float y)
-                                                 { return BodyAt(look, pieces, x, y); });
-    }
+        icons[SkinLooks::BodyIcon(look)] = PaintBody(SkinLooks::BodyIcon(look), look);
     icons["Icons/Ball"] = icons[SkinLooks::BallIcon(SkinLooks::ClassicBall())];
     icons["Icons/Skin"] = icons[SkinLooks::BodyIcon(SkinLooks::Bodies().front())];
     icons["Icons/Coin"] = Paint("Icons/Coin", [](float x, float y) { return CoinAt(x, y, 0.f, 0.f, 0.9f); });

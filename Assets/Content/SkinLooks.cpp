@@ -157,7 +157,7 @@ BodyLook Dino()
         {"Head", Shape::Box, {0.26f, 0.08f, 0.14f}, DinoGreen, {0.f, 0.31f, 0.2f}},
         {"Head", Shape::Sphere, {0.04f, 0.f, 0.f}, White, {-0.09f, 0.37f, 0.13f}},
         {"Head", Shape::Sphere, {0.04f, 0.f, 0.f}, White, {0.09f, 0.37f, 0.13f}},
-        {"Hips", Shape::Capsule, {0.09f, 0.7f, 0.f}, DinoGreen, {0.f, -0.13f, -0.3f}, {-115.f, 0.f, 0.f}},
+        {"Hips", Shape::Capsule, {0.12f, 0.75f, 0.f}, DinoGreen, {0.f, -0.08f, -0.34f}, {-105.f, 0.f, 0.f}},
     };
     // A row of spikes from the crown down the back.
     const std::array<std::pair<const char*, Vector3>, 5> spikes = {{{"Head", {0.f, 0.36f, -0.06f}},
@@ -166,7 +166,7 @@ BodyLook Dino()
                                                                     {"Chest", {0.f, 0.08f, -0.13f}},
                                                                     {"Spine", {0.f, 0.1f, -0.11f}}}};
     for (const auto& [bone, at] : spikes)
-        pieces.push_back({bone, Shape::Box, {0.03f, 0.11f, 0.11f}, Orange, at, {45.f, 0.f, 0.f}});
+        pieces.push_back({bone, Shape::Box, {0.07f, 0.14f, 0.14f}, Orange, at, {45.f, 0.f, 0.f}});
     return BodyLook{"Dino", {0.7f, 0.95f, 0.66f, 1.f}, std::move(pieces)};
 }
 } // namespace
@@ -224,13 +224,13 @@ const std::vector<BallLook>& Balls()
          {0.32f, 0.06f, 0.03f, 1.f},
          {1.f, 0.6f, 0.12f, 1.f},
          Pattern::Cracks,
-         {1.f, 0.35f, 0.05f, 0.25f}},
-        {"Ice", {0.66f, 0.88f, 1.f, 1.f}, {1.f, 1.f, 1.f, 1.f}, Pattern::Spots, {0.75f, 0.95f, 1.f, 0.3f}},
+         {1.f, 0.4f, 0.05f, 0.4f}},
+        {"Ice", {0.66f, 0.88f, 1.f, 1.f}, {1.f, 1.f, 1.f, 1.f}, Pattern::Spots, {0.8f, 0.97f, 1.f, 0.4f}},
         {"Toxic",
          {0.42f, 0.89f, 0.29f, 1.f},
          {0.1f, 0.33f, 0.08f, 1.f},
          Pattern::Spots,
-         {0.5f, 1.f, 0.3f, 0.25f}},
+         {0.45f, 1.f, 0.2f, 0.4f}},
         {"Galaxy", {0.14f, 0.07f, 0.36f, 1.f}, {1.f, 1.f, 1.f, 1.f}, Pattern::Stars},
         {"Gold", {1.f, 0.78f, 0.18f, 1.f}, {1.f, 0.95f, 0.62f, 1.f}, Pattern::Bands},
     };

@@ -119,8 +119,7 @@ public:
     }
 };
 
-// Two runners, one facing the sandbox camera and one turned away as the race camera sees it; a
-// ball stage adds the ball three times its size beside them.
+// The runner wearing the skin; a ball stage adds the ball at a larger size beside it.
 GameObject& Stage(const std::string& ball, const std::string& body)
 {
     GameObject& stage = GameObject::Create("SkinStage");
@@ -130,21 +129,15 @@ GameObject& Stage(const std::string& ball, const std::string& body)
     auto& dresser = stage.AddComponent<SkinStageDresser>();
     dresser.ball = ball;
     dresser.body = body;
-    const std::pair<float, float> placements[] = {{-0.75f, 180.f}, {0.75f, 0.f}};
-    for (const auto& [x, yaw] : placements)
-    {
-        GameObject* runner = Templates::Instantiate(RacerModel::PlayerTemplate, &stage.GetTransform());
-        if (!runner)
-            continue;
-        runner->GetTransform().SetLocalPosition(Vector3(x, 0.f, 0.f));
-        runner->GetTransform().SetLocalEulerAngles(Vector3(0.f, yaw, 0.f));
+    // The runner places itself on its path, so it stands in the middle, its back to the camera
+    // as the race camera sees it.
+    if (GameObject* runner = Templates::Instantiate(RacerModel::PlayerTemplate, &stage.GetTransform()))
         dresser.runners.emplace_back(runner);
-    }
     if (!ball.empty())
         if (GameObject* big = Templates::Instantiate(ball, &stage.GetTransform()))
         {
-            big->GetTransform().SetLocalPosition(Vector3(0.f, 2.2f, 0.f));
-            big->GetTransform().SetLocalScale(Vector3(3.f));
+            big->GetTransform().SetLocalPosition(Vector3(-1.3f, 1.3f, 0.8f));
+            big->GetTransform().SetLocalScale(Vector3(2.5f));
             if (auto* physics = big->GetComponent<Rigidbody>())
                 physics->SetIsKinematic(true);
         }
