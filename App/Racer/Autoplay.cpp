@@ -11,6 +11,7 @@
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Assets/scripts/UI/RewardCredits.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 using Platform::Vector2;
@@ -55,6 +57,14 @@ long ResidentKiB()
     std::fclose(statm);
     const long pageSize = sysconf(_SC_PAGESIZE);
     return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
+}
+
+// Bytes the allocator hands out now, in KiB: unlike the resident size it does not keep what a
+// fragmented heap cannot give back, so a real build-up shows here first.
+long HeapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
@@ -97,9 +107,9 @@ void Autoplay::AfterFrame(Platform::World& world)
             ++m_finished;
             m_lastWon = master->m_playerIsWinner;
             m_rewardsAtEnd = m_rewardsCredited;
-            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld\n",
+            std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld heap_kb=%ld\n",
                         static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
-                        world.ObjectCount(), ResidentKiB());
+                        world.ObjectCount(), ResidentKiB(), HeapInUseKiB());
             std::fflush(stdout);
         }
         m_lastState = now;
@@ -142,6 +152,8 @@ void Autoplay::AfterFrame(Platform::World& world)
             Drag(*input, *player, *camera, state == GameState::FinishMode, dt);
         break;
     case GameState::OffGame:
+        if (CloseSkinPopUp(*input))
+            break;
         if (const LoseScreen* lose = LoseScreen::Instance(); lose && lose->Visible())
         {
             if (!TakeOffer(*input, &lose->GetGameObject()))
@@ -181,6 +193,15 @@ void Autoplay::TapButtonOf(Platform::Input& input, const Platform::GameObject* s
             TapButton(input, *button);
             return;
         }
+}
+
+bool Autoplay::CloseSkinPopUp(Platform::Input& input)
+{
+    const BallProgressScreen* popUp = BallProgressScreen::Instance();
+    if (!popUp || !popUp->Visible())
+        return false;
+    TapButtonOf(input, &popUp->GetGameObject());
+    return true;
 }
 
 bool Autoplay::TakeOffer(Platform::Input& input, const Platform::GameObject* screen)

@@ -2,7 +2,8 @@
 // A scripted finger that plays as a person would: it looks at the screen (the game's state, the
 // targets, the preview's dots and ghost ball, the screens' buttons) and acts only through injected
 // touches. It taps the menu to launch, the lose screen's replay and the reward's collect, each once
-// its screen has faded in; in the drag schemes it presses, steers the arc's end onto the nearest target
+// its screen has faded in, and the close of the skin-progress pop-up that follows a collect or a
+// skip; in the drag schemes it presses, steers the arc's end onto the nearest target
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
 // targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
@@ -68,6 +69,9 @@ private:
     void OnRewardCredited(int32_t coins);
     /// Taps the first button under `screen` that is not an offer, once it takes taps.
     void TapButtonOf(Platform::Input& input, const Platform::GameObject* screen);
+    /// Taps the skin-progress pop-up's first button (its close) while the pop-up shows; false when
+    /// it does not show.
+    bool CloseSkinPopUp(Platform::Input& input);
     /// Taps an offer shown under `screen`, once per showing; false when there is none to take.
     bool TakeOffer(Platform::Input& input, const Platform::GameObject* screen);
     /// Down on one frame, up on the next.

@@ -17,6 +17,7 @@
 #include "Assets/Content/ShopContent.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/Content/SkinIcons.h"
+#include "Assets/Content/SkinProgressContent.h"
 #include "Assets/Content/SkinTemplates.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
@@ -64,6 +65,7 @@ void Register()
     BackgroundsContent::Register();
     ShopContent::Register();
     SkinTemplates::Register();
+    SkinProgressContent::Register();
 }
 
 std::vector<std::string> Install(Platform::World& world)

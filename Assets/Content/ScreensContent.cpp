@@ -6,6 +6,7 @@
 #include "Assets/Content/MetaContent.h"
 #include "Assets/Content/OffersContent.h"
 #include "Assets/Content/SettingsContent.h"
+#include "Assets/Content/SkinProgressContent.h"
 #include "Assets/Content/UiKit.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -343,4 +344,5 @@ void GameContent::BuildScreens()
     BuildReward(canvas, counter);
     SettingsContent::BuildSettingsScreen(canvas);
     GameContent::BuildHud(canvas);
+    SkinProgressContent::BuildBallProgressScreen(canvas);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A World on the virtual clock with a scripted SDK, a temporary app files directory, fresh
-// configuration and the game's content registered, for tests of the race flow. Frame() ticks the World and
-// then gives the SDK the same real time, as the app's loop does.
+// A World on the virtual clock with a scripted SDK, a temporary app files directory (and settings
+// store), fresh configuration and the game's content registered, for tests of the race flow. Frame() ticks
+// the World and then gives the SDK the same real time, as the app's loop does.
 #include "Assets/Content/GameContent.h"
 #include "Assets/scripts/Presentation/HapticManager.h"
 #include "Assets/scripts/Race/RaceTrace.h"
@@ -11,6 +11,7 @@
 #include "Platform/Core/World.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/SettingsStore.h"
 #include "Support/ScriptedSdk.h"
 #include "Support/TempDir.h"
 
@@ -25,6 +26,7 @@ public:
     {
         GameContent::Register();
         Platform::AppFiles::SetDirectory(dir.Path());
+        Platform::SettingsStore::ReloadGlobal();
         RemoteConfigLoader::RestoreDefaults();
         Platform::AssetRegistry::Clear();
         HapticManager::SetOutput([this](HapticKind kind) { haptics.push_back(kind); });
@@ -38,6 +40,7 @@ public:
         Platform::AssetRegistry::Clear();
         RemoteConfigLoader::RestoreDefaults();
         Platform::AppFiles::SetDirectory("");
+        Platform::SettingsStore::ReloadGlobal();
     }
 
     void Frame()

@@ -3,6 +3,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Sdk/SdkLocator.h"
 
@@ -23,9 +24,21 @@ void RvButonSkip::OnRewardedVideoCompleted(bool completed)
     if (!completed)
         return;
     Platform::Sdk::SdkLocator::Analytics().DesignEvent("Ads:RV:Skip");
-    // The skin-progress pop-up comes before the next level once it exists; until then the level
-    // moves on at once, as it does without the shop.
-    SkipLevel();
+    // The skin-progress pop-up comes first; the level moves on once it closes.
+    BallProgressScreen* popUp = BallProgressScreen::Instance();
+    if (!popUp)
+    {
+        SkipLevel();
+        return;
+    }
+    const Platform::Handle<RvButonSkip> self(this);
+    popUp->DisplayProgressionSkin(
+        [self]
+        {
+            if (RvButonSkip* skip = self.Get())
+                skip->SkipLevel();
+        },
+        0);
 }
 
 void RvButonSkip::SkipLevel()

@@ -1,6 +1,6 @@
 #pragma once
-// The lose screen's offer to skip the level: a watched video moves the saved level on by one and
-// rebuilds the race there.
+// The lose screen's offer to skip the level: a watched video opens the skin-progress pop-up, and
+// its close moves the saved level on by one and rebuilds the race there.
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/QuenloPackages/Tech/UI/RVVisualFeedback.h"
 

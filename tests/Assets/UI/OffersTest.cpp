@@ -17,6 +17,7 @@
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -230,7 +231,10 @@ TEST(Offers, AWatchedSkipMovesTheSavedLevelOnByOneAndRebuildsIt)
     skip.OnPointerClick(Tap);
     EXPECT_EQ(game.sdk.PlayingPlacement(), "RvButonSkip");
     game.sdk.FinishRewardedVideo(true);
-    game.Frame();
+    game.Frames(30);
+    EXPECT_EQ(PlayDataSP::control->level, 2) << "the skin pop-up comes first";
+    ASSERT_TRUE(BallProgressScreen::Instance()->Visible());
+    BallProgressScreen::Instance()->ClosePopUp();
     EXPECT_EQ(PlayDataSP::control->level, 3);
     EXPECT_EQ(game.master->GameState(), GameState::GameInit);
     EXPECT_EQ(DesignEvents(game.sdk), (std::vector<std::string>{"Ads:RV:Skip"}));

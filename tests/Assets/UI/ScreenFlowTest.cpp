@@ -12,6 +12,7 @@
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
@@ -45,6 +46,8 @@ std::set<std::string> Shown()
         shown.insert("Lose");
     if (RewardScreen::Instance()->Visible())
         shown.insert("Reward");
+    if (BallProgressScreen::Instance()->Visible())
+        shown.insert("BallProgress");
     return shown;
 }
 
@@ -128,11 +131,13 @@ TEST(ScreenFlow, ARealLevelOneRaceGoesFromTheMenuToTheRewardAndOnToLevelTwo)
     game.Frame();
     EXPECT_EQ(Coins(), before); // the coins are still on their way
     EXPECT_EQ(master.GameState(), GameState::OffGame);
-    game.Run(RewardScreen::NextLevelDelay);
+    game.Run(CoinFlightSeconds);
+    EXPECT_EQ(Coins(), before + 20);
+    EXPECT_EQ(master.GameState(), GameState::OffGame) << "the skin pop-up comes first";
+    EXPECT_EQ(Shown(), (std::set<std::string>{"Win", "Reward", "BallProgress"}));
+    BallProgressScreen::Instance()->ClosePopUp();
     EXPECT_EQ(master.GameState(), GameState::GameInit);
     EXPECT_EQ(PlayDataSP::control->level, 2);
-    game.Run(CoinFlightSeconds - RewardScreen::NextLevelDelay);
-    EXPECT_EQ(Coins(), before + 20);
     game.Frames(30);
     EXPECT_EQ(Shown(), (std::set<std::string>{"Menu"}));
     EXPECT_EQ(MenuScreen::Instance()->m_CurrentLevelTxt.Get()->GetText(), "Level 2");
@@ -162,6 +167,7 @@ TEST(ScreenFlow, TheCoinsLandingCreditExactlyTheAmountShownOncePerShowing)
         EXPECT_EQ(Coins(), before + shown) << shown;
         EXPECT_EQ(counter.amountLabel.Get()->GetText(), std::to_string(static_cast<int>(before) + shown))
             << shown;
+        BallProgressScreen::Instance()->ClosePopUp();
         ASSERT_EQ(master.GameState(), GameState::GameInit) << shown;
         EXPECT_FALSE(reward.m_collected);
     }

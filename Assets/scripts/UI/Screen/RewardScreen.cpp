@@ -1,6 +1,7 @@
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
 
 #include "Assets/scripts/UI/RewardCredits.h"
+#include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 
 #include <memory>
 #include <numeric>
@@ -73,7 +74,16 @@ void RewardScreen::CollectReward()
     else
         for (size_t i = 0; i < steps.size(); ++i)
             CoinLanded(steps, i);
-    StartRoutine(NextLevelAfterDelay());
+    if (BallProgressScreen* popUp = BallProgressScreen::Instance())
+        popUp->DisplayProgressionSkin(
+            []
+            {
+                if (Master* master = Master::Instance())
+                    master->Reset();
+            },
+            NextLevelDelay);
+    else
+        StartRoutine(NextLevelAfterDelay());
     if (Master* master = Master::Instance())
     {
         master->WaitAndScreenIn();

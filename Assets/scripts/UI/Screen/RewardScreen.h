@@ -1,7 +1,8 @@
 #pragma once
 // The reward screen after a won race: shows the coins earned and, on collect, sends 20 coins
 // flying to the currency counter, each crediting its share as it lands (the last one carries the
-// remainder, so together they credit exactly the reward shown), then moves on to the next level.
+// remainder, so together they credit exactly the reward shown), then, after the skin-progress
+// pop-up, moves on to the next level.
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/scripts/Presentation/BackgroundProgress.h"
 #include "Assets/scripts/UI/CoinCollect_Pool.h"
@@ -21,7 +22,7 @@ public:
     /// Seconds between two coins taking off, drawn between these.
     static constexpr float MinSpawnInterval = 0.01f;
     static constexpr float MaxSpawnInterval = 0.02f;
-    /// Seconds of real time before the next level when no skin pop-up follows.
+    /// Seconds of real time before the skin pop-up (or the next level, in a scene without one).
     static constexpr double NextLevelDelay = 1.75;
 
     // Scene data.
@@ -50,6 +51,7 @@ public:
     static std::vector<int32_t> CoinSteps(int32_t reward, int32_t coins);
 
 private:
+    /// In a scene without the skin pop-up.
     Platform::Routine NextLevelAfterDelay();
     /// Credits the share of the coin landing after `arrived` others; the last one reports the total.
     void CoinLanded(const std::vector<int32_t>& steps, size_t arrived);
