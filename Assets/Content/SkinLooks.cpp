@@ -66,6 +66,20 @@ const Color Gold{1.f, 0.78f, 0.2f, 1.f};
 const Color Orange{1.f, 0.55f, 0.1f, 1.f};
 const Color DinoGreen{0.28f, 0.72f, 0.3f, 1.f};
 
+/// Worn over the runner's shirt, just outside its own boxes: the torso and the sleeves in one
+/// colour, so the skin recolours the runner and not only its head.
+std::vector<Piece> Suit(const Color& color, std::vector<Piece> extras)
+{
+    std::vector<Piece> pieces = {
+        {"Spine", Shape::Box, {0.34f, 0.26f, 0.22f}, color, {0.f, 0.1f, 0.f}},
+        {"Chest", Shape::Box, {0.44f, 0.32f, 0.26f}, color, {0.f, 0.14f, 0.f}},
+        {"LeftUpperArm", Shape::Capsule, {0.073f, 0.35f, 0.f}, color, {0.f, -0.15f, 0.f}},
+        {"RightUpperArm", Shape::Capsule, {0.073f, 0.35f, 0.f}, color, {0.f, -0.15f, 0.f}},
+    };
+    pieces.insert(pieces.end(), extras.begin(), extras.end());
+    return pieces;
+}
+
 BodyLook Runner()
 {
     return BodyLook{"Runner", {1.f, 1.f, 1.f, 1.f}, {}};
@@ -75,22 +89,19 @@ BodyLook Ninja()
 {
     return BodyLook{
         "Ninja",
-        {0.72f, 0.72f, 0.8f, 1.f},
-        {
-            {"Head", Shape::Box, {0.34f, 0.12f, 0.34f}, Black, {0.f, 0.27f, -0.01f}},
-            {"Head", Shape::Box, {0.3f, 0.08f, 0.06f}, Black, {0.f, 0.085f, 0.13f}},
-            {"Head", Shape::Box, {0.35f, 0.05f, 0.35f}, Red, {0.f, 0.21f, 0.f}},
-            {"Head", Shape::Box, {0.04f, 0.03f, 0.24f}, Red, {-0.05f, 0.2f, -0.27f}, {-20.f, -15.f, 0.f}},
-            {"Head", Shape::Box, {0.04f, 0.03f, 0.24f}, Red, {0.05f, 0.2f, -0.27f}, {-20.f, 15.f, 0.f}},
-            {"Chest",
-             Shape::Box,
-             {0.06f, 0.75f, 0.05f},
-             {0.25f, 0.12f, 0.08f, 1.f},
-             {0.f, 0.16f, -0.16f},
-             {0.f, 0.f, 35.f}},
-            {"Chest", Shape::Box, {0.16f, 0.03f, 0.07f}, Gold, {0.13f, 0.34f, -0.16f}, {0.f, 0.f, 35.f}},
-            {"Hips", Shape::Box, {0.36f, 0.06f, 0.24f}, Black, {0.f, 0.05f, 0.f}},
-        }};
+        {0.9f, 0.9f, 0.95f, 1.f},
+        Suit(
+            {0.16f, 0.16f, 0.2f, 1.f},
+            {
+                {"Head", Shape::Box, {0.34f, 0.12f, 0.34f}, Black, {0.f, 0.27f, -0.01f}},
+                {"Head", Shape::Box, {0.3f, 0.08f, 0.06f}, Black, {0.f, 0.085f, 0.13f}},
+                {"Head", Shape::Box, {0.35f, 0.05f, 0.35f}, Red, {0.f, 0.21f, 0.f}},
+                {"Head", Shape::Box, {0.04f, 0.03f, 0.24f}, Red, {-0.05f, 0.2f, -0.27f}, {-20.f, -15.f, 0.f}},
+                {"Head", Shape::Box, {0.04f, 0.03f, 0.24f}, Red, {0.05f, 0.2f, -0.27f}, {-20.f, 15.f, 0.f}},
+                {"Chest", Shape::Box, {0.06f, 0.75f, 0.05f}, Red, {0.f, 0.16f, -0.16f}, {0.f, 0.f, 35.f}},
+                {"Chest", Shape::Box, {0.16f, 0.03f, 0.07f}, Gold, {0.13f, 0.34f, -0.16f}, {0.f, 0.f, 35.f}},
+                {"Hips", Shape::Box, {0.36f, 0.06f, 0.24f}, Red, {0.f, 0.05f, 0.f}},
+            })};
 }
 
 BodyLook Robot()
@@ -98,40 +109,43 @@ BodyLook Robot()
     return BodyLook{
         "Robot",
         {0.84f, 0.88f, 0.96f, 1.f},
-        {
-            {"Head", Shape::Box, {0.36f, 0.34f, 0.36f}, Metal, {0.f, 0.15f, 0.f}},
-            {"Head", Shape::Box, {0.28f, 0.07f, 0.03f}, {0.2f, 0.9f, 1.f, 1.f}, {0.f, 0.17f, 0.18f}},
-            {"Head", Shape::Cylinder, {0.015f, 0.22f, 0.f}, Metal, {0.f, 0.42f, 0.f}},
-            {"Head", Shape::Sphere, {0.05f, 0.f, 0.f}, Red, {0.f, 0.54f, 0.f}},
-            {"Chest", Shape::Box, {0.3f, 0.3f, 0.1f}, {0.5f, 0.54f, 0.6f, 1.f}, {0.f, 0.15f, -0.17f}},
-            {"Chest", Shape::Sphere, {0.035f, 0.f, 0.f}, {0.2f, 0.9f, 1.f, 1.f}, {-0.08f, 0.22f, -0.22f}},
-            {"Chest", Shape::Sphere, {0.035f, 0.f, 0.f}, {0.2f, 0.9f, 1.f, 1.f}, {0.08f, 0.22f, -0.22f}},
-            {"LeftUpperArm", Shape::Box, {0.17f, 0.1f, 0.17f}, Metal, {0.f, 0.f, 0.f}},
-            {"RightUpperArm", Shape::Box, {0.17f, 0.1f, 0.17f}, Metal, {0.f, 0.f, 0.f}},
-        }};
+        Suit(
+            {0.6f, 0.64f, 0.7f, 1.f},
+            {
+                {"Head", Shape::Box, {0.36f, 0.34f, 0.36f}, Metal, {0.f, 0.15f, 0.f}},
+                {"Head", Shape::Box, {0.28f, 0.07f, 0.03f}, {0.2f, 0.9f, 1.f, 1.f}, {0.f, 0.17f, 0.18f}},
+                {"Head", Shape::Cylinder, {0.015f, 0.22f, 0.f}, Metal, {0.f, 0.42f, 0.f}},
+                {"Head", Shape::Sphere, {0.05f, 0.f, 0.f}, Red, {0.f, 0.54f, 0.f}},
+                {"Chest", Shape::Box, {0.3f, 0.3f, 0.1f}, {0.5f, 0.54f, 0.6f, 1.f}, {0.f, 0.15f, -0.17f}},
+                {"Chest", Shape::Sphere, {0.035f, 0.f, 0.f}, {0.2f, 0.9f, 1.f, 1.f}, {-0.08f, 0.22f, -0.22f}},
+                {"Chest", Shape::Sphere, {0.035f, 0.f, 0.f}, {0.2f, 0.9f, 1.f, 1.f}, {0.08f, 0.22f, -0.22f}},
+                {"LeftUpperArm", Shape::Box, {0.17f, 0.1f, 0.17f}, Metal, {0.f, 0.f, 0.f}},
+                {"RightUpperArm", Shape::Box, {0.17f, 0.1f, 0.17f}, Metal, {0.f, 0.f, 0.f}},
+            })};
 }
 
 BodyLook Pirate()
 {
     return BodyLook{
         "Pirate",
-        {1.f, 0.9f, 0.85f, 1.f},
-        {
-            {"Head", Shape::Cylinder, {0.25f, 0.03f, 0.f}, Black, {0.f, 0.3f, 0.f}},
-            {"Head", Shape::Cylinder, {0.255f, 0.012f, 0.f}, Gold, {0.f, 0.318f, 0.f}},
-            {"Head", Shape::Box, {0.26f, 0.13f, 0.22f}, Black, {0.f, 0.38f, 0.f}},
-            {"Head", Shape::Sphere, {0.03f, 0.f, 0.f}, White, {0.f, 0.39f, 0.11f}},
-            {"Head", Shape::Box, {0.07f, 0.06f, 0.02f}, Black, {-0.06f, 0.17f, 0.155f}},
-            {"Head", Shape::Box, {0.33f, 0.015f, 0.33f}, Black, {0.f, 0.2f, 0.f}, {0.f, 0.f, -18.f}},
-            {"Hips", Shape::Box, {0.37f, 0.08f, 0.25f}, {0.8f, 0.15f, 0.12f, 1.f}, {0.f, 0.06f, 0.f}},
-            {"RightUpperArm",
-             Shape::Sphere,
-             {0.065f, 0.f, 0.f},
-             {0.2f, 0.75f, 0.25f, 1.f},
-             {0.f, 0.09f, 0.f}},
-            {"RightUpperArm", Shape::Sphere, {0.045f, 0.f, 0.f}, Red, {0.f, 0.17f, 0.03f}},
-            {"RightUpperArm", Shape::Box, {0.03f, 0.03f, 0.04f}, Gold, {0.f, 0.16f, 0.08f}},
-        }};
+        {1.f, 0.94f, 0.9f, 1.f},
+        Suit({0.55f, 0.13f, 0.12f, 1.f},
+             {
+                 {"Head", Shape::Cylinder, {0.25f, 0.03f, 0.f}, Black, {0.f, 0.3f, 0.f}},
+                 {"Head", Shape::Cylinder, {0.255f, 0.012f, 0.f}, Gold, {0.f, 0.318f, 0.f}},
+                 {"Head", Shape::Box, {0.26f, 0.13f, 0.22f}, Black, {0.f, 0.38f, 0.f}},
+                 {"Head", Shape::Sphere, {0.03f, 0.f, 0.f}, White, {0.f, 0.39f, 0.11f}},
+                 {"Head", Shape::Box, {0.07f, 0.06f, 0.02f}, Black, {-0.06f, 0.17f, 0.155f}},
+                 {"Head", Shape::Box, {0.33f, 0.015f, 0.33f}, Black, {0.f, 0.2f, 0.f}, {0.f, 0.f, -18.f}},
+                 {"Hips", Shape::Box, {0.37f, 0.08f, 0.25f}, {0.8f, 0.15f, 0.12f, 1.f}, {0.f, 0.06f, 0.f}},
+                 {"RightUpperArm",
+                  Shape::Sphere,
+                  {0.065f, 0.f, 0.f},
+                  {0.2f, 0.75f, 0.25f, 1.f},
+                  {0.f, 0.09f, 0.f}},
+                 {"RightUpperArm", Shape::Sphere, {0.045f, 0.f, 0.f}, Red, {0.f, 0.17f, 0.03f}},
+                 {"RightUpperArm", Shape::Box, {0.03f, 0.03f, 0.04f}, Gold, {0.f, 0.16f, 0.08f}},
+             })};
 }
 
 BodyLook Astronaut()
@@ -139,15 +153,16 @@ BodyLook Astronaut()
     return BodyLook{
         "Astronaut",
         {0.92f, 0.94f, 1.f, 1.f},
-        {
-            {"Head", Shape::Sphere, {0.25f, 0.f, 0.f}, {0.8f, 0.92f, 1.f, 0.35f}, {0.f, 0.16f, 0.f}},
-            {"Head", Shape::Cylinder, {0.18f, 0.06f, 0.f}, White, {0.f, -0.02f, 0.f}},
-            {"Chest", Shape::Box, {0.36f, 0.38f, 0.16f}, White, {0.f, 0.16f, -0.2f}},
-            {"Chest", Shape::Box, {0.37f, 0.05f, 0.17f}, Orange, {0.f, 0.26f, -0.2f}},
-            {"Chest", Shape::Cylinder, {0.03f, 0.1f, 0.f}, Metal, {-0.1f, 0.38f, -0.22f}},
-            {"Chest", Shape::Cylinder, {0.03f, 0.1f, 0.f}, Metal, {0.1f, 0.38f, -0.22f}},
-            {"Hips", Shape::Box, {0.36f, 0.07f, 0.24f}, White, {0.f, 0.06f, 0.f}},
-        }};
+        Suit(White,
+             {
+                 {"Head", Shape::Sphere, {0.25f, 0.f, 0.f}, {0.8f, 0.92f, 1.f, 0.35f}, {0.f, 0.16f, 0.f}},
+                 {"Head", Shape::Cylinder, {0.18f, 0.06f, 0.f}, White, {0.f, -0.02f, 0.f}},
+                 {"Chest", Shape::Box, {0.36f, 0.38f, 0.16f}, {0.78f, 0.8f, 0.85f, 1.f}, {0.f, 0.16f, -0.2f}},
+                 {"Chest", Shape::Box, {0.37f, 0.05f, 0.17f}, Orange, {0.f, 0.26f, -0.2f}},
+                 {"Chest", Shape::Cylinder, {0.03f, 0.1f, 0.f}, Metal, {-0.1f, 0.38f, -0.22f}},
+                 {"Chest", Shape::Cylinder, {0.03f, 0.1f, 0.f}, Metal, {0.1f, 0.38f, -0.22f}},
+                 {"Hips", Shape::Box, {0.36f, 0.07f, 0.24f}, White, {0.f, 0.06f, 0.f}},
+             })};
 }
 
 BodyLook Dino()
@@ -167,7 +182,7 @@ BodyLook Dino()
                                                                     {"Spine", {0.f, 0.1f, -0.11f}}}};
     for (const auto& [bone, at] : spikes)
         pieces.push_back({bone, Shape::Box, {0.07f, 0.14f, 0.14f}, Orange, at, {45.f, 0.f, 0.f}});
-    return BodyLook{"Dino", {0.7f, 0.95f, 0.66f, 1.f}, std::move(pieces)};
+    return BodyLook{"Dino", {0.85f, 1.f, 0.8f, 1.f}, Suit(DinoGreen, std::move(pieces))};
 }
 } // namespace
 

@@ -81,8 +81,9 @@ void PlayerManager::UseBall(const std::string& ball)
 
 void PlayerManager::UseBody(const std::string& body)
 {
-    const Platform::Transform* runner = m_player.Get();
-    SkinAssemble* assembly = runner ? runner->GetGameObject().GetComponent<SkinAssemble>() : nullptr;
+    // The attachment point sits on the runner's model, below the object the manager is given.
+    const ::Racer* racer = m_racer.Get();
+    SkinAssemble* assembly = racer ? racer->m_skinAssemble.Get() : nullptr;
     if (assembly && !body.empty())
         assembly->AttachSkinTemplate(body);
 }
