@@ -364,7 +364,8 @@ Cible* Autoplay::NextTarget(const PlayerController& player) const
     const Cible* watched = m_watchLeft > 0.f ? m_watched.Get() : nullptr;
     const Vector3 runner = player.GetTransform().Position();
     const ::Racer* racer = player.GetGameObject().GetComponent<::Racer>();
-    const float nearest = racer && racer->Run() && racer->CurrentSpeed() > 0.f ? NearestAhead : NearestAheadHeld;
+    const float nearest =
+        racer && racer->Run() && racer->CurrentSpeed() > 0.f ? NearestAhead : NearestAheadHeld;
     Cible* best = nullptr;
     float bestAhead = FarthestAhead;
     for (Cible* target : Platform::World::Current().FindObjectsOfType<Cible>())
