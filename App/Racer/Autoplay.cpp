@@ -5,7 +5,9 @@
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Door.h"
+#include "Assets/scripts/Obstacles/LifeBuoy.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Obstacles/Tapis_Roulant.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/PlayerController.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
@@ -37,7 +39,9 @@ namespace
 {
 constexpr int Finger = 0;
 // Targets nearer than this are passed before a ball gets there; farther ones are out of range.
+// A runner held up in front of an obstacle passes nothing, so then only its own reach counts.
 constexpr float NearestAhead = 3.f;
+constexpr float NearestAheadHeld = 0.5f;
 constexpr float FarthestAhead = 35.f;
 // Steering: the share of the on-screen error the finger takes in a frame, and its largest step.
 constexpr float SteerGain = 0.35f;
@@ -66,6 +70,17 @@ long HeapInUseKiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// Obstacles another hit would set back: a door or bridge already open shuts again, a belt already
+// reversed slows the runner again; a buoy ignores hits altogether.
+bool LeaveAlone(const Obstacle* obstacle)
+{
+    if (!obstacle)
+        return false;
+    if (dynamic_cast<const Door*>(obstacle) || dynamic_cast<const Tapis_Roulant*>(obstacle))
+        return !obstacle->ObstacleActivated;
+    return dynamic_cast<const LifeBuoy*>(obstacle) != nullptr;
 }
 
 Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
@@ -355,19 +370,21 @@ Cible* Autoplay::NextTarget(const PlayerController& player) const
 {
     const Cible* watched = m_watchLeft > 0.f ? m_watched.Get() : nullptr;
     const Vector3 runner = player.GetTransform().Position();
+    const ::Racer* racer = player.GetGameObject().GetComponent<::Racer>();
+    const float nearest =
+        racer && racer->Run() && racer->CurrentSpeed() > 0.f ? NearestAhead : NearestAheadHeld;
     Cible* best = nullptr;
     float bestAhead = FarthestAhead;
     for (Cible* target : Platform::World::Current().FindObjectsOfType<Cible>())
     {
         const ::Obstacle* obstacle = target->Obstacle();
-        // A door already open is left alone: another hit would shut it again.
         if (target == watched || target->isInactive ||
             (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared) ||
-            (dynamic_cast<const Door*>(obstacle) && !obstacle->ObstacleActivated))
+            LeaveAlone(obstacle))
             continue;
         const Vector3 p = target->PerfectPoint();
         const float ahead = p.z - runner.z;
-        if (ahead < NearestAhead || ahead > bestAhead)
+        if (ahead < nearest || ahead > bestAhead)
             continue;
         best = target;
         bestAhead = ahead;

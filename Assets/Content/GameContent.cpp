@@ -16,7 +16,9 @@
 #include "Assets/Content/SettingsContent.h"
 #include "Assets/Content/ShopContent.h"
 #include "Assets/Content/Showcase.h"
+#include "Assets/Content/SkinIcons.h"
 #include "Assets/Content/SkinProgressContent.h"
+#include "Assets/Content/SkinTemplates.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
 #include "Assets/scripts/Race/GameStateName.h"
@@ -62,6 +64,7 @@ void Register()
     RegisterHudTemplates();
     BackgroundsContent::Register();
     ShopContent::Register();
+    SkinTemplates::Register();
     SkinProgressContent::Register();
 }
 
@@ -76,6 +79,8 @@ std::vector<std::string> Install(Platform::World& world)
     SettingsContent::RegisterAssets();
     ToastContent::RegisterAssets();
     ShopContent::RegisterAssets();
+    // Before any scene: the collectibles look their icons up when the main scene makes them.
+    SkinIcons::RegisterAssets();
     // Scenes load at the end of a frame, so the first one would be black: the loading frame goes
     // up at once too, and the preload scene replaces it with its own.
     LoadingFrame::Build();

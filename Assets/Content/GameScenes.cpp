@@ -28,6 +28,7 @@
 #include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
+#include "Assets/scripts/Skins/ShopSkinViewer.h"
 #include "Assets/scripts/Tuning/BotBehaviourData.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/Elo.h"
@@ -159,6 +160,9 @@ void BuildRacerManagers(GameObject& playerRunner, GameObject& botRunner)
     players.m_ABMoveData = AssetRegistry::Get<MovementData>(TuningAssets::PlayerABMoveData);
     players.m_viewRVEvent = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventStartBoostVideo);
     players.m_selectBallSkinEvent = AssetRegistry::GetOrCreate<IntEvent>(GameContent::EventSelectBallSkin);
+    ShopSkinViewer& skins = GameObject::Create("ShopSkinViewer").AddComponent<ShopSkinViewer>();
+    skins.m_selectBallSkinEvent = players.m_selectBallSkinEvent;
+    players.m_skinViewer = Platform::Handle<ShopSkinViewer>(&skins);
     players.m_ballLabel = BallLabel;
     players.m_skinLabel = SkinLabel;
     players.m_feverBall = LevelPieceTemplates::BallFever;

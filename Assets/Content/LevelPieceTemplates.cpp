@@ -1,5 +1,6 @@
 #include "Assets/Content/LevelPieceTemplates.h"
 
+#include "Assets/Content/BallSkin.h"
 #include "Assets/Content/ContentKit.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/LevelMaterials.h"
@@ -199,15 +200,18 @@ GameObject& ChestRecipe()
     return root;
 }
 
-GameObject& BallRecipe(bool player, bool fever = false)
+// A runner's ball; the player's wears `look` (a skin's), the others their team's colour.
+GameObject& BallRecipe(const std::string& name, bool player, const SkinLooks::BallLook* look,
+                       bool fever = false)
 {
-    GameObject& ball = GameObject::Create(fever    ? LevelPieceTemplates::BallFever
-                                          : player ? LevelPieceTemplates::BallPlayer
-                                                   : LevelPieceTemplates::BallOpponent);
+    GameObject& ball = GameObject::Create(name);
     ball.SetTag(player ? "ball_player" : "ball_opponent");
     ball.SetLayer(RacerModel::LayerOf(player ? RacerModel::PlayerBallLayer : RacerModel::OpponentBallLayer));
     constexpr float Radius = 0.22f;
-    ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(fever ? "Gold" : player ? "Ball0" : "Ball1"));
+    if (look)
+        BallSkin::Dress(ball, Radius, *look);
+    else
+        ContentKit::Draw(ball, ContentKit::SphereMesh(Radius), Get(fever ? "Gold" : "Ball1"));
     ball.AddComponent<SphereCollider>().SetRadius(Radius);
     auto& body = ball.AddComponent<Rigidbody>();
     body.SetMass(0.4f);
@@ -261,9 +265,17 @@ void Register()
                             [i]() -> GameObject& { return MultiplierWall(i); });
     Templates::Register(MultiplierText, []() -> GameObject& { return MultiplierTextRecipe(); });
     Templates::Register(Chest, []() -> GameObject& { return ChestRecipe(); });
-    Templates::Register(BallPlayer, []() -> GameObject& { return BallRecipe(true); });
-    Templates::Register(BallOpponent, []() -> GameObject& { return BallRecipe(false); });
-    Templates::Register(BallFever, []() -> GameObject& { return BallRecipe(true, true); });
+    Templates::Register(
+        BallPlayer, []() -> GameObject& { return BallRecipe(BallPlayer, true, &SkinLooks::ClassicBall()); });
+    Templates::Register(BallOpponent,
+                        []() -> GameObject& { return BallRecipe(BallOpponent, false, nullptr); });
+    Templates::Register(BallFever,
+                        []() -> GameObject& { return BallRecipe(BallFever, true, nullptr, true); });
+}
+
+GameObject& PlayerBall(const std::string& name, const SkinLooks::BallLook& look)
+{
+    return BallRecipe(name, true, &look);
 }
 
 std::vector<std::string> MultiplierWalls()

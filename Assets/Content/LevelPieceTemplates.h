@@ -2,8 +2,15 @@
 // The level pieces the generator lays besides the obstacles: floor pieces, the finish line and
 // platforms, the bonus stretch's multiplier walls, texts, final platform and chest, and the two
 // racers' balls.
+#include "Assets/Content/SkinLooks.h"
+
 #include <string>
 #include <vector>
+
+namespace Platform
+{
+class GameObject;
+}
 
 namespace LevelPieceTemplates
 {
@@ -23,6 +30,9 @@ inline constexpr int MultiplierWallCount = 5;
 
 /// Registers every level piece template (Templates).
 void Register();
+
+/// A player's ball named `name` wearing a ball skin's look (the "Ball_Player" one wears the classic look).
+Platform::GameObject& PlayerBall(const std::string& name, const SkinLooks::BallLook& look);
 
 /// "MultiplierWall_1" … "MultiplierWall_5", each with its target "Cible (1)".
 std::vector<std::string> MultiplierWalls();

@@ -172,6 +172,20 @@ const std::vector<Bone>& Skeleton()
     return bones;
 }
 
+int IndexOf(const std::string& bone)
+{
+    const std::vector<Bone>& bones = Skeleton();
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bone == bones[i].name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Matrix4 LocalRest(const Bone& bone)
+{
+    return glm::translate(Matrix4(1.f), bone.position) * glm::mat4_cast(Math::Euler(bone.restEuler));
+}
+
 Color ColorOf(const Look& look, Tint tint)
 {
     switch (tint)
@@ -362,6 +376,43 @@ std::shared_ptr<AnimationClip> ArmsThrowClip()
 }
 } // namespace
 
+const std::vector<std::string>& SkinBones()
+{
+    // Every bone that carries a limb; the hands go with the forearms.
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> list;
+        for (const Bone& bone : Skeleton())
+            if (!bone.pieces.empty())
+                list.emplace_back(bone.name);
+        return list;
+    }();
+    return names;
+}
+
+Matrix4 RestPose(const std::string& bone)
+{
+    const std::vector<Bone>& bones = Skeleton();
+    Matrix4 pose(1.f);
+    for (int i = IndexOf(bone); i >= 0; i = bones[static_cast<size_t>(i)].parent)
+        pose = LocalRest(bones[static_cast<size_t>(i)]) * pose;
+    return pose;
+}
+
+std::vector<SkinLooks::Piece> BodyPieces(const Look& look)
+{
+    std::vector<SkinLooks::Piece> pieces;
+    for (const Bone& bone : Skeleton())
+        for (const Piece& piece : bone.pieces)
+        {
+            const SkinLooks::Shape shape = piece.shape == Shape::Box      ? SkinLooks::Shape::Box
+                                           : piece.shape == Shape::Sphere ? SkinLooks::Shape::Sphere
+                                                                          : SkinLooks::Shape::Capsule;
+            pieces.push_back({bone.name, shape, piece.size, ColorOf(look, piece.tint), piece.offset});
+        }
+    return pieces;
+}
+
 Look PlayerLook()
 {
     return Look{};
@@ -452,6 +503,20 @@ std::shared_ptr<Material> InvincibleMaterial(const char* name)
     return material;
 }
 
+Transform* FindBone(Transform& model, const std::string& bone)
+{
+    const int i = IndexOf(bone);
+    return i < 0 ? nullptr : model.Find(PathOf(i));
+}
+
+/// A child of a ragdoll limb at the limb's joint.
+Transform& LimbJoint(Transform& limb, const Vector3& limbOffset)
+{
+    GameObject& joint = GameObject::Create(limb.GetGameObject().Name() + "Joint", &limb);
+    joint.GetTransform().SetLocalPosition(-limbOffset);
+    return joint.GetTransform();
+}
+
 template <class Kind, class ControllerKind = ::Controller>
 GameObject& BuildRacer(const char* name, const char* tag, const char* layer, const Look& look,
                        const char* ragdoll, const char* invincible, const char* movement, const char* ball)
@@ -469,8 +534,12 @@ GameObject& BuildRacer(const char* name, const char* tag, const char* layer, con
     body.SetUseGravity(false);
     body.SetConstraints(RigidbodyConstraints::FreezeAll);
     auto& controller = root.AddComponent<ControllerKind>();
-    auto& skin = root.AddComponent<SkinAssemble>();
     Transform& model = BuildModel(look, root.GetTransform()).GetTransform();
+    // On the model, not the root: its extra parts are the renderers below it at creation, so the
+    // aim preview and the markers on the root keep their own colours under a skin.
+    auto& skin = model.GetGameObject().AddComponent<SkinAssemble>();
+    for (const std::string& bone : SkinBones())
+        skin.m_allConstraint.push_back({Handle<Transform>(FindBone(model, bone)), {}});
     controller.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     controller.m_ballPrefab = ball;
     controller.m_ballPosition = Handle<Transform>(model.Find(BallPosition));
@@ -500,8 +569,7 @@ GameObject& BuildRagdoll(const char* name, const Look& look)
     for (size_t i = 0; i < bones.size(); ++i)
     {
         const Bone& bone = bones[i];
-        const Matrix4 local =
-            glm::translate(Matrix4(1.f), bone.position) * glm::mat4_cast(Math::Euler(bone.restEuler));
+        const Matrix4 local = LocalRest(bone);
         pose[i] = bone.parent < 0 ? local : pose[static_cast<size_t>(bone.parent)] * local;
         if (bone.pieces.empty())
             continue;
@@ -544,7 +612,16 @@ GameObject& BuildRagdoll(const char* name, const Look& look)
         else
             joint.SetConeTwist(bone.range.x, bone.range.y);
     }
-    root.AddComponent<SkinAssemble>();
+    // The skin follows each limb's joint (the bone's origin), not its middle where the body sits.
+    auto& skin = root.AddComponent<SkinAssemble>();
+    for (const std::string& boneName : SkinBones())
+    {
+        const int i = IndexOf(boneName);
+        Transform* joint = nullptr;
+        if (Transform* limbBone = root.GetTransform().Find(boneName); limbBone && i >= 0)
+            joint = &LimbJoint(*limbBone, bones[static_cast<size_t>(i)].pieces.front().offset);
+        skin.m_allConstraint.push_back({Handle<Transform>(joint), {}});
+    }
     root.AddComponent<RacerRagdoll>();
     return root;
 }

@@ -2,9 +2,12 @@
 // The runners' content: the racer model (one body renderer over a bone hierarchy, its animator
 // with the body and arm layers), the player's and the opponent's racer templates, their ragdolls
 // and the sandbox stages that show a racer in each body state.
+#include "Assets/Content/SkinLooks.h"
 #include "Platform/Core/Math.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -44,6 +47,12 @@ inline constexpr const char* BallPosition =
 inline constexpr const char* HeadSocket = "Hips/Spine/Chest/Head/HeadSocket";
 inline constexpr const char* BackSocket = "Hips/Spine/Chest/BackSocket";
 
+/// The bones a skin follows, in the order of every SkinAssemble's constraints: the runner's, the
+/// ragdoll's and each skin template's constraint i ties bone SkinBones()[i].
+const std::vector<std::string>& SkinBones();
+/// Where a bone stands in the model's space in the standing pose.
+Platform::Matrix4 RestPose(const std::string& bone);
+
 /// Colours of one runner's body, carried by the meshes' vertices (the material stays white, so
 /// a skin material or the blink recolours the whole body at once).
 struct Look
@@ -55,6 +64,8 @@ struct Look
 };
 Look PlayerLook();
 Look OpponentLook();
+/// The runner's body as skin pieces on its bones, in that look's colours (for painting it).
+std::vector<SkinLooks::Piece> BodyPieces(const Look& look);
 
 /// The layered state machine of a runner: layer 0 "Body" ("Empty", "Legs_Run", "Impact",
 /// "Dance", "Lose"), layer 1 "Arms" ("Empty", "Arms_Up", "Arms_Down", "Arms_Throw",

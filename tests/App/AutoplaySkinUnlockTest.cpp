@@ -31,7 +31,8 @@ bool Owned(const std::string& dir, int id)
 {
     const Outcome shown = AppTesting::Run(std::string(RACER_BIN_DIR) + "/App/racer-save show-meta " + dir);
     EXPECT_EQ(shown.code, 0) << shown.output;
-    for (const nlohmann::json& skin : nlohmann::json::parse(shown.output)["ownedSkins"])
+    const nlohmann::json meta = nlohmann::json::parse(shown.output);
+    for (const nlohmann::json& skin : meta["ownedSkins"])
         if (skin["id"] == id)
             return true;
     return false;

@@ -4,6 +4,8 @@
 #include "Assets/scripts/Racers/MovementVariant.h"
 #include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Racers/PlayerController.h"
+#include "Assets/scripts/Racers/SkinAssemble.h"
+#include "Assets/scripts/Skins/ShopSkinViewer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Platform/Core/GameObject.h"
 
@@ -19,8 +21,6 @@ void PlayerManager::Awake()
         Platform::GameObject& go = runner->GetGameObject();
         m_racer = Platform::Handle<::Racer>(go.GetComponent<::Racer>());
         m_controller = Platform::Handle<::PlayerController>(go.GetComponent<::PlayerController>());
-        if (const ::PlayerController* controller = m_controller.Get())
-            m_authoredBall = controller->m_ballPrefab;
     }
     if (Master* master = Master::Instance(); master && !m_stateSubscribed)
     {
@@ -40,6 +40,11 @@ void PlayerManager::Start()
     m_eventsSubscribed = true;
     if (m_viewRVEvent && RemoteConfigLoader::RewardedVideoConfig.activeMainMenuViewRv)
         m_viewRVEvent->EventGeneral.Add(this, &PlayerManager::ViewFeverBallRV);
+    if (ShopSkinViewer* viewer = m_skinViewer.Get())
+    {
+        viewer->OnViewReady.Add(this, &PlayerManager::LoadSkin);
+        m_subscribedViewer = m_skinViewer;
+    }
     if (m_selectBallSkinEvent)
         m_selectBallSkinEvent->EventGeneral.Add(this, &PlayerManager::OnChangeSkin);
 }
@@ -56,6 +61,9 @@ void PlayerManager::OnDestroySpecific()
     // Removing an entry that was never added (the video flag was off) finds nothing.
     if (m_viewRVEvent)
         m_viewRVEvent->EventGeneral.Remove(this, &PlayerManager::ViewFeverBallRV);
+    if (ShopSkinViewer* viewer = m_subscribedViewer.Get())
+        viewer->OnViewReady.Remove(this, &PlayerManager::LoadSkin);
+    m_subscribedViewer = {};
     if (m_selectBallSkinEvent)
         m_selectBallSkinEvent->EventGeneral.Remove(this, &PlayerManager::OnChangeSkin);
 }
@@ -65,18 +73,29 @@ void PlayerManager::OnDestroySpecific()
     return dynamic_cast<::Player*>(m_racer.Get());
 }
 
-void PlayerManager::UseAuthoredBall()
+void PlayerManager::UseBall(const std::string& ball)
 {
-    ::PlayerController* controller = m_controller.Get();
-    if (controller && !m_authoredBall.empty() && controller->m_ballPrefab != m_authoredBall)
-        controller->SetBallPrefab(m_authoredBall);
+    if (::PlayerController* controller = m_controller.Get(); controller && !ball.empty())
+        controller->SetBallPrefab(ball);
+}
+
+void PlayerManager::UseBody(const std::string& body)
+{
+    // The attachment point sits on the runner's model, below the object the manager is given.
+    const ::Racer* racer = m_racer.Get();
+    SkinAssemble* assembly = racer ? racer->m_skinAssemble.Get() : nullptr;
+    if (assembly && !body.empty())
+        assembly->AttachSkinTemplate(body);
 }
 
 void PlayerManager::LoadSkin()
 {
-    // Without the shop's viewer the skins in use, current or default, are the authored ones:
-    // the authored ball, and the body as the runner was built.
-    UseAuthoredBall();
+    const ShopSkinViewer* viewer = m_skinViewer.Get();
+    if (!viewer)
+        return;
+    const bool shop = RemoteConfigLoader::ABTestingConfig.shop;
+    UseBall(shop ? viewer->GetCurrentSkin(m_ballLabel) : viewer->GetDefaultSkin(m_ballLabel));
+    UseBody(shop ? viewer->GetCurrentSkin(m_skinLabel) : viewer->GetDefaultSkin(m_skinLabel));
 }
 
 void PlayerManager::ViewFeverBallRV(bool _complete)
@@ -87,21 +106,21 @@ void PlayerManager::ViewFeverBallRV(bool _complete)
     player->SetFeverVisual(true);
     player->SetRun(false, true);
     player->SetHasFever(true);
-    if (::PlayerController* controller = m_controller.Get(); controller && !m_feverBall.empty())
-        controller->SetBallPrefab(m_feverBall);
-    // The default body comes with the fever ball: without the shop's viewer that is the authored
-    // body the runner already wears.
+    UseBall(m_feverBall);
+    if (const ShopSkinViewer* viewer = m_skinViewer.Get())
+        UseBody(viewer->GetDefaultSkin(m_skinLabel));
 }
 
 void PlayerManager::OnChangeSkin(int32_t _skinIndex)
 {
     const ::Player* player = ManagedPlayer();
-    if (!player || player->HasFever())
+    const ShopSkinViewer* viewer = m_skinViewer.Get();
+    if (!player || player->HasFever() || !viewer)
         return;
-    // The ball label's current skin is the authored ball while no shop chooses another; a body
-    // skin needs the shop's viewer to name it.
     if (_skinIndex == m_ballLabel)
-        UseAuthoredBall();
+        UseBall(viewer->GetCurrentSkin(m_ballLabel));
+    else if (_skinIndex == m_skinLabel)
+        UseBody(viewer->GetCurrentSkin(m_skinLabel));
 }
 
 void PlayerManager::OnStateChanged(GameState _newState, GameState /*_previousState*/)
@@ -115,6 +134,6 @@ void PlayerManager::OnStateChanged(GameState _newState, GameState /*_previousSta
     player->SetFeverVisual(false);
     player->SetRun(false, true);
     player->SetHasFever(false);
-    // The shop's viewer is ready once it exists; until then the authored look is ready at once.
-    LoadSkin();
+    if (const ShopSkinViewer* viewer = m_skinViewer.Get(); viewer && viewer->IsReady())
+        LoadSkin();
 }

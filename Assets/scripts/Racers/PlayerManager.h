@@ -28,8 +28,7 @@ public:
     std::shared_ptr<const Game::Data::MovementData> m_ABMoveData;
     /// Raised with true when the start-boost video completes.
     std::shared_ptr<BoolEvent> m_viewRVEvent;
-    /// The shop's skin viewer; none until the scene has a shop, and then the runner keeps the
-    /// ball and body it was authored with.
+    /// Gives the current and the default skin of a label.
     Platform::Handle<ShopSkinViewer> m_skinViewer;
     int32_t m_ballLabel = 0;
     int32_t m_skinLabel = 0;
@@ -45,7 +44,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    /// Dresses the runner in the skins in use: its ball and its body.
+    /// Dresses the runner in the skins in use (the default ones without the shop): its ball and
+    /// its body.
     void LoadSkin();
     /// After the start-boost video: the fever look, the fever ball and the default body.
     void ViewFeverBallRV(bool _complete);
@@ -58,12 +58,15 @@ protected:
 
 private:
     ::Player* ManagedPlayer() const;
-    /// The ball the runner was authored with: the one in use while no shop chooses another.
-    void UseAuthoredBall();
+    /// The ball skin's template becomes the runner's ball; an empty name changes nothing.
+    void UseBall(const std::string& ball);
+    /// A fresh copy of the body skin template dresses the runner; an empty name changes nothing.
+    void UseBody(const std::string& body);
 
     Platform::Handle<::Racer> m_racer;
     Platform::Handle<::PlayerController> m_controller;
-    std::string m_authoredBall;
     bool m_stateSubscribed = false;
     bool m_eventsSubscribed = false;
+    /// The viewer whose readiness LoadSkin listens to.
+    Platform::Handle<ShopSkinViewer> m_subscribedViewer;
 };

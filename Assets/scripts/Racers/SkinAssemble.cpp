@@ -1,5 +1,6 @@
 #include "Assets/scripts/Racers/SkinAssemble.h"
 
+#include "Platform/Core/Check.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
@@ -55,6 +56,21 @@ void SkinAssemble::AttachSkin(SkinAssemble* _skin, bool _instantiate)
     Platform::GameObject* copy =
         Platform::Templates::Instantiate(_skin->GetGameObject(), here.Position(), here.Rotation());
     AttachSkin(copy ? copy->GetComponent<SkinAssemble>() : nullptr);
+}
+
+void SkinAssemble::AttachSkinTemplate(const std::string& _template)
+{
+    const Platform::Transform& here = GetTransform();
+    Platform::GameObject* copy =
+        Platform::Templates::Instantiate(_template, here.Position(), here.Rotation());
+    PLATFORM_CHECK_DATA(copy, "SkinAssemble: no skin template " + _template);
+    SkinAssemble* skin = copy->GetComponent<SkinAssemble>();
+    if (!skin)
+    {
+        Platform::Destroy(copy);
+        PLATFORM_CHECK_DATA(false, "SkinAssemble: the template " + _template + " has no SkinAssemble");
+    }
+    AttachSkin(skin);
 }
 
 void SkinAssemble::LateUpdate()

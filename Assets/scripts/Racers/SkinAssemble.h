@@ -7,6 +7,7 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -40,6 +41,9 @@ public:
     /// Attaches a fresh copy of `_skin` when `_instantiate` (the original stays untouched),
     /// otherwise `_skin` itself.
     void AttachSkin(SkinAssemble* _skin, bool _instantiate);
+    /// Attaches a fresh copy of the skin template of that name; one that is missing or carries no
+    /// SkinAssemble is reported and changes nothing.
+    void AttachSkinTemplate(const std::string& _template);
 
     void Awake() override;
     void LateUpdate() override;
