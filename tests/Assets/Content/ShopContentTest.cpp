@@ -29,6 +29,12 @@ namespace
 {
 using namespace Quenlo::Meta::Shop::UI;
 
+// The picture of a tile's item: its icon, or its colour.
+const Platform::Image& SwatchOf(const Platform::GameObject& tile)
+{
+    return *tile.GetTransform().Find("Swatch")->GetGameObject().GetComponent<Platform::Image>();
+}
+
 // A save folder, an SDK and the shop's assets for a sandbox entry opened in the test's world.
 struct ShopSandbox
 {
@@ -80,14 +86,7 @@ TEST(ShopContent, TheOpenShopShowsItsPageABuyUnlocksATileAndATapPutsAnOwnedSkinI
         {
             int count = 0;
             for (const auto& tile : page->Tiles())
-                count += tile->GetTransform()
-                                     .GetChild(0)
-                                     ->GetGameObject()
-                                     .GetComponent<Platform::Image>()
-                                     ->GetColor()
-                                     .a == 1.f
-                             ? 1
-                             : 0;
+                count += SwatchOf(*tile).GetColor().a == 1.f ? 1 : 0;
             return count;
         };
         EXPECT_EQ(unlocked(), 1) << "the default skin";
@@ -152,11 +151,7 @@ TEST(ShopContent, ATileShowsItsItemsPictureAndItsColourWhereThereIsNone)
         int pictured = 0;
         for (size_t i = 0; i < items.size(); ++i)
         {
-            const auto& swatch = *page->Tiles()[i]
-                                      ->GetTransform()
-                                      .GetChild(0)
-                                      ->GetGameObject()
-                                      .GetComponent<Platform::Image>();
+            const Platform::Image& swatch = SwatchOf(*page->Tiles()[i]);
             const bool lava = items[i]->Id() == 201;
             pictured += lava ? 1 : 0;
             EXPECT_EQ(swatch.GetSprite(), lava ? lavaIcon : nullptr) << items[i]->Name();

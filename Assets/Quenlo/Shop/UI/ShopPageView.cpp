@@ -22,11 +22,13 @@ namespace
 const Platform::Color InUseFrame{1.f, 0.80f, 0.16f, 1.f};
 const Platform::Color PlainFrame{0.20f, 0.23f, 0.38f, 1.f};
 const Platform::Color LitFrame{1.f, 1.f, 1.f, 1.f};
+const Platform::Color PlateColor{0.15f, 0.17f, 0.30f, 1.f};
+constexpr float FrameWidth = 12.f;
 constexpr float LockedAlpha = 0.3f;
 constexpr float LitScale = 1.08f;
 constexpr float PopScale = 0.22f;
-// The tile's children, in the order Rebuild makes them.
-constexpr size_t Swatch = 0, Lock = 1, Flash = 2;
+// The tile's children, in the order Rebuild makes them (the plate first).
+constexpr size_t Swatch = 1, Lock = 2, Flash = 3;
 
 Platform::Image& ImageOf(Platform::GameObject& tile, size_t child)
 {
@@ -129,6 +131,10 @@ void ShopPageView::Rebuild()
         frame.SetType(tileSprite ? Platform::Image::Type::Sliced : Platform::Image::Type::Simple);
         auto& button = tile.AddComponent<Platform::Button>();
         button.onClick.Add(Platform::Delegate<>::Entry(&tile, [this, i] { Pick(i); }));
+        // Inside the frame, so an icon with clear corners still shows the frame as a border.
+        Platform::Image& plate = Layer(tile, "Plate", FrameWidth, tileSprite);
+        plate.SetType(tileSprite ? Platform::Image::Type::Sliced : Platform::Image::Type::Simple);
+        plate.SetColor(PlateColor);
         Layer(tile, "Swatch", 26.f, nullptr);
         Layer(tile, "Lock", 70.f, lockSprite);
         Layer(tile, "Flash", 0.f, tileSprite)
