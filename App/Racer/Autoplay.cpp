@@ -7,6 +7,7 @@
 #include "Assets/scripts/Obstacles/Door.h"
 #include "Assets/scripts/Obstacles/LifeBuoy.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Obstacles/SlidingDualDoor.h"
 #include "Assets/scripts/Obstacles/Tapis_Roulant.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/PlayerController.h"
@@ -50,6 +51,8 @@ constexpr float MaxStepPixels = 40.f;
 constexpr float PressX = 0.5f, PressY = 0.3f;
 // A decent player's hand: up to this far off the target's centre, world units.
 constexpr float Jitter = 0.25f;
+// About where the runner's throwing hand is above its feet, world units.
+constexpr float HandHeight = 1.8f;
 
 // Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
 long ResidentKiB()
@@ -342,14 +345,47 @@ void Autoplay::Tap(Platform::Input& input, PlayerController& player, const Platf
         Lift(input);
         return;
     }
-    if (!target || !player.IsReady() || m_sinceTap < TapInterval)
+    Vector3 aimAt;
+    if (!target || !Lead(player, *target, dt, aimAt) || !player.IsReady() || m_sinceTap < TapInterval)
         return;
     std::uniform_real_distribution<float> spread(-Jitter, Jitter);
-    m_finger = Screen(camera, target->PerfectPoint() + Vector3(spread(m_random), spread(m_random), 0.f));
+    m_finger = Screen(camera, aimAt + Vector3(spread(m_random), spread(m_random), 0.f));
     input.InjectDown(Finger, m_finger);
     m_down = true;
     m_sinceTap = 0.f;
     Watch(target);
+}
+
+bool Autoplay::Lead(const PlayerController& player, const Cible& target, float dt, Vector3& aimAt)
+{
+    const Vector3 at = target.PerfectPoint();
+    const bool known = m_followed.Get() == &target && dt > 0.f;
+    const Vector3 moved = known ? at - m_followedAt : Vector3(0.f);
+    m_followed = Platform::Handle<const Cible>(&target);
+    m_followedAt = at;
+    aimAt = at;
+    const auto* sliding = dynamic_cast<const SlidingDualDoor*>(target.Obstacle());
+    const Platform::Transform* left = sliding ? sliding->m_borderLeft.Get() : nullptr;
+    const Platform::Transform* right = sliding ? sliding->m_borderRight.Get() : nullptr;
+    if (!left || !right)
+        return true;
+    if (!known)
+        return false;
+    // A sliding target goes to and fro along its rail: aim where it will be when the ball gets there.
+    const Vector3 from = left->Position(), rail = right->Position() - from;
+    const float length2 = glm::dot(rail, rail);
+    if (length2 <= 0.f)
+        return true;
+    const float f = std::clamp(glm::dot(at - from, rail) / length2, 0.f, 1.f);
+    const float sweep = SlidingDualDoor::SweepSeconds;
+    const float phase = glm::dot(moved, rail) >= 0.f ? f * sweep : 2.f * sweep - f * sweep;
+    const Vector3 hand = player.GetTransform().Position() + Vector3(0.f, HandHeight, 0.f);
+    const Vector3 launch = player.ComputeThrowVelocity(at - hand);
+    const float across = glm::length(Vector2(at.x - hand.x, at.z - hand.z));
+    const float speed = glm::length(Vector2(launch.x, launch.z));
+    const float flight = speed > 0.f ? across / speed : 0.f;
+    aimAt = from + rail * SlidingDualDoor::SlideFraction(phase + flight);
+    return true;
 }
 
 void Autoplay::Watch(Cible* target)

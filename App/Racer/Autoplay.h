@@ -87,6 +87,10 @@ private:
     /// The nearest active target ahead of the player within throwing range, or none.
     /// The target just thrown at is left alone while its ball is on the way.
     Cible* NextTarget(const PlayerController& player) const;
+    /// Where a tap now sends a ball that meets `target`: for a sliding one, where it will be when
+    /// the ball gets there. False on the first frame a sliding one is followed, while its way is
+    /// not known yet.
+    bool Lead(const PlayerController& player, const Cible& target, float dt, Platform::Vector3& aimAt);
     /// Remembers the target a throw or tap went to.
     void Watch(Cible* target);
     /// Where the preview now ends: the ghost ball when shown, else the last shown dot.
@@ -108,6 +112,9 @@ private:
     Platform::Vector2 m_jitter{0.f};
     std::mt19937 m_random;
     Platform::Handle<Cible> m_watched;
+    // The target the tap follows and where it was last frame.
+    Platform::Handle<const Cible> m_followed;
+    Platform::Vector3 m_followedAt{0.f};
     Platform::Handle<const VideoOverlay> m_overlay;
     float m_watchLeft = 0.f;
 };
