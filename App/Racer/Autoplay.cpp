@@ -29,6 +29,7 @@
 #include "Platform/UI/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <malloc.h>
 #include <unistd.h>
@@ -53,6 +54,8 @@ constexpr float PressX = 0.5f, PressY = 0.3f;
 constexpr float Jitter = 0.25f;
 // About where the runner's throwing hand is above its feet, world units.
 constexpr float HandHeight = 1.8f;
+// How far a sliding target may be from where the ball arrives and still be hit, world units.
+constexpr float SlidingMiss = 0.25f;
 
 // Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
 long ResidentKiB()
@@ -371,7 +374,9 @@ bool Autoplay::Lead(const PlayerController& player, const Cible& target, float d
         return true;
     if (!known)
         return false;
-    // A sliding target goes to and fro along its rail: aim where it will be when the ball gets there.
+    // A sliding target goes to and fro along its rail, and a tap aims where the pointer meets the
+    // scene (past an empty spot, far away), so the finger taps the target where it is, at a moment
+    // it will be back there when the ball gets there.
     const Vector3 from = left->Position(), rail = right->Position() - from;
     const float length2 = glm::dot(rail, rail);
     if (length2 <= 0.f)
@@ -384,8 +389,8 @@ bool Autoplay::Lead(const PlayerController& player, const Cible& target, float d
     const float across = glm::length(Vector2(at.x - hand.x, at.z - hand.z));
     const float speed = glm::length(Vector2(launch.x, launch.z));
     const float flight = speed > 0.f ? across / speed : 0.f;
-    aimAt = from + rail * SlidingDualDoor::SlideFraction(phase + flight);
-    return true;
+    const float then = SlidingDualDoor::SlideFraction(phase + flight);
+    return std::fabs(then - f) * std::sqrt(length2) < SlidingMiss;
 }
 
 void Autoplay::Watch(Cible* target)

@@ -87,9 +87,9 @@ private:
     /// The nearest active target ahead of the player within throwing range, or none.
     /// The target just thrown at is left alone while its ball is on the way.
     Cible* NextTarget(const PlayerController& player) const;
-    /// Where a tap now sends a ball that meets `target`: for a sliding one, where it will be when
-    /// the ball gets there. False on the first frame a sliding one is followed, while its way is
-    /// not known yet.
+    /// Where a tap now sends a ball that meets `target`; false while the moment is wrong: a sliding
+    /// one is tapped only when it will be back in its place as the ball arrives (and not on the
+    /// first frame it is followed, while its way is not known yet).
     bool Lead(const PlayerController& player, const Cible& target, float dt, Platform::Vector3& aimAt);
     /// Remembers the target a throw or tap went to.
     void Watch(Cible* target);

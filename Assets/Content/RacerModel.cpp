@@ -8,6 +8,7 @@
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GlobalFloat.h"
 #include "Assets/scripts/Racers/Controller.h"
+#include "Assets/scripts/Racers/HandAnchorHeading.h"
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/Player.h"
@@ -475,11 +476,11 @@ GameObject& BuildModel(const Look& look, Transform& parent)
             body.AddPart(MeshOf(piece, look), go.GetTransform(), glm::translate(Matrix4(1.f), piece.offset));
     }
     Transform& root = model.GetTransform();
-    // The hand anchor heads where the runner does while the arm holds the ball up (the arms'
-    // "Arms_Up" pose turns the hand over by 190 degrees): taps are aimed against its heading.
+    // The hand anchor follows the hand and heads where the runner does: taps are aimed against
+    // its heading.
     Transform& ballPosition = GameObject::Create("BallPosition", root.Find(RightHandBone)).GetTransform();
     ballPosition.SetLocalPosition({0.f, -0.06f, 0.06f});
-    ballPosition.SetLocalEulerAngles({190.f, 0.f, 0.f});
+    ballPosition.GetGameObject().AddComponent<HandAnchorHeading>().runner = Handle<Transform>(&root);
     GameObject::Create("HeadSocket", root.Find(HeadBone)).GetTransform().SetLocalPosition({0.f, 0.31f, 0.f});
     GameObject::Create("BackSocket", root.Find(ChestBone))
         .GetTransform()
