@@ -8,6 +8,7 @@
 #include "Platform/Render/Camera.h"
 
 #include <cmath>
+#include <string>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -251,8 +252,15 @@ TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
     EXPECT_FALSE(controller->m_autoshoot);
     EXPECT_FALSE(controller->Enabled());
 }
-TEST_F(PlayerControllerThrow, ATapOnATargetAheadThrowsTheBallOntoIt)
+// The tap scheme aims against the hand anchor's heading, which follows the runner, not the arm:
+// a runner held at a door after a stun rests its arm, and its taps must still throw.
+class PlayerControllerTap : public PlayerControllerThrow, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(PlayerControllerTap, ATapOnATargetAheadThrowsTheBallOntoIt)
+{
+    const bool armAtRest = GetParam();
     RemoteConfigLoader::ABTestingConfig.tapControl = true;
     Platform::GameObject& eye = Platform::GameObject::Create("Camera");
     eye.SetTag("MainCamera");
@@ -262,6 +270,15 @@ TEST_F(PlayerControllerThrow, ATapOnATargetAheadThrowsTheBallOntoIt)
     manager->SetInputType(std::make_shared<TapControl>(50.f));
     StartRace();
     Run(0.5); // the arm holds the ball up
+    if (armAtRest)
+    {
+        // Stunned while held: the arm layer goes empty and stays so once the stun is over.
+        racer->SetRun(false, true);
+        racer->SetIsDissy(true);
+        Run(0.5);
+        racer->SetIsDissy(false);
+        Run(0.5);
+    }
     Cible& target = TargetAt(Vector3(0.5f, 2.f, 12.f));
     int hits = 0;
     const auto count = Platform::Delegate<const HitInfo&>::Entry(
@@ -275,6 +292,10 @@ TEST_F(PlayerControllerThrow, ATapOnATargetAheadThrowsTheBallOntoIt)
     Cible::OnAnyTargetHit.Remove(count);
     EXPECT_EQ(hits, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Arm, PlayerControllerTap, ::testing::Values(false, true),
+                         [](const auto& arm)
+                         { return std::string(arm.param ? "AtRest" : "HoldingTheBallUp"); });
 
 TEST_F(PlayerControllerThrow, ADroppedBallFallsWithPhysicsEvenInDragControl)
 {
