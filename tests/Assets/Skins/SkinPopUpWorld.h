@@ -35,9 +35,9 @@ public:
     /// What the game starts from.
     struct Situation
     {
-        Situation(int32_t atLevel, std::vector<int32_t> ownedBalls = {},
-                  std::optional<std::string> storedText = {}, bool withShop = true, bool withRegistry = true)
-            : level(atLevel), owned(std::move(ownedBalls)), stored(std::move(storedText)), shopFlag(withShop),
+        Situation(int32_t atLevel, std::vector<int32_t> ownedBalls = {}, const char* storedText = nullptr,
+                  bool withShop = true, bool withRegistry = true)
+            : level(atLevel), owned(std::move(ownedBalls)), stored(storedText), shopFlag(withShop),
               registry(withRegistry)
         {
         }
@@ -46,7 +46,7 @@ public:
         /// Ball skins owned before the start, besides the first.
         std::vector<int32_t> owned;
         /// The text under "SkinUnlockInfoKey" before the start; none: no key.
-        std::optional<std::string> stored;
+        const char* stored;
         /// The A/B flag `shop`.
         bool shopFlag;
         /// Without it the views wait for a registry that never comes.
@@ -72,7 +72,8 @@ public:
                 Collectibles().FindWithConfigId(id)->ForceSet(1, false);
         }
         if (setup.stored)
-            Platform::SettingsStore::Global().Set(SkinUnlockProgression::c_SkinUnlockInfoKey, *setup.stored);
+            Platform::SettingsStore::Global().Set(SkinUnlockProgression::c_SkinUnlockInfoKey,
+                                                  std::string(setup.stored));
         Platform::GameObject& canvas = Platform::GameObject::Create("Canvas");
         canvas.AddComponent<Platform::RectTransform>();
         canvas.AddComponent<Platform::Canvas>().SetScaleMode(Platform::Canvas::ScaleMode::Expand);

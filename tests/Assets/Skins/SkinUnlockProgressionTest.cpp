@@ -198,7 +198,7 @@ TEST(SkinUnlockProgression, AnUnreadableRecordIsLoggedAndTheCountStartsOverForTh
     {
         SCOPED_TRACE(text);
         const Platform::Log::Capture log;
-        SkinPopUpWorld game({2, {}, std::string(text)});
+        SkinPopUpWorld game({2, {}, text});
         EXPECT_TRUE(log.Contains("SkinUnlockInfoKey")) << "read at start-up";
         EXPECT_EQ(Record().ToString(), "-1 : 0 / 5");
         ASSERT_FALSE(Show(2));
