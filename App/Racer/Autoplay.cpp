@@ -348,25 +348,23 @@ void Autoplay::Tap(Platform::Input& input, PlayerController& player, const Platf
         Lift(input);
         return;
     }
-    Vector3 aimAt;
-    if (!target || !Lead(player, *target, dt, aimAt) || !player.IsReady() || m_sinceTap < TapInterval)
+    if (!target || !MomentToTap(player, *target, dt) || !player.IsReady() || m_sinceTap < TapInterval)
         return;
     std::uniform_real_distribution<float> spread(-Jitter, Jitter);
-    m_finger = Screen(camera, aimAt + Vector3(spread(m_random), spread(m_random), 0.f));
+    m_finger = Screen(camera, target->PerfectPoint() + Vector3(spread(m_random), spread(m_random), 0.f));
     input.InjectDown(Finger, m_finger);
     m_down = true;
     m_sinceTap = 0.f;
     Watch(target);
 }
 
-bool Autoplay::Lead(const PlayerController& player, const Cible& target, float dt, Vector3& aimAt)
+bool Autoplay::MomentToTap(const PlayerController& player, const Cible& target, float dt)
 {
     const Vector3 at = target.PerfectPoint();
     const bool known = m_followed.Get() == &target && dt > 0.f;
     const Vector3 moved = known ? at - m_followedAt : Vector3(0.f);
     m_followed = Platform::Handle<const Cible>(&target);
     m_followedAt = at;
-    aimAt = at;
     const auto* sliding = dynamic_cast<const SlidingDualDoor*>(target.Obstacle());
     const Platform::Transform* left = sliding ? sliding->m_borderLeft.Get() : nullptr;
     const Platform::Transform* right = sliding ? sliding->m_borderRight.Get() : nullptr;

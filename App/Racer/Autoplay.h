@@ -87,10 +87,10 @@ private:
     /// The nearest active target ahead of the player within throwing range, or none.
     /// The target just thrown at is left alone while its ball is on the way.
     Cible* NextTarget(const PlayerController& player) const;
-    /// Where a tap now sends a ball that meets `target`; false while the moment is wrong: a sliding
-    /// one is tapped only when it will be back in its place as the ball arrives (and not on the
-    /// first frame it is followed, while its way is not known yet).
-    bool Lead(const PlayerController& player, const Cible& target, float dt, Platform::Vector3& aimAt);
+    /// Whether a tap on `target` where it is now meets it: a sliding one only when it will be back
+    /// in its place as the ball arrives (and not on the first frame it is followed, while its way
+    /// is not known yet).
+    bool MomentToTap(const PlayerController& player, const Cible& target, float dt);
     /// Remembers the target a throw or tap went to.
     void Watch(Cible* target);
     /// Where the preview now ends: the ghost ball when shown, else the last shown dot.
