@@ -95,6 +95,9 @@ const void* Offset(size_t bytes)
 
 Gles3Backend::Gles3Backend()
 {
+    // From now on destroyed meshes and textures are remembered until the next frame frees them.
+    Mesh::WatchReleased(true);
+    Texture::WatchReleased(true);
     const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
     if (!vs || !fs)
@@ -133,6 +136,8 @@ Gles3Backend::Gles3Backend()
 
 Gles3Backend::~Gles3Backend()
 {
+    Mesh::WatchReleased(false);
+    Texture::WatchReleased(false);
     for (auto& [id, m] : m_meshes)
     {
         glDeleteVertexArrays(1, &m.vao);

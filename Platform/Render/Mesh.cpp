@@ -29,6 +29,11 @@ std::vector<uint32_t> Mesh::TakeReleased()
     return Ids().TakeReleased();
 }
 
+void Mesh::WatchReleased(bool watching)
+{
+    Ids().Watch(watching);
+}
+
 void Mesh::MarkChanged()
 {
     ++m_version;

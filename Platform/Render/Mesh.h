@@ -52,8 +52,10 @@ public:
     Vector3 BoundsMin() const { return m_min; }
     Vector3 BoundsMax() const { return m_max; }
 
-    /// Ids of meshes destroyed since the last call (the backend frees their buffers).
+    /// Ids of meshes destroyed since the last call (the backend frees their buffers), kept
+    /// only while a backend watches.
     static std::vector<uint32_t> TakeReleased();
+    static void WatchReleased(bool watching);
 
     static std::shared_ptr<Mesh> Box(const Vector3& size = Vector3(1.f));
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);

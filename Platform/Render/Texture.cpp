@@ -48,6 +48,11 @@ std::vector<uint32_t> Texture::TakeReleased()
     return Ids().TakeReleased();
 }
 
+void Texture::WatchReleased(bool watching)
+{
+    Ids().Watch(watching);
+}
+
 void Texture::SetPixel(int x, int y, const Color& c)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)

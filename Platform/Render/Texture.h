@@ -31,8 +31,9 @@ public:
     /// Call after editing Pixels() so the backend uploads the image again.
     void MarkChanged() { ++m_version; }
 
-    /// Ids of textures destroyed since the last call.
+    /// Ids of textures destroyed since the last call, kept only while a backend watches.
     static std::vector<uint32_t> TakeReleased();
+    static void WatchReleased(bool watching);
 
     /// An image file (PNG, also JPEG, BMP, TGA) as RGBA; nullptr with a logged error naming the
     /// file and the reason when it is missing or cannot be decoded.

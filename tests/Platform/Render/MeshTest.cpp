@@ -1,4 +1,5 @@
 #include "Platform/Render/Mesh.h"
+#include "Platform/Render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,39 @@ TEST(MeshTest, BoundsAndIdsFollowTheGeometry)
     const uint64_t version = plane->Version();
     plane->MarkChanged();
     EXPECT_GT(plane->Version(), version);
+    Mesh::WatchReleased(true);
     Mesh::TakeReleased();
     plane.reset();
     const std::vector<uint32_t> released = Mesh::TakeReleased();
+    Mesh::WatchReleased(false);
     ASSERT_EQ(released.size(), 1u);
     EXPECT_EQ(released[0], id);
+}
+
+// With no backend to free GPU objects (headless), released ids are not kept: a long run would
+// pile them up for ever.
+TEST(MeshTest, ReleasedIdsAreKeptOnlyWhileABackendWatches)
+{
+    Mesh::Box().reset();
+    Texture::Checker(4, 2, Color{}, Color{0.f, 0.f, 0.f, 1.f}).reset();
+    EXPECT_TRUE(Mesh::TakeReleased().empty());
+    EXPECT_TRUE(Texture::TakeReleased().empty());
+
+    Mesh::WatchReleased(true);
+    Mesh::WatchReleased(true);
+    Texture::WatchReleased(true);
+    auto mesh = Mesh::Box();
+    auto texture = Texture::Checker(4, 2, Color{}, Color{0.f, 0.f, 0.f, 1.f});
+    const uint32_t meshId = mesh->Id(), textureId = texture->Id();
+    mesh.reset();
+    texture.reset();
+    // One of two backends gone: the other still frees what is destroyed.
+    Mesh::WatchReleased(false);
+    EXPECT_EQ(Mesh::TakeReleased(), std::vector<uint32_t>{meshId});
+    EXPECT_EQ(Texture::TakeReleased(), std::vector<uint32_t>{textureId});
+
+    Mesh::WatchReleased(false);
+    Texture::WatchReleased(false);
+    Mesh::Box().reset();
+    EXPECT_TRUE(Mesh::TakeReleased().empty());
 }
