@@ -71,7 +71,7 @@ bool ButtonPaymentShop::CanBuy() const
     const auto trades = tradeCenter.lock();
     return isSubscribed && trades && currentPage &&
            trades->CanAfford(currentPage->CurrencyId(), currentPage->Id(), 1, PriceOf(*currentPage)) &&
-           purchase && purchase->HasItemLeft();
+           purchase && purchase->HasItemLeft() && !purchase->IsRolling();
 }
 
 std::string ButtonPaymentShop::CostText(double price)
@@ -96,6 +96,14 @@ void ButtonPaymentShop::Refresh()
         image->SetEnabled(image->GetSprite() != nullptr);
     }
     if (Platform::Button* button = buttonHandler.Get())
+        button->SetInteractable(CanBuy());
+}
+
+void ButtonPaymentShop::Update()
+{
+    View::Update();
+    // A roll starts and ends without the page or the coins changing: the press follows it.
+    if (Platform::Button* button = buttonHandler.Get(); button && isSubscribed)
         button->SetInteractable(CanBuy());
 }
 

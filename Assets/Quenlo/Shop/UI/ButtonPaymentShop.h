@@ -1,6 +1,7 @@
 #pragma once
 // The shop's buy-for-coins button: shows the price of the next buy in the page shown, is
-// pressable only when the coins cover it and something is left to buy, and a press starts a
+// pressable only when the coins cover it, something is left to buy and no roll is running, and a
+// press starts a
 // purchase of one item on the shop screen. Every payment button hears the start of the buy; only
 // the one that started the purchase pays.
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
@@ -29,13 +30,16 @@ public:
 
     /// The price of the next buy of the page shown, in its currency; NaN when it has none.
     double Price() const;
-    /// The coins cover the price and some page has an item left (as its purchase tells).
+    /// The coins cover the price, some page has an item left and no roll is running (as its
+    /// purchase tells).
     bool CanBuy() const;
     /// The price rounded to a whole number; empty without one.
     static std::string CostText(double price);
 
     /// The press: starts a purchase when the button can buy.
     void Purchase();
+
+    void Update() override;
 
 protected:
     void OnInitialization(Pattern::FabricRetailer& retailer) override;

@@ -1,6 +1,6 @@
 // The purchase roll on a random page: nothing is paid or granted until it settles, then exactly
-// one buy by the button that started it; a second press meanwhile, or the shop closing, adds or
-// charges nothing. An order-bought page buys at once.
+// one buy by the button that started it; a second press meanwhile (the coin buttons are not
+// pressable then), or the shop closing, adds or charges nothing. An order-bought page buys at once.
 #include "Assets/Quenlo/Shop/UI/ShopPurchase.h"
 #include "Assets/Quenlo/Shop/UI/ShopScreenWorld.h"
 
@@ -36,6 +36,9 @@ TEST(ShopPurchase, ARandomPageRollsThenBuysOnceForTheButtonThatStartedIt)
     ASSERT_TRUE(run.purchase->IsRolling());
     run.buttons[1]->buttonHandler->onClick();
     run.Frame();
+    for (const auto* button : run.buttons)
+        EXPECT_FALSE(button->buttonHandler->Interactable())
+            << "no coin button looks pressable while it rolls";
     ShopScreenWorld::Tap(*run.video);
     run.sdk.FinishRewardedVideo(true);
     EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), 1000) << "nothing paid while it rolls";
@@ -49,6 +52,8 @@ TEST(ShopPurchase, ARandomPageRollsThenBuysOnceForTheButtonThatStartedIt)
     EXPECT_DOUBLE_EQ(shop.Page()->Amount(), owned + 1);
     EXPECT_EQ(shop.NumberOfPurchaseDone(), 1);
     EXPECT_FALSE(run.purchase->IsPayer(*run.buttons[0])) << "the next press starts afresh";
+    run.Frame();
+    EXPECT_TRUE(run.buttons[1]->buttonHandler->Interactable()) << "pressable again once it settles";
 
     // Closed mid-roll: called off, nothing charged, and the next roll pays again.
     run.buttons[1]->buttonHandler->onClick();
