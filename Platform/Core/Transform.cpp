@@ -8,26 +8,58 @@
 
 namespace Platform
 {
+void Transform::MarkWorldChanged()
+{
+    if (m_worldStale)
+        return;
+    m_worldStale = true;
+    for (Transform* child : m_children)
+        child->MarkWorldChanged();
+}
+
+void Transform::RefreshWorld() const
+{
+    if (!m_worldStale)
+        return;
+    const Matrix4 local = glm::translate(Matrix4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                          glm::scale(Matrix4(1.f), m_localScale);
+    if (m_parent)
+    {
+        m_parent->RefreshWorld();
+        m_world = m_parent->m_world * local;
+        m_worldRotation = glm::normalize(m_parent->m_worldRotation * m_localRotation);
+    }
+    else
+    {
+        m_world = local;
+        m_worldRotation = m_localRotation;
+    }
+    m_worldStale = false;
+}
+
 Vector3 Transform::Position() const
 {
-    return m_parent ? Vector3(m_parent->LocalToWorldMatrix() * Vector4(m_localPosition, 1.f))
-                    : m_localPosition;
+    if (!m_parent)
+        return m_localPosition;
+    m_parent->RefreshWorld();
+    return Vector3(m_parent->m_world * Vector4(m_localPosition, 1.f));
 }
 
 void Transform::SetPosition(const Vector3& p)
 {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::Rotation() const
 {
-    return m_parent ? glm::normalize(m_parent->Rotation() * m_localRotation) : m_localRotation;
+    RefreshWorld();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& q)
 {
     const Quaternion n = glm::normalize(q);
-    m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * n) : n;
+    SetLocalRotation(m_parent ? glm::normalize(glm::inverse(m_parent->Rotation()) * n) : n);
 }
 
 Vector3 Transform::LossyScale() const
@@ -43,9 +75,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q)
 
 Matrix4 Transform::LocalToWorldMatrix() const
 {
-    Matrix4 local = glm::translate(Matrix4(1.f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(Matrix4(1.f), m_localScale);
-    return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    RefreshWorld();
+    return m_world;
 }
 
 Matrix4 Transform::WorldToLocalMatrix() const
@@ -81,6 +112,7 @@ void Transform::DetachFromParent()
     auto& siblings = m_parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
+    MarkWorldChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -99,13 +131,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
+    MarkWorldChanged();
     if (worldPositionStays)
     {
         SetPosition(position);
         SetRotation(rotation);
         const Vector3 ps = parent ? parent->LossyScale() : Vector3(1.f);
-        m_localScale = Vector3(ps.x != 0.f ? scale.x / ps.x : scale.x, ps.y != 0.f ? scale.y / ps.y : scale.y,
-                               ps.z != 0.f ? scale.z / ps.z : scale.z);
+        SetLocalScale(Vector3(ps.x != 0.f ? scale.x / ps.x : scale.x, ps.y != 0.f ? scale.y / ps.y : scale.y,
+                              ps.z != 0.f ? scale.z / ps.z : scale.z));
     }
     GetGameObject().RefreshActivation();
 }

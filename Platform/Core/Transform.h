@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, and its place in the hierarchy.
-// World placement is derived from the parents on each read; children keep their order.
+// World placement is derived from the parents and cached until this transform or an ancestor
+// changes; children keep their order.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 
@@ -15,13 +16,25 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& p) { m_localPosition = p; }
+    void SetLocalPosition(const Vector3& p)
+    {
+        m_localPosition = p;
+        MarkWorldChanged();
+    }
     Quaternion LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& q) { m_localRotation = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q)
+    {
+        m_localRotation = glm::normalize(q);
+        MarkWorldChanged();
+    }
     Vector3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& s) { m_localScale = s; }
+    void SetLocalScale(const Vector3& s)
+    {
+        m_localScale = s;
+        MarkWorldChanged();
+    }
     Vector3 LocalEulerAngles() const { return Math::EulerAngles(m_localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& p);
@@ -74,11 +87,20 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    /// This transform's world placement and its descendants' must be derived again. A stale
+    /// transform's descendants are stale too (a fresh one was derived from fresh parents), so
+    /// the walk stops at the first stale one.
+    void MarkWorldChanged();
+    /// Derives the cached world matrix and rotation from the parent's when stale.
+    void RefreshWorld() const;
 
     Vector3 m_localPosition{0.f};
     Quaternion m_localRotation{1.f, 0.f, 0.f, 0.f};
     Vector3 m_localScale{1.f};
     Transform* m_parent = nullptr; // the parent outlives its children: children are destroyed first
     std::vector<Transform*> m_children;
+    mutable Matrix4 m_world{1.f};
+    mutable Quaternion m_worldRotation{1.f, 0.f, 0.f, 0.f};
+    mutable bool m_worldStale = true;
 };
 } // namespace Platform

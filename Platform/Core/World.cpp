@@ -34,6 +34,7 @@ World::~World()
         DestroyObjectNow(*root);
     m_objects.clear();
     m_components.clear();
+    ++m_componentsVersion;
     for (auto& list : m_reactionLists)
         list.clear();
     g_current = m_previous;
@@ -64,6 +65,7 @@ void World::Register(Component& c)
 {
     c.m_worldIndex = m_components.size();
     m_components.push_back(&c);
+    ++m_componentsVersion;
     const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate,
                               Component::ReactsLateUpdate};
     for (int k = 0; k < 3; ++k)
@@ -90,6 +92,7 @@ void World::Unregister(Component& c)
         m_components[c.m_worldIndex] = nullptr;
         m_needsCompaction = true;
     }
+    ++m_componentsVersion;
     for (auto& list : m_reactionLists)
     {
         const size_t k = static_cast<size_t>(&list - m_reactionLists);

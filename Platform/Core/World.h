@@ -16,10 +16,13 @@
 #include "Platform/Core/RoutineScheduler.h"
 #include "Platform/Core/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform
@@ -56,18 +59,16 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
-        for (Component* c : m_components)
-            if (c && !c->m_destroyRequested && (includeInactive || c->m_gameObject->ActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
-                    out.push_back(t);
+        for (const TypedComponent& e : OfType<T>())
+            if (Found(*e.component, includeInactive))
+                out.push_back(static_cast<T*>(e.typed));
         return out;
     }
     template <class T> T* FindObjectOfType(bool includeInactive = false) const
     {
-        for (Component* c : m_components)
-            if (c && !c->m_destroyRequested && (includeInactive || c->m_gameObject->ActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c))
-                    return t;
+        for (const TypedComponent& e : OfType<T>())
+            if (Found(*e.component, includeInactive))
+                return static_cast<T*>(e.typed);
         return nullptr;
     }
     /// The first active object of that name.
@@ -122,6 +123,37 @@ private:
     void Compact();
     void BuildScene(const std::string& name);
 
+    // The components of one type, found by a walk over every component only when a component
+    // was added or removed since the last walk (a cast per component is the slow part).
+    struct TypedComponent
+    {
+        Component* component;
+        void* typed;
+    };
+    struct TypeList
+    {
+        uint64_t version = 0;
+        std::vector<TypedComponent> entries;
+    };
+    template <class T> const std::vector<TypedComponent>& OfType() const
+    {
+        TypeList& list = m_typeLists[std::type_index(typeid(T))];
+        if (list.version != m_componentsVersion)
+        {
+            list.entries.clear();
+            for (Component* c : m_components)
+                if (c)
+                    if (auto* t = dynamic_cast<T*>(c))
+                        list.entries.push_back({c, const_cast<void*>(static_cast<const void*>(t))});
+            list.version = m_componentsVersion;
+        }
+        return list.entries;
+    }
+    static bool Found(const Component& c, bool includeInactive)
+    {
+        return !c.m_destroyRequested && (includeInactive || c.m_gameObject->ActiveInHierarchy());
+    }
+
     std::unique_ptr<Clock> m_clock;
     TimeState m_time;
     double m_accumulator = 0.0;
@@ -129,6 +161,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Component*> m_components; // creation order; null where removed until compaction
+    uint64_t m_componentsVersion = 1;     // moves on every add and removal
+    mutable std::unordered_map<std::type_index, TypeList> m_typeLists;
     // Components whose type has a step, frame or after-animation reaction, in creation order.
     std::vector<Component*> m_reactionLists[3];
     std::vector<Handle<Component>> m_awaitingStart;

@@ -160,6 +160,19 @@ TEST(Lifecycle, FindObjectsOfTypeInCreationOrder)
     two.SetActive(false);
     EXPECT_THAT(world.FindObjectsOfType<Recorder>(), ElementsAre(&r1, &r3));
     EXPECT_THAT(world.FindObjectsOfType<Recorder>(true), ElementsAre(&r1, &r2, &r3));
+
+    // The answer follows every add, destroy and activity change after an earlier search.
+    auto& r4 = GameObject::Create("4").AddComponent<Recorder>(j, "4");
+    EXPECT_THAT(world.FindObjectsOfType<Recorder>(), ElementsAre(&r1, &r3, &r4));
+    Destroy(&r1.GetGameObject());
+    world.Tick();
+    EXPECT_THAT(world.FindObjectsOfType<Recorder>(), ElementsAre(&r3, &r4));
+    two.SetActive(true);
+    EXPECT_THAT(world.FindObjectsOfType<Recorder>(), ElementsAre(&r2, &r3, &r4));
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), &r2);
+    DestroyImmediate(&r2);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), &r3) << "a removed component is never handed out";
+    EXPECT_EQ(world.FindObjectOfType<World>(), nullptr);
 }
 
 TEST(Lifecycle, TemplateCopyIsPlacedBeforeAwakeAndCanBeCopiedAgain)

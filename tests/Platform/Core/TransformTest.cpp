@@ -54,6 +54,44 @@ TEST(Transform, WorldPlacementThroughParents)
     ExpectNear(parent.GetTransform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
 }
 
+// World placement is kept between reads: every change of an ancestor, of the parenting or of the
+// object itself must show in the next read, however deep.
+TEST(Transform, EveryChangeReachesTheWorldPlacementOfDescendants)
+{
+    World world;
+    Transform& a = GameObject::Create("a").GetTransform();
+    Transform& b = GameObject::Create("b", &a).GetTransform();
+    Transform& c = GameObject::Create("c", &b).GetTransform();
+    c.SetLocalPosition({0, 0, 1});
+    ExpectNear(c.Position(), {0, 0, 1});
+    ExpectNear(b.Position(), {0, 0, 0});
+
+    a.SetLocalPosition({3, 0, 0});
+    ExpectNear(c.Position(), {3, 0, 1});
+    a.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(c.Position(), {4, 0, 0});
+    ExpectNear(c.Forward(), {1, 0, 0});
+    b.SetLocalScale({2, 2, 2});
+    ExpectNear(c.Position(), {5, 0, 0});
+    ExpectNear(Vector3(c.LocalToWorldMatrix()[3]), {5, 0, 0});
+    b.SetRotation(Math::Euler({0, 180, 0}));
+    ExpectNear(c.Position(), {3, 0, -2});
+    ExpectNear(c.Forward(), {0, 0, -1});
+
+    Transform& d = GameObject::Create("d").GetTransform();
+    d.SetPosition({0, 10, 0});
+    c.SetParent(&d, false);
+    ExpectNear(c.Position(), {0, 10, 1});
+    d.Translate({1, 0, 0});
+    ExpectNear(c.Position(), {1, 10, 1});
+    c.SetParent(&b);
+    ExpectNear(c.Position(), {1, 10, 1});
+    a.SetLocalPosition({0, 0, 0});
+    ExpectNear(c.Position(), {-2, 10, 1}); // moved with its new parent's parent
+    a.GetGameObject().GetTransform().SetPositionAndRotation({0, 0, 0}, Math::Euler({0, 0, 0}));
+    ExpectNear(b.Forward(), {1, 0, 0}); // its own quarter turn left alone
+}
+
 TEST(Transform, ReparentingKeepsWorldPlacementOrLocalValues)
 {
     World world;
