@@ -29,6 +29,9 @@ void ButtonPaymentShop::OnViewModelsReady()
     collectibleViewModel->collectibleAmountChanged.Add(this, &ButtonPaymentShop::OnAmountChanged);
     if (Platform::Button* button = buttonHandler.Get())
         button->onClick.Add(this, &ButtonPaymentShop::Purchase);
+    // A roll starts and ends without the page or the coins changing.
+    if (ShopPurchase* running = purchase.Get())
+        running->rollChanged.Add(this, &ButtonPaymentShop::Refresh);
     isSubscribed = true;
     OnPageChanged(shop->Page());
 }
@@ -46,6 +49,8 @@ void ButtonPaymentShop::DisposeManaged()
             model->collectibleAmountChanged.Remove(this, &ButtonPaymentShop::OnAmountChanged);
         if (Platform::Button* button = buttonHandler.Get())
             button->onClick.Remove(this, &ButtonPaymentShop::Purchase);
+        if (ShopPurchase* running = purchase.Get())
+            running->rollChanged.Remove(this, &ButtonPaymentShop::Refresh);
     }
     isSubscribed = false;
     shop = nullptr;
@@ -96,14 +101,6 @@ void ButtonPaymentShop::Refresh()
         image->SetEnabled(image->GetSprite() != nullptr);
     }
     if (Platform::Button* button = buttonHandler.Get())
-        button->SetInteractable(CanBuy());
-}
-
-void ButtonPaymentShop::Update()
-{
-    View::Update();
-    // A roll starts and ends without the page or the coins changing: the press follows it.
-    if (Platform::Button* button = buttonHandler.Get(); button && isSubscribed)
         button->SetInteractable(CanBuy());
 }
 

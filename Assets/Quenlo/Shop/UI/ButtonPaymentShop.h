@@ -39,8 +39,6 @@ public:
     /// The press: starts a purchase when the button can buy.
     void Purchase();
 
-    void Update() override;
-
 protected:
     void OnInitialization(Pattern::FabricRetailer& retailer) override;
     void OnViewModelsReady() override;

@@ -67,6 +67,7 @@ bool ShopPurchase::Begin(Platform::Component& payer)
     m_phase = 0.f;
     m_tick = 0;
     Light(m_candidates.front());
+    rollChanged();
     return true;
 }
 
@@ -113,6 +114,7 @@ void ShopPurchase::Light(int index)
 
 void ShopPurchase::Collect()
 {
+    const bool rolled = m_rolling;
     m_rolling = false;
     Light(-1);
     ICategory* page = shop ? shop->Page() : nullptr;
@@ -124,6 +126,8 @@ void ShopPurchase::Collect()
             shop->CollectEnd(page->Last());
     }
     m_payer = {};
+    if (rolled)
+        rollChanged();
 }
 
 void ShopPurchase::OnPageChanged(ICategory* /*page*/)
@@ -135,10 +139,13 @@ void ShopPurchase::OnPageChanged(ICategory* /*page*/)
 
 void ShopPurchase::Stop()
 {
-    if (m_rolling)
+    const bool rolled = m_rolling;
+    if (rolled)
         Light(-1);
     m_rolling = false;
     m_payer = {};
     m_candidates.clear();
+    if (rolled)
+        rollChanged();
 }
 } // namespace Quenlo::Meta::Shop::UI

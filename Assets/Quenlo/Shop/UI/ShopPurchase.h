@@ -7,6 +7,7 @@
 #include "Assets/Quenlo/Shop/Shop.h"
 #include "Assets/Quenlo/Shop/ShopPurchaseData.h"
 #include "Assets/Quenlo/Shop/UI/ShopView.h"
+#include "Platform/Core/Delegate.h"
 #include "Platform/Core/Object.h"
 
 #include <memory>
@@ -29,6 +30,8 @@ public:
     /// `button` started the running purchase: it is the one to pay.
     bool IsPayer(const Platform::Component& button) const;
     bool IsRolling() const { return m_rolling; }
+    /// Told when a roll starts and when it ends, bought or called off.
+    Platform::Delegate<> rollChanged;
     /// Some item of the page shown, or of another page of its label, is not owned yet.
     bool HasItemLeft() const;
 
