@@ -103,7 +103,7 @@ int Run(const Options& options)
     const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(options.frames);
     bool checked = false;
-    Autoplay finger(options.levels, 7, options.autoplayVideos);
+    Autoplay finger(options.levels, 7, options.autoplayVideos, options.autoplaySkill);
     finger.UseOverlay(overlay);
     host->SetAfterFrame(
         [&](Platform::World& w)

@@ -253,6 +253,7 @@ GameObject& MakeGlassWall(bool player)
 }
 
 constexpr float TankSize = 1.9f;
+constexpr int ReservoirBalls = 4;
 constexpr float TankHeight = 1.4f;
 constexpr float TankWall = 0.06f;
 
@@ -297,13 +298,13 @@ GameObject& MakeGlassReservoir(bool player)
         Box(wall, size);
         wall.AddComponent<GlassReservoir_Collider>().reservoir = Handle<::GlassReservoir>(&s.obstacle);
     }
-    // The loose balls rest in the tank and fall onto the track once its walls are gone.
+    // The loose balls rest in the tank's corners and fall onto the track once its walls are gone:
+    // spread out and few enough that a runner meets the four it takes to fall only now and then.
     GameObject& balls = Child(root, "Balls", Vector3(0.f, TankY, 0.f));
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < ReservoirBalls; ++i)
     {
-        GameObject& ball = Child(balls.GetTransform(), "Ball",
-                                 Vector3(-0.55f + 0.55f * float(i % 3), -0.4f + 0.3f * float(i / 3 % 2),
-                                         -0.55f + 0.55f * float(i / 3)));
+        GameObject& ball =
+            Child(balls.GetTransform(), "Ball", Vector3(i % 2 ? 0.6f : -0.6f, -0.4f, i / 2 ? 0.6f : -0.6f));
         ball.SetTag("ball_reservoir");
         ContentKit::Draw(ball, ContentKit::SphereMesh(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
         ball.AddComponent<SphereCollider>().SetRadius(0.25f);
