@@ -4,6 +4,7 @@
 #include "Assets/Quenlo/Shop/UI/ShopButton.h"
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/BumperTrack.h"
 #include "Assets/scripts/Obstacles/CanonBlast.h"
 #include "Assets/scripts/Obstacles/Crane.h"
 #include "Assets/scripts/Obstacles/Door.h"
@@ -87,7 +88,7 @@ bool OwnHazard(const Obstacle* obstacle)
     return obstacle && obstacle->playerTrack &&
            (dynamic_cast<const Hammer*>(obstacle) || dynamic_cast<const Crane*>(obstacle) ||
             dynamic_cast<const CanonBlast*>(obstacle) || dynamic_cast<const Jumper*>(obstacle) ||
-            dynamic_cast<const GlassReservoir*>(obstacle));
+            dynamic_cast<const GlassReservoir*>(obstacle) || dynamic_cast<const BumperTrack*>(obstacle));
 }
 
 // Obstacles another hit would set back: a door or bridge already open shuts again, a belt already

@@ -18,7 +18,7 @@ struct AutoplaySkill
     float lockShare = 1.f;
     float hastySeconds = 0.f;
     /// Whether it also throws at the hazards of its own track (hammers, cranes, cannons, jumpers,
-    /// glass reservoirs), which switches them on or spills them in front of itself; it never
+    /// glass reservoirs, bumper tracks), which switches them on or spills them in front of itself; it never
     /// throws at open doors, reversed belts or buoys.
     bool throwsAtOwnHazards = true;
 

@@ -168,18 +168,23 @@ GameObject& MakeDualDoor(bool player)
     return s.root;
 }
 
+constexpr float SlideLength = 1.8f;
+
 GameObject& MakeSlidingDualDoor(bool player)
 {
     Shell s =
         DualGate<::SlidingDualDoor>(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
     Transform& root = s.root.GetTransform();
-    // The target slides along a rail above the lintel, between the two borders.
-    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f), Vector3(4.4f, 0.12f, 0.12f),
-          Get("Metal"));
-    s.obstacle.m_borderLeft =
-        Handle<Transform>(&Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f)).GetTransform());
-    s.obstacle.m_borderRight =
-        Handle<Transform>(&Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f)).GetTransform());
+    // The target slides along a rail above the lintel, between the two borders: a short rail, so
+    // the target moves slowly enough for a steered arc to catch it.
+    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f),
+          Vector3(SlideLength + 0.8f, 0.12f, 0.12f), Get("Metal"));
+    s.obstacle.m_borderLeft = Handle<Transform>(
+        &Child(root, "BorderLeft", Vector3(SharedCenterX - SlideLength * 0.5f, 3.95f, DoorZ - 0.2f))
+             .GetTransform());
+    s.obstacle.m_borderRight = Handle<Transform>(
+        &Child(root, "BorderRight", Vector3(SharedCenterX + SlideLength * 0.5f, 3.95f, DoorZ - 0.2f))
+             .GetTransform());
     PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
