@@ -18,6 +18,8 @@
 #include "Platform/Render/Font.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/SettingsStore.h"
 
 #include <cstdio>
@@ -167,5 +169,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "racer: --screenshot needs the window (drop --headless)\n");
         return 2;
     }
+    // One game per data folder: a second one would save over the first one's files.
+    const std::string folder = Platform::AppFiles::Directory();
+    const auto lock = Platform::FolderLock::Take(folder);
+    if (!lock)
+    {
+        std::fprintf(stderr, "racer: %s\n", lock.Error().c_str());
+        return 2;
+    }
+    Platform::AtomicFile::RemoveLeftoverTemporaries(folder);
     return Run(options);
 }
