@@ -51,7 +51,7 @@ namespace
 {
 using Platform::GameObject;
 
-constexpr float WallGlowSeconds = 0.8f;
+constexpr float TransitionSeconds = 1.f;
 constexpr float CrownScale = 0.55f;
 constexpr float CrownHeight = 2.35f;
 // Collectible labels of ball skins and body skins (Data/Meta/Labels.json).
@@ -121,8 +121,8 @@ void BuildRaceManager()
     race.m_eventShowFreezeOpportunity =
         AssetRegistry::GetOrCreate<GeneralEvent<>>(GameContent::EventShowFreezeOpportunity);
     race.m_totalFinalWall = GameContent::WallCounter;
-    // The walls' glow appears while the camera glides to the bonus stretch.
-    AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime)->Value = WallGlowSeconds;
+    // The walls' glow appears while the camera glides to the bonus stretch, over the same time.
+    AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableTransitionTime)->Value = TransitionSeconds;
 }
 
 std::vector<Game::Data::BotBehaviourData> Behaviours(const char* folder)
