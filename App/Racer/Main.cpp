@@ -1,6 +1,7 @@
 // The racer executable: parses the flags, builds the game in a World and lets the host they choose
 // drive its frames.
 #include "App/Racer/Autoplay.h"
+#include "App/Racer/FrameStatsLog.h"
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/Options.h"
@@ -66,8 +67,9 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
 // when the window cannot open.
 std::unique_ptr<Platform::Host> MakeHost(const Options& options)
 {
+    // Headless nothing looks at the picture: no draws are collected.
     if (options.headless)
-        return std::make_unique<Platform::HeadlessHost>();
+        return std::make_unique<Platform::HeadlessHost>(540, 960, Platform::HeadlessHost::Drawing::None);
     Platform::WindowHostSettings settings;
     settings.title = ApplicationName;
     settings.width = options.windowWidth;
@@ -100,6 +102,17 @@ int Run(const Options& options)
     const std::unique_ptr<Platform::Host> host = MakeHost(options);
     if (!host)
         return 1;
+    FrameStatsLog stats;
+    if (!options.frameStats.empty())
+    {
+        if (!stats.Open(options.frameStats))
+        {
+            std::fprintf(stderr, "racer: cannot write %s\n", options.frameStats.c_str());
+            return 2;
+        }
+        host->SetFrameShown([&](Platform::World& w, double work)
+                            { stats.Write(w, GameContent::StateName(), work); });
+    }
     host->Attach(world);
     InstallContent(world, options);
     const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
