@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -101,6 +102,30 @@ bool ParseWindow(const std::string& text, int& width, int& height)
     return true;
 }
 
+// A 32-bit unsigned seed in decimal.
+bool ParseSeed(const std::string& text, std::optional<uint32_t>& out)
+{
+    long v = 0;
+    if (!ParseCount(text, v) || v > 0xFFFFFFFFL)
+        return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+// A speed factor in (0, 100].
+bool ParseSpeed(const std::string& text, double& out)
+{
+    double v = 0.0;
+    if (!ParseSeconds(text, v) || v <= 0.0 || v > 100.0)
+        return false;
+    out = v;
+    return true;
+}
+
+// The flags that change how the game plays: a recording keeps them and its replay sets them again.
+const std::set<std::string> PlayFlagNames = {"--cohort", "--sdk-video-load", "--sdk-video",
+                                             "--autoplay-videos"};
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -179,6 +204,18 @@ const std::map<std::string, Flag>& Flags()
         {"--window",
          {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
           [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},
+        {"--seed",
+         {"N", "derive every random source from N (0 to 4294967295; default: one is picked and traced)",
+          [](Options& o, const std::string& v) { return ParseSeed(v, o.seed); }}},
+        {"--record",
+         {"FILE", "record the session (saves, seed, flags, frame times, input, SDK outcomes) to FILE",
+          [](Options& o, const std::string& v) { return ParseText(v, o.record); }}},
+        {"--replay",
+         {"FILE", "play a recorded session back from its saves into --data-dir (an empty folder)",
+          [](Options& o, const std::string& v) { return ParseText(v, o.replay); }}},
+        {"--replay-speed",
+         {"X", "in the window: replay X times as fast as it was played (default 1)",
+          [](Options& o, const std::string& v) { return ParseSpeed(v, o.replaySpeed); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;
@@ -212,6 +249,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             parsed.error = "bad value for " + name + ": '" + value + "'";
             return parsed;
         }
+        if (PlayFlagNames.count(name))
+            parsed.options.playFlags.emplace_back(name, value);
     }
     return parsed;
 }
