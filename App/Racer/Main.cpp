@@ -83,9 +83,11 @@ std::unique_ptr<Platform::Host> MakeHost(const Options& options, const Platform:
 {
     // Headless nothing looks at the picture: no draws are collected.
     if (options.headless)
-        return replayed ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
-                                                                   Platform::HeadlessHost::Drawing::None)
-                        : std::make_unique<Platform::HeadlessHost>(540, 960, Platform::HeadlessHost::Drawing::None);
+        return replayed
+                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
+                                                              Platform::HeadlessHost::Drawing::None)
+                   : std::make_unique<Platform::HeadlessHost>(540, 960,
+                                                              Platform::HeadlessHost::Drawing::None);
     Platform::WindowHostSettings settings;
     settings.title = ApplicationName;
     settings.width = options.windowWidth;
