@@ -183,7 +183,8 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(frames);
     bool checked = false;
-    Autoplay finger(options.levels, Platform::Seeds::For("finger"), options.autoplayVideos);
+    Autoplay finger(options.levels, Platform::Seeds::For("finger"), options.autoplayVideos,
+                    options.autoplaySkill);
     finger.UseOverlay(overlay);
     host->SetAfterFrame(
         [&](Platform::World& w)

@@ -190,6 +190,10 @@ const std::map<std::string, Flag>& Flags()
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--autoplay-skill",
+         {"SKILL", "with --autoplay: how well the finger plays: novice, decent (default) or expert",
+          [](Options& o, const std::string& v)
+          { return ParseNamed(v, AutoplaySkill::Named(), o.autoplaySkill); }}},
         {"--autoplay-videos",
          {"MODE", "with --autoplay: ignore offers (default), or take each one and watch or close its video",
           [](Options& o, const std::string& v) { return ParseNamed(v, AutoplayVideos, o.autoplayVideos); }}},
