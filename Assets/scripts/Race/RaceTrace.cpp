@@ -20,6 +20,16 @@
 
 #include <cstdio>
 
+void RaceTrace::WriteSeed(uint32_t seed)
+{
+    if (Path.empty())
+        return;
+    std::ofstream file(Path, std::ios::app);
+    file << "{\"t\":0.00,\"event\":\"seed\",\"value\":" << seed << "}\n";
+    if (!file)
+        Platform::Log::Error("RaceTrace: cannot write the seed to " + Path);
+}
+
 void RaceTrace::Awake()
 {
     m_file.open(Path, std::ios::app);

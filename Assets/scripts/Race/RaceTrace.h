@@ -7,13 +7,15 @@
 // name: the template's, seconds: spent over its floor box, lost: of those, beyond a free run), "levelEnd"
 // (level, won, rating: after this result, botFrom: the lowest rating of the bot behaviour that raced),
 // "reward" (coins), "screen" (name: a screen starts to show) and "coins" (coins: what a collected reward
-// credited, once its last coin has landed). Sits beside the game master; a file that cannot be opened is
+// credited, once its last coin has landed). A run's lines start with "seed" (value: the run's seed,
+// which replays it). Sits beside the game master; a file that cannot be opened is
 // reported once and traces nothing.
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GameState.h"
 #include "Assets/scripts/Race/ObstacleCrossings.h"
 #include "Platform/Core/Component.h"
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ class RaceTrace : public Platform::Component
 public:
     /// The file traced to; empty: no trace component is added to the main scene.
     static inline std::string Path;
+    /// Appends the run's seed line to Path (none when Path is empty).
+    static void WriteSeed(uint32_t seed);
 
     /// Finish line crossed channel; scene data.
     std::shared_ptr<BoolEvent> m_eventOnCrossLine;
