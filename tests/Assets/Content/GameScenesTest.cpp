@@ -67,15 +67,17 @@ TEST(GameScenes, TheCrownReachesANewLeadersHeadWithinASecond)
     Master::Instance()->LaunchRun();
     game.Frames(2);
     ASSERT_NE(race->m_racerAhead.Get(), nullptr);
-    // The player jumps clearly ahead: the crown leaves the bot and must not hang between them.
-    Platform::Transform& player = race->m_player.Get()->GetTransform();
-    player.SetPosition(player.Position() + Platform::Vector3(0.f, 0.f, 12.f));
+    // The runner behind jumps clearly ahead: the crown leaves the other and must not hang between
+    // them.
+    const bool playerLed = race->PlayerLeads();
+    Platform::Transform& chaser = (playerLed ? race->m_opponent : race->m_player).Get()->GetTransform();
+    chaser.SetPosition(chaser.Position() + Platform::Vector3(0.f, 0.f, 12.f));
     game.Frame();
-    ASSERT_TRUE(race->PlayerLeads());
+    ASSERT_NE(race->PlayerLeads(), playerLed);
     const Platform::Transform& crown = *race->m_crown.Get();
     const Platform::Transform& anchor = *race->m_crownTarget.Get();
     EXPECT_GT(glm::length(crown.Position() - anchor.Position()), 5.f) << "it glides, it does not jump";
     game.Run(1.0);
-    ASSERT_TRUE(race->PlayerLeads());
+    ASSERT_NE(race->PlayerLeads(), playerLed);
     EXPECT_LT(glm::length(crown.Position() - anchor.Position()), 0.2f);
 }
