@@ -52,8 +52,8 @@ public:
     /// Reads the stored records of the file at `path` without changing the file; configs are
     /// attached either way (missing records are made from the configs).
     StoredRead ReadStored(const std::string& path);
-    /// Reads the stored records in `raw` (the text of the file at `path`) into these lists, or
-    /// none of them when it is garbled.
+    /// Reads the stored records in `raw` (the text of the file at `path`, which prefixes the
+    /// error when not empty) into these lists, or none of them when it is garbled.
     StoredRead ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path);
     /// Carries the older lists in `raw` (the text of the older file at `path`) over into these:
     /// each list that converts replaces the defaults of its kind; the others keep them.
