@@ -217,12 +217,18 @@ void DataLayer::Write()
 
 void DataLayer::Changed()
 {
-    if (m_deferDepth > 0)
+    if (m_deferDepth > 0 || m_coalesce)
     {
         m_dirty = true;
         return;
     }
     Write();
+}
+
+void DataLayer::Flush()
+{
+    if (m_dirty)
+        Write();
 }
 
 void DataLayer::Dispose()
@@ -233,7 +239,7 @@ void DataLayer::Dispose()
 
 DataLayer::DeferWrites::~DeferWrites()
 {
-    if (--m_data.m_deferDepth == 0 && m_data.m_dirty)
+    if (--m_data.m_deferDepth == 0 && m_data.m_dirty && !m_data.m_coalesce)
         m_data.Write();
 }
 } // namespace Quenlo::Data
