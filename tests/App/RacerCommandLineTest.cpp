@@ -37,6 +37,11 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --frames -1", "bad value for --frames"},
         {"--headless --sdk-video maybe", "bad value for --sdk-video"},
         {"--headless --sdk-video-load -2", "bad value for --sdk-video-load"},
+        {"--headless --seed -1", "bad value for --seed"},
+        {"--headless --seed 4294967296", "bad value for --seed"},
+        {"--headless --seed 12x", "bad value for --seed"},
+        {"--headless --record", "--record needs a value"},
+        {"--headless --replay-speed 1000", "bad value for --replay-speed"},
     };
     for (const Case& c : cases)
     {
