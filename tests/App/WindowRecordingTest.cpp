@@ -17,7 +17,7 @@ namespace
 {
 // Clicks the menu until the race starts (bounded), drags up from the runner, then closes the
 // window with SIGTERM, which SDL turns into a close.
-const char* const Script = R"(set -u
+const std::string Script = R"(set -u
 racer=$1; dir=$2
 "$racer" --record "$dir/window.rec" --trace "$dir/window.jsonl" --data-dir "$dir/data" --seed 11 > "$dir/log" 2>&1 &
 pid=$!
@@ -37,14 +37,8 @@ run() {
   xdotool mousemove --window "$wid" --sync 290 400 mouseup 1 || return 1
   sleep 1
 }
-run; status=$?
-kill -TERM $pid 2> /dev/null
-i=0
-while kill -0 $pid 2> /dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-kill -KILL $pid 2> /dev/null
-wait $pid; echo $? > "$dir/rc"
-exit $status
-)";
+rc="$dir/rc"
+)" + std::string(AppTesting::CloseRacerScript);
 
 std::string Files(const std::string& directory)
 {
