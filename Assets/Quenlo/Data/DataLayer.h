@@ -1,8 +1,8 @@
 #pragma once
 // The meta records of the game: the authored configs (Assets/Data/Meta) and what the player owns
 // of them, stored together in one file of the app files directory so that a purchase (coins out,
-// skin in) is kept whole or not at all. Every change is written at once: a crash never loses a
-// credit that was shown.
+// skin in) is kept whole or not at all. Every change is written at once, or, once the game asks
+// for it (CoalesceWrites), with the others of its frame in one write before that frame ends.
 #include "Assets/Quenlo/Collectibles/CategoryConfig.h"
 #include "Assets/Quenlo/Collectibles/CategoryProgress.h"
 #include "Assets/Quenlo/Collectibles/CollectibleConfig.h"
@@ -14,8 +14,11 @@
 #include "Assets/Quenlo/Data/StoredRead.h"
 #include "Assets/Quenlo/Shop/ShopProgress.h"
 #include "Assets/Quenlo/Trade/TradeInfo.h"
+#include "Platform/Storage/SaveSlot.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,16 +52,29 @@ public:
     /// Reads the stored records of the file at `path` without changing the file; configs are
     /// attached either way (missing records are made from the configs).
     StoredRead ReadStored(const std::string& path);
+    /// Reads the stored records in `raw` (the text of the file at `path`, which prefixes the
+    /// error when not empty) into these lists, or none of them when it is garbled.
+    StoredRead ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path);
+    /// Carries the older lists in `raw` (the text of the older file at `path`) over into these:
+    /// each list that converts replaces the defaults of its kind; the others keep them.
+    void ConvertOlderBytes(std::span<const uint8_t> raw, const std::string& path);
 
-    /// The game's start: configs, then the file in `directory`. A garbled file is kept aside and
-    /// the defaults load; a file that cannot be read (or kept aside) is left alone and never
-    /// written this run. A first start writes the file. Returns the authored-data errors.
+    /// The game's start: configs, then the file in `directory` (or its last good copy, see
+    /// Platform::SaveSlot). A garbled file is kept aside and the defaults load; a file that cannot
+    /// be read (or kept aside) is left alone and never written this run. A first start writes
+    /// the file. Returns the authored-data errors.
     std::vector<std::string> Start(const std::string& directory);
 
     /// Writes every record now (unless writes are off this run); a failure is logged.
     void Write();
-    /// A record changed: written at once, or when the outermost DeferWrites ends.
+    /// A record changed: written at once, or when the outermost DeferWrites ends, or (while
+    /// coalescing) at the next Flush.
     void Changed();
+    /// From now on changes wait for Flush, so a frame's changes are written once (the game flushes
+    /// at the end of every frame).
+    void CoalesceWrites() { m_coalesce = true; }
+    /// Writes what changed since the last write, if anything did.
+    void Flush();
     /// Writes once more; the records stay readable.
     void Dispose();
 
@@ -84,14 +100,15 @@ public:
 
 private:
     void AttachAll();
-    /// Carries the older lists of `path` over into these: each list that converts replaces the
-    /// defaults of its kind; the others keep them.
+    /// ConvertOlderBytes on the file at `path`, when there is one that reads.
     void ConvertOlder(const std::string& path);
 
     std::string m_path;
+    Platform::SaveSlot m_file;
     bool m_canWrite = false;
     bool m_refusalLogged = false;
     int m_deferDepth = 0;
     bool m_dirty = false;
+    bool m_coalesce = false;
 };
 } // namespace Quenlo::Data

@@ -160,8 +160,20 @@ TEST_F(PlayerControllerThrow, ADragReleaseThrowsTheBallAlongThePreviewArc)
     EXPECT_FALSE(Ghost().ActiveSelf());
     EXPECT_EQ(std::count(haptics.begin(), haptics.end(), HapticKind::LightImpact), 1);
 
+    // The arc ends on the track and nothing else would take the ball away: it shrinks and is put
+    // out, then destroyed, so misses neither lie about nor pile up.
     const Platform::Handle<Ball> flying(ball);
-    Run(Controller::ThrownBallLifetime + 0.1);
+    Run(Controller::SinkDelay - 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_TRUE(flying.Get()->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(flying.Get()->GetTransform().LocalScale().x, 1.f, 1e-4f);
+    Run(Controller::SinkSeconds * 0.5 + 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_LT(flying.Get()->GetTransform().LocalScale().x, 0.9f);
+    Run(Controller::SinkSeconds * 0.5 + 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_FALSE(flying.Get()->GetGameObject().ActiveSelf());
+    Run(Controller::ThrownBallLifetime);
     EXPECT_EQ(flying.Get(), nullptr);
 }
 
