@@ -147,8 +147,9 @@ TEST(LevelContent, AGeneratedLevelIsTheSameEveryTimeButForItsBonusTargets)
     for (const Platform::Vector3& t : BonusTargets(first))
     {
         const bool top = t.x >= -2.5f && t.x <= 2.5f && t.y >= 4.f && t.y <= 5.f;
-        const bool side = std::abs(t.x) >= 1.1f && std::abs(t.x) <= 3.8f && t.y >= 0.5f && t.y <= 4.f;
-        EXPECT_TRUE(top || side) << t.x << ", " << t.y;
+        const bool left = t.x >= -3.8f && t.x <= -1.1f && t.y >= 0.5f && t.y <= 4.f;
+        const bool right = t.x >= 1.1f && t.x <= 3.8f && t.y >= 0.5f && t.y <= 4.f;
+        EXPECT_TRUE(top || left || right) << t.x << ", " << t.y;
     }
 }
 
