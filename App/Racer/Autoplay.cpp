@@ -1,5 +1,6 @@
 #include "App/Racer/Autoplay.h"
 
+#include "App/Racer/ProcessMemory.h"
 #include "App/Racer/VideoOverlay.h"
 #include "Assets/Quenlo/Shop/UI/ShopButton.h"
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
@@ -31,8 +32,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <malloc.h>
-#include <unistd.h>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -56,27 +55,6 @@ constexpr float Jitter = 0.25f;
 constexpr float HandHeight = 1.8f;
 // How far a sliding target may be from where the ball arrives and still be hit, world units.
 constexpr float SlidingMiss = 0.25f;
-
-// Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
-long ResidentKiB()
-{
-    long pages = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return 0;
-    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(statm);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
-}
-
-// Bytes the allocator hands out now, in KiB: unlike the resident size it does not keep what a
-// fragmented heap cannot give back, so a real build-up shows here first.
-long HeapInUseKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
-}
 
 // Obstacles another hit would set back: a door or bridge already open shuts again, a belt already
 // reversed slows the runner again; a buoy ignores hits altogether.
@@ -131,7 +109,7 @@ void Autoplay::AfterFrame(Platform::World& world)
             m_rewardsAtEnd = m_rewardsCredited;
             std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld heap_kb=%ld\n",
                         static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
-                        world.ObjectCount(), ResidentKiB(), HeapInUseKiB());
+                        world.ObjectCount(), ProcessMemory::ResidentKiB(), ProcessMemory::HeapInUseKiB());
             std::fflush(stdout);
         }
         m_lastState = now;

@@ -3,6 +3,7 @@
 #include "App/Racer/Autoplay.h"
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/LevelDump.h"
+#include "App/Racer/MakeHost.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/SaveSoak.h"
 #include "App/Racer/VideoOverlay.h"
@@ -12,8 +13,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
-#include "Platform/Host/HeadlessHost.h"
-#include "Platform/Host/WindowHost.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
 #include "Platform/Sdk/SdkLocator.h"
@@ -60,27 +59,6 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
         world.LoadScene("showcase");
 }
 
-// The host the flags ask for: the window, or the null backends without one; null (reported)
-// when the window cannot open.
-std::unique_ptr<Platform::Host> MakeHost(const Options& options)
-{
-    if (options.headless)
-        return std::make_unique<Platform::HeadlessHost>();
-    Platform::WindowHostSettings settings;
-    settings.title = ApplicationName;
-    settings.width = options.windowWidth;
-    settings.height = options.windowHeight;
-    settings.screenshotPath = options.screenshot;
-    settings.screenshotAt = options.at;
-    auto window = std::make_unique<Platform::WindowHost>(settings);
-    if (!window->Open())
-    {
-        std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
-        return nullptr;
-    }
-    return window;
-}
-
 // A headless run, or a screenshot, steps a fixed time: the same frames (and picture) every run.
 std::unique_ptr<Platform::Clock> MakeClock(const Options& options)
 {
@@ -95,7 +73,7 @@ int Run(const Options& options)
     const std::unique_ptr<Platform::Sdk::LocalSdk> sdk = MakeGameSdk(options);
     const Platform::Sdk::SdkLocator::Scope installed(*sdk);
     Platform::World world(MakeClock(options));
-    const std::unique_ptr<Platform::Host> host = MakeHost(options);
+    const std::unique_ptr<Platform::Host> host = MakeHost(options, ApplicationName);
     if (!host)
         return 1;
     host->Attach(world);

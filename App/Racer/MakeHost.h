@@ -1,0 +1,8 @@
+#pragma once
+// The host of this platform that the flags ask for; null (reported) when it cannot open.
+#include "App/Racer/Options.h"
+#include "Platform/Host/Host.h"
+
+#include <memory>
+
+std::unique_ptr<Platform::Host> MakeHost(const Options& options, const char* title);

@@ -1,0 +1,17 @@
+#include "App/Racer/MakeHost.h"
+
+#include "Platform/Host/Web/WebHost.h"
+
+#include <cstdio>
+
+// The page's canvas; the window flags mean nothing in a browser.
+std::unique_ptr<Platform::Host> MakeHost(const Options&, const char*)
+{
+    auto page = std::make_unique<Platform::WebHost>();
+    if (!page->Open())
+    {
+        std::fprintf(stderr, "racer: this browser has no WebGL2\n");
+        return nullptr;
+    }
+    return page;
+}
