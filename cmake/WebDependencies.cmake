@@ -1,4 +1,4 @@
-# The libraries of the browser build. SDL2 and Bullet come compiled for wasm in RACER_WEB_DEPS
+# The libraries of the browser build. SDL2, Bullet and FreeType come compiled for wasm in RACER_WEB_DEPS
 # (scripts/web builds them there once); the header-only ones are the system's own headers, seen
 # through a folder of links so that no other host header is on the include path.
 if(NOT RACER_WEB_DEPS)
@@ -24,3 +24,7 @@ set(BULLET_LIBRARIES)
 foreach(lib BulletDynamics BulletCollision LinearMath)
   list(APPEND BULLET_LIBRARIES ${RACER_WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
+
+add_library(Freetype::Freetype STATIC IMPORTED)
+set_target_properties(Freetype::Freetype PROPERTIES IMPORTED_LOCATION ${RACER_WEB_DEPS}/lib/libfreetype.a
+                                                    INTERFACE_INCLUDE_DIRECTORIES ${RACER_WEB_DEPS}/include/freetype2)

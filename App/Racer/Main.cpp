@@ -1,26 +1,44 @@
 // The racer executable: parses the flags, builds the game in a World and lets the host they choose
 // drive its frames.
 #include "App/Racer/Autoplay.h"
+#include "App/Racer/FrameStatsLog.h"
 #include "App/Racer/GameSdk.h"
+#include "App/Racer/GameVersion.h"
 #include "App/Racer/LevelDump.h"
 #include "App/Racer/MakeHost.h"
 #include "App/Racer/Options.h"
+#include "App/Racer/RecordingFile.h"
 #include "App/Racer/SaveSoak.h"
+#include "App/Racer/SavedFiles.h"
 #include "App/Racer/VideoOverlay.h"
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/Showcase.h"
+#include "Assets/scripts/Race/RaceTrace.h"
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Seeds.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
+#include "Platform/Host/HeadlessHost.h"
+#include "Platform/Host/SessionPlayer.h"
+#include "Platform/Host/SessionRecorder.h"
+#include "Platform/Input/Input.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
+#include "Platform/Render/NullRenderBackend.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/SettingsStore.h"
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <random>
+#include <thread>
 
 namespace
 {
@@ -67,53 +85,180 @@ std::unique_ptr<Platform::Clock> MakeClock(const Options& options)
     return std::make_unique<Platform::RealClock>();
 }
 
-int Run(const Options& options)
+// How often a recording is written while the run goes on, so a crash keeps what led to it.
+constexpr long RecordingWriteFrames = 600;
+
+void SaveRecording(const Options& options, const Platform::SessionRecorder& recorder)
+{
+    if (auto saved = RecordingFile::Save(options.record, recorder.Recorded()); !saved)
+        Platform::Log::Error("racer: recording not saved: " + saved.Error());
+}
+
+// Steps the replay in the window at its recorded pace times the speed asked for.
+int RunPaced(Platform::Host& host, Platform::World& world, const Platform::SessionPlayer& player,
+             double speed)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (host.Step(world))
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(player.RecordedSeconds() / speed)));
+    return host.ExitCode();
+}
+
+// `recorder` records the run; `player` plays a recorded one back instead of the finger.
+int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::SessionPlayer* player,
+        const Platform::Session* replayed)
 {
     // The SDK outlives the World and its scenes.
     const std::unique_ptr<Platform::Sdk::LocalSdk> sdk = MakeGameSdk(options);
     const Platform::Sdk::SdkLocator::Scope installed(*sdk);
-    Platform::World world(MakeClock(options));
-    const std::unique_ptr<Platform::Host> host = MakeHost(options, ApplicationName);
+    std::unique_ptr<Platform::Clock> clock = player ? player->MakeClock() : MakeClock(options);
+    if (recorder)
+        clock = recorder->Wrap(std::move(clock));
+    Platform::World world(std::move(clock));
+    const std::unique_ptr<Platform::Host> host = MakeHost(options, ApplicationName, replayed);
     if (!host)
         return 1;
+    FrameStatsLog stats;
+    if (!options.frameStats.empty())
+    {
+        if (!stats.Open(options.frameStats))
+        {
+            std::fprintf(stderr, "racer: cannot write %s\n", options.frameStats.c_str());
+            return 2;
+        }
+        host->SetFrameShown([&](Platform::World& w, double work)
+                            { stats.Write(w, GameContent::StateName(), work); });
+    }
     host->Attach(world);
+    Platform::Input& input = *world.GetSystem<Platform::Input>();
+    if (recorder)
+    {
+        recorder->Watch(input);
+        recorder->Watch(*sdk);
+    }
+    long frames = options.frames;
+    if (player)
+    {
+        player->Feed(input);
+        if (auto* headless = dynamic_cast<Platform::HeadlessHost*>(host.get()))
+            player->SetScreenListener(
+                [headless, &input](int width, int height)
+                {
+                    if (Platform::NullRenderBackend* backend = headless->Backend())
+                        backend->SetSize(width, height);
+                    Platform::Screen::SetSize(width, height);
+                    input.SetScreenSize(width, height);
+                });
+        frames = frames < 0 ? player->FrameCount() : std::min(frames, player->FrameCount());
+    }
     InstallContent(world, options);
     const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
-    host->SetFrameLimit(options.frames);
+    host->SetFrameLimit(frames);
     bool checked = false;
-    Autoplay finger(options.levels, 7, options.autoplayVideos);
+    Autoplay finger(options.levels, Platform::Seeds::For("finger"), options.autoplayVideos,
+                    options.autoplaySkill);
     finger.UseOverlay(overlay);
     host->SetAfterFrame(
         [&](Platform::World& w)
         {
-            sdk->Update(w.GetTime().unscaledDeltaTime);
-            if (options.autoplay)
+            if (player)
+                player->UpdateSdk(*sdk, w.GetTime().unscaledDeltaTime);
+            else
+                sdk->Update(w.GetTime().unscaledDeltaTime);
+            if (options.autoplay && !player)
                 finger.AfterFrame(w);
             if (!options.headless)
                 ShowcaseWhileGameIsEmpty(w, options, checked);
+            if (recorder && w.GetTime().frameCount % RecordingWriteFrames == 0)
+                SaveRecording(options, *recorder);
         });
-    const int code = host->Run(world);
+    const int code =
+        player && !options.headless ? RunPaced(*host, world, *player, options.replaySpeed) : host->Run(world);
     if (options.printState)
         std::printf("state: %s\n", GameContent::StateName().c_str());
     SaveSettings();
+    if (recorder)
+        SaveRecording(options, *recorder);
     return code;
+}
+
+// A replay takes its flags, seed and saves from the recording: the flags given with it may only
+// say how to show it.
+std::string ReplayConflict(const Options& options)
+{
+    if (!options.record.empty())
+        return "--replay and --record do not go together";
+    if (options.autoplay)
+        return "--replay plays the recorded input: drop --autoplay";
+    if (options.seed)
+        return "--replay uses the recorded seed: drop --seed";
+    if (!options.playFlags.empty())
+        return "--replay uses the recorded " + options.playFlags.front().first + ": drop it";
+    if (options.dataDir.empty())
+        return "--replay needs --data-dir, an empty or new folder for the recorded saves";
+    if (!SavedFiles::IsEmptyOrMissing(options.dataDir))
+        return "--replay needs an empty or new --data-dir; " + options.dataDir + " holds files";
+    return {};
+}
+
+// The options of the replay: those given, then the recorded flags that change play.
+ParsedOptions WithRecordedFlags(const std::vector<std::string>& args, const Platform::Session& session)
+{
+    std::vector<std::string> all = args;
+    for (const auto& [name, value] : session.flags)
+    {
+        all.push_back(name);
+        all.push_back(value);
+    }
+    ParsedOptions parsed = ParseOptions(all);
+    parsed.options.seed = session.seed;
+    parsed.options.windowWidth = session.screenWidth;
+    parsed.options.windowHeight = session.screenHeight;
+    return parsed;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty())
     {
         std::fprintf(stderr, "racer: %s\n%s", parsed.error.c_str(), UsageText().c_str());
         return 2;
     }
-    const Options& options = parsed.options;
-    if (options.help)
+    if (parsed.options.help)
     {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    // A bad recording stops the replay before anything is touched.
+    std::optional<Platform::Session> replayed;
+    if (!parsed.options.replay.empty())
+    {
+        if (const std::string conflict = ReplayConflict(parsed.options); !conflict.empty())
+        {
+            std::fprintf(stderr, "racer: %s\n", conflict.c_str());
+            return 2;
+        }
+        auto loaded = RecordingFile::Load(parsed.options.replay);
+        if (!loaded)
+        {
+            std::fprintf(stderr, "racer: cannot replay %s\n", loaded.Error().c_str());
+            return 2;
+        }
+        replayed = std::move(loaded).Value();
+        parsed = WithRecordedFlags(args, *replayed);
+        if (!parsed.error.empty())
+        {
+            std::fprintf(stderr, "racer: cannot replay %s: %s\n", parsed.options.replay.c_str(),
+                         parsed.error.c_str());
+            return 2;
+        }
+    }
+    const Options& options = parsed.options;
     Platform::AppFiles::SetApplication(OrganisationName, ApplicationName);
     // The player asked for this folder: without it nothing would be saved, so say so and stop.
     if (options.dumpLevel >= 0)
@@ -145,5 +290,44 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "racer: --screenshot needs the window (drop --headless)\n");
         return 2;
     }
-    return Run(options);
+    // One game per data folder: a second one would save over the first one's files.
+    const std::string folder = Platform::AppFiles::Directory();
+    const auto lock = Platform::FolderLock::Take(folder);
+    if (!lock)
+    {
+        std::fprintf(stderr, "racer: %s\n", lock.Error().c_str());
+        return 2;
+    }
+    Platform::AtomicFile::RemoveLeftoverTemporaries(folder);
+    if (replayed)
+        if (auto restored = SavedFiles::Restore(replayed->files, Platform::AppFiles::Directory()); !restored)
+        {
+            std::fprintf(stderr, "racer: cannot restore the recorded saves: %s\n", restored.Error().c_str());
+            return 2;
+        }
+    const uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    Platform::Seeds::SetRunSeed(seed);
+    RaceTrace::WriteSeed(seed);
+
+    std::optional<Platform::SessionRecorder> recorder;
+    if (!options.record.empty())
+    {
+        auto files = SavedFiles::Capture(Platform::AppFiles::Directory());
+        if (!files)
+        {
+            std::fprintf(stderr, "racer: cannot record the saves: %s\n", files.Error().c_str());
+            return 2;
+        }
+        Platform::Session start;
+        start.gameVersion = GameVersion;
+        start.seed = seed;
+        start.flags = options.playFlags;
+        start.files = std::move(files).Value();
+        recorder.emplace(std::move(start));
+    }
+    std::optional<Platform::SessionPlayer> player;
+    if (replayed)
+        player.emplace(*replayed);
+    return Run(options, recorder ? &*recorder : nullptr, player ? &*player : nullptr,
+               replayed ? &*replayed : nullptr);
 }

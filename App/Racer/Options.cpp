@@ -1,36 +1,51 @@
 #include "App/Racer/Options.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace
 {
+// Plain decimal digits only: no sign, no spaces, no "0x".
 bool ParseCount(const std::string& text, long& out)
 {
-    if (text.empty() || text[0] == '-' || text[0] == '+')
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < 0)
+    long v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size())
         return false;
     out = v;
     return true;
 }
 
+// Decimal digits with at most one point: no sign, no exponent, no "0x", no "inf".
 bool ParseSeconds(const std::string& text, double& out)
 {
-    if (text.empty() || text[0] == '-' || text[0] == '+')
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+        std::count(text.begin(), text.end(), '.') > 1 || text == ".")
         return false;
+    // strtod on what is already plain digits (the web build's library has no floating from_chars).
     char* end = nullptr;
-    errno = 0;
     const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !(v >= 0.0) || v > 1e6)
+    if (end != text.c_str() + text.size() || !(v >= 0.0) || v > 1e6)
         return false;
     out = v;
     return true;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// "--data-dir --headless" forgot the folder; " 5" or "\t5" is not what was meant either.
+bool IsPlainValue(const std::string& value)
+{
+    return !value.empty() && !IsSpace(value.front()) && value.rfind("--", 0) != 0;
 }
 
 bool ParseText(const std::string& text, std::string& out)
@@ -88,6 +103,30 @@ bool ParseWindow(const std::string& text, int& width, int& height)
     return true;
 }
 
+// A 32-bit unsigned seed in decimal.
+bool ParseSeed(const std::string& text, std::optional<uint32_t>& out)
+{
+    long v = 0;
+    if (!ParseCount(text, v) || v > 0xFFFFFFFFL)
+        return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+// A speed factor in (0, 100].
+bool ParseSpeed(const std::string& text, double& out)
+{
+    double v = 0.0;
+    if (!ParseSeconds(text, v) || v <= 0.0 || v > 100.0)
+        return false;
+    out = v;
+    return true;
+}
+
+// The flags that change how the game plays: a recording keeps them and its replay sets them again.
+const std::set<std::string> PlayFlagNames = {"--cohort", "--sdk-video-load", "--sdk-video",
+                                             "--autoplay-videos"};
+
 struct Flag
 {
     const char* valueName; // nullptr: the flag takes no value
@@ -143,12 +182,19 @@ const std::map<std::string, Flag>& Flags()
         {"--trace",
          {"FILE", "append one JSON line per game event to FILE",
           [](Options& o, const std::string& v) { return ParseText(v, o.trace); }}},
+        {"--frame-stats",
+         {"FILE", "write one JSON line per frame to FILE: its work in ms, draws, triangles, UI rebuilds",
+          [](Options& o, const std::string& v) { return ParseText(v, o.frameStats); }}},
         {"--autoplay",
          {nullptr, "a scripted finger plays the game through injected touches",
           [](Options& o, const std::string&) { return o.autoplay = true; }}},
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--autoplay-skill",
+         {"SKILL", "with --autoplay: how well the finger plays: novice, decent (default) or expert",
+          [](Options& o, const std::string& v)
+          { return ParseNamed(v, AutoplaySkill::Named(), o.autoplaySkill); }}},
         {"--autoplay-videos",
          {"MODE", "with --autoplay: ignore offers (default), or take each one and watch or close its video",
           [](Options& o, const std::string& v) { return ParseNamed(v, AutoplayVideos, o.autoplayVideos); }}},
@@ -163,6 +209,18 @@ const std::map<std::string, Flag>& Flags()
         {"--window",
          {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
           [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},
+        {"--seed",
+         {"N", "derive every random source from N (0 to 4294967295; default: one is picked and traced)",
+          [](Options& o, const std::string& v) { return ParseSeed(v, o.seed); }}},
+        {"--record",
+         {"FILE", "record the session (saves, seed, flags, frame times, input, SDK outcomes) to FILE",
+          [](Options& o, const std::string& v) { return ParseText(v, o.record); }}},
+        {"--replay",
+         {"FILE", "play a recorded session back from its saves into --data-dir (an empty folder)",
+          [](Options& o, const std::string& v) { return ParseText(v, o.replay); }}},
+        {"--replay-speed",
+         {"X", "in the window: replay X times as fast as it was played (default 1)",
+          [](Options& o, const std::string& v) { return ParseSpeed(v, o.replaySpeed); }}},
         {"--help", {nullptr, "list the flags", [](Options& o, const std::string&) { return o.help = true; }}},
     };
     return flags;
@@ -191,11 +249,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             }
             value = args[++i];
         }
-        if (!it->second.apply(parsed.options, value))
+        if ((it->second.valueName && !IsPlainValue(value)) || !it->second.apply(parsed.options, value))
         {
             parsed.error = "bad value for " + name + ": '" + value + "'";
             return parsed;
         }
+        if (PlayFlagNames.count(name))
+            parsed.options.playFlags.emplace_back(name, value);
     }
     return parsed;
 }

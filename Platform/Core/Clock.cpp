@@ -11,8 +11,9 @@ double RealClock::NextFrame()
         m_last = now;
         return 0.0;
     }
-    const double elapsed = std::chrono::duration<double>(now - m_last).count();
-    m_last = now;
-    return elapsed;
+    // Whole microseconds: what a recording keeps of a frame time, exactly and in few bytes.
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - m_last);
+    m_last += elapsed;
+    return static_cast<double>(elapsed.count()) / 1e6;
 }
 } // namespace Platform

@@ -12,6 +12,7 @@ public:
     virtual double NextFrame() = 0;
 };
 
+/// The machine's steady clock, in whole microseconds (the rest carries over to the next frame).
 class RealClock final : public Clock
 {
 public:

@@ -3,6 +3,7 @@
 #include "Platform/Core/Check.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
+#include "Platform/Input/MoveMerge.h"
 
 #include <algorithm>
 #include <string>
@@ -114,30 +115,29 @@ void Input::InjectUp(int fingerId, Vector2 position)
 
 void Input::Inject(const PointerEvent& event)
 {
-    if (event.phase == PointerPhase::Move)
+    if (!m_replaying)
+        Enqueue(event);
+}
+
+void Input::Enqueue(const PointerEvent& event)
+{
+    if (!MergeMove(m_queue, event))
     {
-        // Only the last position of a run of moves matters within a frame.
-        for (auto it = m_queue.rbegin(); it != m_queue.rend(); ++it)
-            if (it->pointerId == event.pointerId)
-            {
-                if (it->phase == PointerPhase::Move)
-                {
-                    it->position = event.position;
-                    return;
-                }
-                break;
-            }
+        if (m_queue.size() >= MaximumQueuedEvents)
+        {
+            Log::Warning("Input: too many pointer events queued in one frame; dropping the newest");
+            return;
+        }
+        m_queue.push_back(event);
     }
-    if (m_queue.size() >= MaximumQueuedEvents)
-    {
-        Log::Warning("Input: too many pointer events queued in one frame; dropping the newest");
-        return;
-    }
-    m_queue.push_back(event);
+    if (m_listener)
+        m_listener(event);
 }
 
 void Input::ReleaseAll()
 {
+    if (m_replaying)
+        return;
     // Who is down once the queue has been applied, and where.
     struct Down
     {
@@ -163,7 +163,7 @@ void Input::ReleaseAll()
             down.push_back({e.pointerId, e.position});
     }
     for (const Down& d : down)
-        m_queue.push_back({d.fingerId, PointerPhase::Up, d.position});
+        Enqueue({d.fingerId, PointerPhase::Up, d.position});
 }
 
 void Input::SetScreenSize(int width, int height)

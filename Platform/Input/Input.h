@@ -12,6 +12,7 @@
 #include "Platform/Input/PointerOverUiProvider.h"
 #include "Platform/Input/Touch.h"
 
+#include <functional>
 #include <vector>
 
 namespace Platform
@@ -59,6 +60,18 @@ public:
     /// Releases every finger that is down or about to be (focus lost, window closed).
     void ReleaseAll();
 
+    /// While replaying, Inject and ReleaseAll leave the queue alone (a replay owns the fingers:
+    /// neither the mouse nor a finger script gets in) and only Replay adds to it.
+    void SetReplaying(bool replaying) { m_replaying = replaying; }
+    bool Replaying() const { return m_replaying; }
+    /// Queues a recorded event as Inject would have.
+    void Replay(const PointerEvent& event) { Enqueue(event); }
+    /// Hears every event the queue takes, whoever sent it, in order (a recording); null: none.
+    void SetEventListener(std::function<void(const PointerEvent&)> listener)
+    {
+        m_listener = std::move(listener);
+    }
+
     /// Pixel size of the screen; non-positive sizes are refused (logged).
     void SetScreenSize(int width, int height);
     int Width() const { return m_width; }
@@ -80,6 +93,7 @@ private:
         Vector2 lastFramePosition;
     };
 
+    void Enqueue(const PointerEvent& event);
     Live* Find(int fingerId);
     const Touch* Primary() const { return m_frame.empty() ? nullptr : &m_frame.front(); }
 
@@ -90,5 +104,7 @@ private:
     int m_width = DefaultScreenWidth;
     int m_height = DefaultScreenHeight;
     PointerOverUiProvider* m_provider = nullptr;
+    bool m_replaying = false;
+    std::function<void(const PointerEvent&)> m_listener;
 };
 } // namespace Platform

@@ -3,6 +3,7 @@
 // outwards in a cone around the object's +Y, its colour and size blended from start to end over
 // its life. Optionally each one is tinted from a list, slowed by air, spun and tumbled (paper
 // confetti), and carried along by the emitter instead of left in world space.
+#include "Platform/Core/Seeds.h"
 #include "Platform/Render/Renderer.h"
 
 #include <cstdint>
@@ -70,7 +71,8 @@ private:
         float roll = 0.f;   // its rate
     };
     std::vector<Particle> m_particles;
-    std::minstd_rand m_random{12345u};
+    // Each system its own stream of the run's seed: particles never shift the game's draws.
+    std::minstd_rand m_random{Seeds::Next("particles")};
     std::shared_ptr<Mesh> m_mesh = std::make_shared<Mesh>();
     float m_cycleTime = 0.f;
     float m_emitDebt = 0.f;

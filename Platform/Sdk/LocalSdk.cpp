@@ -1,6 +1,9 @@
 #include "Platform/Sdk/LocalSdk.h"
 
+#include "Platform/Core/Log.h"
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace Platform::Sdk
@@ -31,42 +34,83 @@ LocalSdk::LocalSdk(LocalSdkConfig config) : m_config(std::move(config)), m_log(m
 
 void LocalSdk::Update(double realDeltaSeconds)
 {
+    Advance(realDeltaSeconds,
+            [this](SdkOutcome outcome)
+            {
+                const double played = m_video ? m_elapsed - m_video->startedAt : 0.0;
+                switch (outcome)
+                {
+                case SdkOutcome::InitFinished:
+                    return m_elapsed >= m_config.initDelaySeconds;
+                case SdkOutcome::VideoClosed:
+                    return m_config.rewardedVideoOutcome == RewardedVideoOutcome::Closed &&
+                           Overlay().closeButtonShown && played < m_config.rewardedVideoSeconds;
+                case SdkOutcome::VideoWatched:
+                    return played >= m_config.rewardedVideoSeconds;
+                case SdkOutcome::VideoLoaded:
+                    return m_loadReadyAt && m_elapsed >= *m_loadReadyAt;
+                case SdkOutcome::ConsentApplies:
+                    return m_config.consentApplies;
+                case SdkOutcome::ConsentDoesNotApply:
+                    return !m_config.consentApplies;
+                }
+                return false;
+            });
+}
+
+void LocalSdk::UpdateWith(double realDeltaSeconds, std::span<const SdkOutcome> outcomes)
+{
+    size_t next = 0;
+    Advance(realDeltaSeconds,
+            [&](SdkOutcome outcome)
+            {
+                if (next >= outcomes.size() || outcomes[next] != outcome)
+                    return false;
+                ++next;
+                return true;
+            });
+    if (next < outcomes.size())
+        Log::Error("LocalSdk: a replayed outcome could not happen where it was recorded (outcome " +
+                   std::to_string(int(outcomes[next])) + " at " + std::to_string(m_elapsed) + " s)");
+}
+
+void LocalSdk::Advance(double realDeltaSeconds, const std::function<bool(SdkOutcome)>& due)
+{
     m_elapsed += Duration(realDeltaSeconds);
+    m_due = due;
 
     // Callbacks queued by calls since the last frame; ones they queue wait for the next frame.
-    std::vector<std::function<void()>> due;
-    due.swap(m_deferred);
-    for (auto& callback : due)
+    std::vector<std::function<void()>> deferred;
+    deferred.swap(m_deferred);
+    for (auto& callback : deferred)
         callback();
 
-    if (!m_initFinished && m_elapsed >= m_config.initDelaySeconds)
+    if (!m_initFinished && due(SdkOutcome::InitFinished))
     {
         m_initFinished = true;
         Record("InitFinished", Fields({{"cohort", m_config.cohortName}}));
         StartLoading();
+        Happened(SdkOutcome::InitFinished);
         m_initSubscribers.Notify();
     }
     if (m_initFinished)
         m_initSubscribers.NotifyPending();
 
-    if (m_video && m_config.rewardedVideoOutcome == RewardedVideoOutcome::Closed &&
-        Overlay().closeButtonShown && m_elapsed - m_video->startedAt < m_config.rewardedVideoSeconds)
-    {
-        const auto onCompleted = EndVideo(false);
-        if (onCompleted)
-            onCompleted();
-    }
-    if (m_video && m_elapsed - m_video->startedAt >= m_config.rewardedVideoSeconds)
-    {
-        const auto onCompleted = EndVideo(true);
-        if (onCompleted)
-            onCompleted();
-    }
+    for (const SdkOutcome end : {SdkOutcome::VideoClosed, SdkOutcome::VideoWatched})
+        if (m_video && due(end))
+        {
+            const auto onCompleted = EndVideo(end == SdkOutcome::VideoWatched);
+            Happened(end);
+            if (onCompleted)
+                onCompleted();
+        }
 
-    if (m_loadReadyAt && m_elapsed >= *m_loadReadyAt)
+    // A video loads only between videos once init is over; when, the SDK decides.
+    if (m_initFinished && !m_available && !m_video && due(SdkOutcome::VideoLoaded))
     {
         m_loadReadyAt.reset();
         SetAvailable(true);
+        Happened(SdkOutcome::VideoLoaded);
     }
 
     if (m_reportedAvailable != m_available)
@@ -76,6 +120,13 @@ void LocalSdk::Update(double realDeltaSeconds)
     }
     // First reports carry the value everyone else last heard, so no one hears changes out of order.
     m_availabilitySubscribers.NotifyPending(m_reportedAvailable);
+    m_due = nullptr;
+}
+
+void LocalSdk::Happened(SdkOutcome outcome)
+{
+    if (m_outcomeListener)
+        m_outcomeListener(outcome);
 }
 
 SubscriptionId LocalSdk::SubscribeInitFinished(std::function<void()> onInitFinished)
@@ -143,8 +194,21 @@ void LocalSdk::ShowConsentBanner()
 void LocalSdk::QueryConsentApplies(std::function<void(bool applies)> onAnswer)
 {
     Record("QueryConsentApplies", Fields({{"applies", m_config.consentApplies}}));
-    if (onAnswer)
-        Defer([onAnswer = std::move(onAnswer), applies = m_config.consentApplies] { onAnswer(applies); });
+    if (!onAnswer)
+        return;
+    // Answered from the next update, which knows whether a replay gives the answer.
+    Defer(
+        [this, onAnswer = std::move(onAnswer)]
+        {
+            const bool applies = m_due(SdkOutcome::ConsentApplies);
+            if (!applies && !m_due(SdkOutcome::ConsentDoesNotApply))
+            {
+                Log::Error("LocalSdk: a replay has no consent answer where one was asked for");
+                return;
+            }
+            Happened(applies ? SdkOutcome::ConsentApplies : SdkOutcome::ConsentDoesNotApply);
+            onAnswer(applies);
+        });
 }
 
 void LocalSdk::OpenConsentSettings(std::function<void()> onClosed)

@@ -7,10 +7,12 @@
 #include "Platform/Sdk/LocalSdkConfig.h"
 #include "Platform/Sdk/PublisherSdk.h"
 #include "Platform/Sdk/RewardedVideoOverlay.h"
+#include "Platform/Sdk/SdkOutcome.h"
 #include "Platform/Sdk/SubscriberList.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,15 @@ public:
     LocalSdk& operator=(const LocalSdk&) = delete;
 
     void Update(double realDeltaSeconds) override;
+    /// Update, but what the SDK would decide by itself (see SdkOutcome) is `outcomes` instead, in
+    /// their order, each where Update would have decided it: a replay's frame. An outcome that
+    /// cannot happen then (no video playing, say) is logged as a replay that went astray.
+    void UpdateWith(double realDeltaSeconds, std::span<const SdkOutcome> outcomes);
+    /// Hears every outcome as it happens, in either kind of update; null: none.
+    void SetOutcomeListener(std::function<void(SdkOutcome)> listener)
+    {
+        m_outcomeListener = std::move(listener);
+    }
 
     SubscriptionId SubscribeInitFinished(std::function<void()> onInitFinished) override;
     void UnsubscribeInitFinished(SubscriptionId id) override;
@@ -80,6 +91,9 @@ private:
         double startedAt = 0.0;
     };
 
+    /// One update; `due` answers whether an outcome happens now (asked only where it could).
+    void Advance(double realDeltaSeconds, const std::function<bool(SdkOutcome)>& due);
+    void Happened(SdkOutcome outcome);
     void Record(std::string_view event,
                 nlohmann::ordered_json fields = nlohmann::ordered_json::object()) const;
     void Defer(std::function<void()> callback);
@@ -104,5 +118,8 @@ private:
     bool m_bannerShown = false;
     InterstitialPacing m_pacing;
     std::vector<std::function<void()>> m_deferred;
+    std::function<void(SdkOutcome)> m_outcomeListener;
+    // Decides the consent answers while an update runs: the configuration's, or a replay's.
+    std::function<bool(SdkOutcome)> m_due;
 };
 } // namespace Platform::Sdk

@@ -82,13 +82,17 @@ TEST(LevelInspector, TheTraceHasOneJsonLinePerEventWithTheGameTime)
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(file, line);)
         lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0]["event"], "state");
-    EXPECT_EQ(lines[0]["value"], "GameInit");
-    EXPECT_GT(lines[0]["t"].get<double>(), 0.5); // after the SDK's start-up second
-    EXPECT_EQ(lines[1]["event"], "screen");
-    EXPECT_EQ(lines[1]["name"], "MenuScreen");
-    EXPECT_EQ(lines[1]["t"], lines[0]["t"]);
-    EXPECT_EQ(lines[2]["name"], "SettingsScreen");
-    EXPECT_EQ(lines[2]["t"], lines[0]["t"]);
+    ASSERT_EQ(lines.size(), 4u);
+    // The run's seed comes first, at the start of the game time.
+    EXPECT_EQ(lines[0]["event"], "seed");
+    EXPECT_TRUE(lines[0]["value"].is_number_unsigned());
+    EXPECT_EQ(lines[0]["t"].get<double>(), 0.0);
+    EXPECT_EQ(lines[1]["event"], "state");
+    EXPECT_EQ(lines[1]["value"], "GameInit");
+    EXPECT_GT(lines[1]["t"].get<double>(), 0.5); // after the SDK's start-up second
+    EXPECT_EQ(lines[2]["event"], "screen");
+    EXPECT_EQ(lines[2]["name"], "MenuScreen");
+    EXPECT_EQ(lines[2]["t"], lines[1]["t"]);
+    EXPECT_EQ(lines[3]["name"], "SettingsScreen");
+    EXPECT_EQ(lines[3]["t"], lines[1]["t"]);
 }

@@ -1,15 +1,22 @@
 #include "App/Racer/MakeHost.h"
 
 #include "Platform/Host/HeadlessHost.h"
+#include "Platform/Host/Session.h"
 #include "Platform/Host/WindowHost.h"
 
 #include <cstdio>
 
 // The window, or the null backends without one.
-std::unique_ptr<Platform::Host> MakeHost(const Options& options, const char* title)
+std::unique_ptr<Platform::Host> MakeHost(const Options& options, const char* title,
+                                         const Platform::Session* replayed)
 {
+    // Headless nothing looks at the picture: no draws are collected.
     if (options.headless)
-        return std::make_unique<Platform::HeadlessHost>();
+        return replayed
+                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
+                                                              Platform::HeadlessHost::Drawing::None)
+                   : std::make_unique<Platform::HeadlessHost>(540, 960,
+                                                              Platform::HeadlessHost::Drawing::None);
     Platform::WindowHostSettings settings;
     settings.title = title;
     settings.width = options.windowWidth;

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-// The page's canvas; the window flags mean nothing in a browser.
-std::unique_ptr<Platform::Host> MakeHost(const Options&, const char*)
+// The page's canvas; the window flags mean nothing in a browser, and a replay plays on it as drawn.
+std::unique_ptr<Platform::Host> MakeHost(const Options&, const char*, const Platform::Session*)
 {
     auto page = std::make_unique<Platform::WebHost>();
     if (!page->Open())

@@ -12,6 +12,7 @@
 #include "Platform/Core/Check.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Core/Seeds.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -19,7 +20,6 @@
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/TextMesh.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace
@@ -58,11 +58,6 @@ const std::string* TemplateAt(const std::vector<std::string>& templates, int32_t
     return &templates[size_t(index)];
 }
 
-int32_t MillisecondTicks()
-{
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return int32_t(uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
-}
 } // namespace
 
 Platform::Bounds LevelGenerator::GetBounds(const std::vector<Platform::Collider*>& colliders)
@@ -415,8 +410,9 @@ void LevelGenerator::PlaceBonusStretch(LevelLayout& layout, float playerX, float
     FinalFloor(Vector3(m.largeurTrack, 0.7f, firstLength), Vector3(playerX, FloorY, c),
                m.trackFinalMats.empty() ? nullptr : m.trackFinalMats[0]);
 
-    // The bonus stretch is not fixed per level.
-    Platform::Random::InitState(MillisecondTicks());
+    // The bonus stretch is not fixed per level, yet the run's seed replays it: each one draws the
+    // run's next bonus seed instead of reading the clock.
+    Platform::Random::InitState(int32_t(Platform::Seeds::Next("bonus")));
 
     // The multiplier walls, each with its floor and its multiplier text.
     const float w0 = c + firstLength * 0.5f;
