@@ -166,8 +166,7 @@ function measureFrames(page, seconds) {
   );
 }
 
-const profile = mkdtempSync(join(tmpdir(), 'racer-web-profile-'));
-const context = await chromium.launchPersistentContext(profile, {
+const browserOptions = {
   executablePath: '/usr/bin/chromium',
   headless: true,
   // Chromium's sandbox cannot start as root.
@@ -176,6 +175,25 @@ const context = await chromium.launchPersistentContext(profile, {
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader',
   ],
+};
+
+// A browser without WebGL2 gets a message instead of a dead page.
+{
+  const bare = await chromium.launch({ ...browserOptions, args: [...browserOptions.args, '--disable-webgl'] });
+  try {
+    const page = await bare.newPage();
+    await page.goto(pageUrl);
+    const told = await page.locator('#message').textContent({ timeout: 20000 });
+    check(/WebGL2/.test(told) && (await page.locator('#message').isVisible()),
+          'without WebGL2 the page says so', told);
+  } finally {
+    await bare.close();
+  }
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'racer-web-profile-'));
+const context = await chromium.launchPersistentContext(profile, {
+  ...browserOptions,
   viewport: { width: phone.width, height: phone.height },
   deviceScaleFactor: phone.ratio,
   isMobile: true,
@@ -250,6 +268,19 @@ try {
   console.log(`frame rate: ${frames.fps.toFixed(1)} fps over ${frames.frames} frames, ` +
               `95th percentile ${frames.p95.toFixed(1)} ms, slowest ${frames.worst.toFixed(1)} ms`);
   check(frames.frames > 0, 'the race keeps drawing frames');
+
+  // A desktop browser's mouse plays too: a drag and release throws.
+  const thrown = (await trace(page)).length;
+  await page.mouse.move(from[0], from[1]);
+  await page.mouse.down();
+  for (let i = 1; i <= 12; i++) {
+    await page.mouse.move(from[0] + (i / 12) * (to[0] - from[0]), from[1] + (i / 12) * (to[1] - from[1]));
+    await nextFrame(page);
+  }
+  await page.mouse.up();
+  await sleep(1000);
+  const mouseThrow = (await trace(page)).slice(thrown).find((e) => e.event === 'throw' && e.who === 'player');
+  check(mouseThrow !== undefined, 'a mouse drag and release throws a ball');
 
   // Turned sideways: a 9:16 column in the middle, its drawing buffer laid out again.
   await page.setViewportSize({ width: phone.height, height: phone.width });
