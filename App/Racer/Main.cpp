@@ -8,6 +8,7 @@
 #include "App/Racer/MakeHost.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/RecordingFile.h"
+#include "App/Racer/ReplayOptions.h"
 #include "App/Racer/SaveSoak.h"
 #include "App/Racer/SavedFiles.h"
 #include "App/Racer/VideoOverlay.h"
@@ -184,40 +185,6 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     return code;
 }
 
-// A replay takes its flags, seed and saves from the recording: the flags given with it may only
-// say how to show it.
-std::string ReplayConflict(const Options& options)
-{
-    if (!options.record.empty())
-        return "--replay and --record do not go together";
-    if (options.autoplay)
-        return "--replay plays the recorded input: drop --autoplay";
-    if (options.seed)
-        return "--replay uses the recorded seed: drop --seed";
-    if (!options.playFlags.empty())
-        return "--replay uses the recorded " + options.playFlags.front().first + ": drop it";
-    if (options.dataDir.empty())
-        return "--replay needs --data-dir, an empty or new folder for the recorded saves";
-    if (!SavedFiles::IsEmptyOrMissing(options.dataDir))
-        return "--replay needs an empty or new --data-dir; " + options.dataDir + " holds files";
-    return {};
-}
-
-// The options of the replay: those given, then the recorded flags that change play.
-ParsedOptions WithRecordedFlags(const std::vector<std::string>& args, const Platform::Session& session)
-{
-    std::vector<std::string> all = args;
-    for (const auto& [name, value] : session.flags)
-    {
-        all.push_back(name);
-        all.push_back(value);
-    }
-    ParsedOptions parsed = ParseOptions(all);
-    parsed.options.seed = session.seed;
-    parsed.options.windowWidth = session.screenWidth;
-    parsed.options.windowHeight = session.screenHeight;
-    return parsed;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -238,7 +205,7 @@ int main(int argc, char** argv)
     std::optional<Platform::Session> replayed;
     if (!parsed.options.replay.empty())
     {
-        if (const std::string conflict = ReplayConflict(parsed.options); !conflict.empty())
+        if (const std::string conflict = ReplayOptions::Conflict(parsed.options); !conflict.empty())
         {
             std::fprintf(stderr, "racer: %s\n", conflict.c_str());
             return 2;
@@ -250,7 +217,7 @@ int main(int argc, char** argv)
             return 2;
         }
         replayed = std::move(loaded).Value();
-        parsed = WithRecordedFlags(args, *replayed);
+        parsed = ReplayOptions::WithRecordedFlags(args, *replayed);
         if (!parsed.error.empty())
         {
             std::fprintf(stderr, "racer: cannot replay %s: %s\n", parsed.options.replay.c_str(),

@@ -206,6 +206,12 @@ const std::map<std::string, Flag>& Flags()
           "the simulated viewer of rewarded videos: watched (default; the close button "
           "still closes early), closed (closes each as soon as it can) or never (none loads)",
           [](Options& o, const std::string& v) { return ParseNamed(v, VideoOutcomes, o.videoOutcome); }}},
+        {"--render-scale",
+         {"X",
+          "draw the 3D scene at this fraction of the window (0.25 to 1), the UI at full size; "
+          "without it the window picks the scale from the frame time (0.6 to 1)",
+          [](Options& o, const std::string& v)
+          { return ParseSeconds(v, o.renderScale) && o.renderScale >= 0.25 && o.renderScale <= 1.0; }}},
         {"--window",
          {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
           [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},

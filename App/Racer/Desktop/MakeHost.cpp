@@ -29,5 +29,10 @@ std::unique_ptr<Platform::Host> MakeHost(const Options& options, const char* tit
         std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
         return nullptr;
     }
+    // A screenshot is the full-size picture unless a scale is asked for.
+    const double scale = options.renderScale > 0.0    ? options.renderScale
+                         : options.screenshot.empty() ? 0.0
+                                                      : 1.0;
+    window->SetSceneScale(static_cast<float>(scale));
     return window;
 }

@@ -250,3 +250,31 @@ TEST(LevelGenerator, MiddleWallsOverlappingAnObstacleThatAllowsNoneAreRemoved)
     EXPECT_FALSE(layout.playerFirst);
     EXPECT_FLOAT_EQ(layout.finishZ, 150.f); // the bot went first: the finish lies at the running Z
 }
+
+TEST(LevelGenerator, WhenTheBotGoesFirstEachTrackGetsFourUnitsOfFloorPastTheFinish)
+{
+    RaceTestScene scene(6); // the bot first: the finish lies at the running Z
+    static TestTemplates once;
+    scene.master->m_playerObstacleBank = {std::make_shared<GameObjectBank>()};
+    scene.master->m_playerObstacleBank[0]->Elements = {"Test_20", "Test_25"};
+    scene.master->m_opponentObstacleBank = scene.master->m_playerObstacleBank;
+    scene.master->m_trackBank = {"Test_Floor"};
+    scene.Frame();
+    const LevelLayout& layout = scene.master->Layout();
+    ASSERT_FALSE(layout.playerFirst);
+    for (const Platform::Transform* track :
+         {scene.master->m_playerTrack.Get(), scene.master->m_opponentTrack.Get()})
+    {
+        const bool player = track == scene.master->m_playerTrack.Get();
+        std::vector<Vector3> pieces;
+        for (const Platform::Transform* child : track->Children())
+            if (child->GetGameObject().TemplateName() == scene.master->trackPrefab &&
+                child->LocalScale().z == 4.f)
+                pieces.push_back(child->Position());
+        const float x = (player ? static_cast<Racer*>(scene.player) : scene.master->m_opponent.Get())
+                            ->xPosCurve.Evaluate(layout.finishZ);
+        ASSERT_EQ(pieces.size(), 1u) << player;
+        EXPECT_FLOAT_EQ(pieces[0].x, x) << player;
+        EXPECT_FLOAT_EQ(pieces[0].z, layout.finishZ + 2.f) << player;
+    }
+}
