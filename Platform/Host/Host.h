@@ -36,8 +36,9 @@ public:
     /// end such as a closed window): the World has then been told to quit, and ExitCode() says
     /// how it went. Calls after that do nothing and return false.
     bool Step(World& world);
-    /// Steps until the run is over, pacing between frames when the host does; ExitCode().
-    int Run(World& world);
+    /// Steps until the run is over, pacing between frames when the host does; ExitCode(). A host
+    /// whose platform owns the loop hands it the frames instead.
+    virtual int Run(World& world);
 
     /// Ends the run after this many frames (negative, the default: no limit).
     void SetFrameLimit(long frames) { m_frameLimit = frames; }
