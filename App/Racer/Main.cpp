@@ -5,8 +5,10 @@
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/GameVersion.h"
 #include "App/Racer/LevelDump.h"
+#include "App/Racer/MakeHost.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/RecordingFile.h"
+#include "App/Racer/ReplayOptions.h"
 #include "App/Racer/SaveSoak.h"
 #include "App/Racer/SavedFiles.h"
 #include "App/Racer/VideoOverlay.h"
@@ -21,7 +23,6 @@
 #include "Platform/Host/HeadlessHost.h"
 #include "Platform/Host/SessionPlayer.h"
 #include "Platform/Host/SessionRecorder.h"
-#include "Platform/Host/WindowHost.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
@@ -77,32 +78,6 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
         world.LoadScene("showcase");
 }
 
-// The host the flags ask for: the window, or the null backends without one (on the recorded
-// screen when replaying); null (reported) when the window cannot open.
-std::unique_ptr<Platform::Host> MakeHost(const Options& options, const Platform::Session* replayed)
-{
-    // Headless nothing looks at the picture: no draws are collected.
-    if (options.headless)
-        return replayed
-                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
-                                                              Platform::HeadlessHost::Drawing::None)
-                   : std::make_unique<Platform::HeadlessHost>(540, 960,
-                                                              Platform::HeadlessHost::Drawing::None);
-    Platform::WindowHostSettings settings;
-    settings.title = ApplicationName;
-    settings.width = options.windowWidth;
-    settings.height = options.windowHeight;
-    settings.screenshotPath = options.screenshot;
-    settings.screenshotAt = options.at;
-    auto window = std::make_unique<Platform::WindowHost>(settings);
-    if (!window->Open())
-    {
-        std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
-        return nullptr;
-    }
-    return window;
-}
-
 // A headless run, or a screenshot, steps a fixed time: the same frames (and picture) every run.
 std::unique_ptr<Platform::Clock> MakeClock(const Options& options)
 {
@@ -143,7 +118,7 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     if (recorder)
         clock = recorder->Wrap(std::move(clock));
     Platform::World world(std::move(clock));
-    const std::unique_ptr<Platform::Host> host = MakeHost(options, replayed);
+    const std::unique_ptr<Platform::Host> host = MakeHost(options, ApplicationName, replayed);
     if (!host)
         return 1;
     FrameStatsLog stats;
@@ -210,40 +185,6 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     return code;
 }
 
-// A replay takes its flags, seed and saves from the recording: the flags given with it may only
-// say how to show it.
-std::string ReplayConflict(const Options& options)
-{
-    if (!options.record.empty())
-        return "--replay and --record do not go together";
-    if (options.autoplay)
-        return "--replay plays the recorded input: drop --autoplay";
-    if (options.seed)
-        return "--replay uses the recorded seed: drop --seed";
-    if (!options.playFlags.empty())
-        return "--replay uses the recorded " + options.playFlags.front().first + ": drop it";
-    if (options.dataDir.empty())
-        return "--replay needs --data-dir, an empty or new folder for the recorded saves";
-    if (!SavedFiles::IsEmptyOrMissing(options.dataDir))
-        return "--replay needs an empty or new --data-dir; " + options.dataDir + " holds files";
-    return {};
-}
-
-// The options of the replay: those given, then the recorded flags that change play.
-ParsedOptions WithRecordedFlags(const std::vector<std::string>& args, const Platform::Session& session)
-{
-    std::vector<std::string> all = args;
-    for (const auto& [name, value] : session.flags)
-    {
-        all.push_back(name);
-        all.push_back(value);
-    }
-    ParsedOptions parsed = ParseOptions(all);
-    parsed.options.seed = session.seed;
-    parsed.options.windowWidth = session.screenWidth;
-    parsed.options.windowHeight = session.screenHeight;
-    return parsed;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -264,7 +205,7 @@ int main(int argc, char** argv)
     std::optional<Platform::Session> replayed;
     if (!parsed.options.replay.empty())
     {
-        if (const std::string conflict = ReplayConflict(parsed.options); !conflict.empty())
+        if (const std::string conflict = ReplayOptions::Conflict(parsed.options); !conflict.empty())
         {
             std::fprintf(stderr, "racer: %s\n", conflict.c_str());
             return 2;
@@ -276,7 +217,7 @@ int main(int argc, char** argv)
             return 2;
         }
         replayed = std::move(loaded).Value();
-        parsed = WithRecordedFlags(args, *replayed);
+        parsed = ReplayOptions::WithRecordedFlags(args, *replayed);
         if (!parsed.error.empty())
         {
             std::fprintf(stderr, "racer: cannot replay %s: %s\n", parsed.options.replay.c_str(),

@@ -37,7 +37,7 @@ size_t Count(const std::string& text, const std::string& fragment)
 
 // Starts the racer, waits (bounded) for each step's log line before the next, then stops it with
 // SIGTERM, which SDL turns into a window close. Every wait polls; none relies on a fixed delay.
-const char* const Script = R"(set -u
+const std::string Script = R"(set -u
 log=$1; racer=$2; bx=$3; by=$4; x0=$5; y0=$6; x1=$7
 "$racer" --showcase > "$log" 2>&1 &
 pid=$!
@@ -63,14 +63,8 @@ run() {
     mouseup 1 || return 1
   wait_for 'Showcase: dragged' 60 || return 1
 }
-run; status=$?
-kill -TERM $pid 2> /dev/null
-i=0
-while kill -0 $pid 2> /dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-kill -KILL $pid 2> /dev/null
-wait $pid; echo $? > "$log.rc"
-exit $status
-)";
+rc="$log.rc"
+)" + std::string(AppTesting::CloseRacerScript);
 
 struct Layout
 {

@@ -49,6 +49,11 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --data-dir ' /tmp'", "bad value for --data-dir"},
         {"--headless --trace --frames 3", "bad value for --trace"},
         {"--headless --cohort --print-state", "bad value for --cohort"},
+        {"--headless --seed -1", "bad value for --seed"},
+        {"--headless --seed 4294967296", "bad value for --seed"},
+        {"--headless --seed 12x", "bad value for --seed"},
+        {"--headless --record", "--record needs a value"},
+        {"--headless --replay-speed 1000", "bad value for --replay-speed"},
     };
     for (const Case& c : cases)
     {

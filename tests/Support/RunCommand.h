@@ -28,6 +28,19 @@ inline Outcome Run(const std::string& command)
     return run;
 }
 
+/// The end of a shell script that started a racer in the background as $pid and defined run()
+/// (the steps) and $rc (a file): runs the steps, then ends the racer with SIGTERM (SDL makes it a
+/// window close), up to 30 s, SIGKILL after that; writes the racer's exit code to $rc and exits
+/// with the steps' status.
+inline constexpr const char* CloseRacerScript = R"(run; status=$?
+kill -TERM $pid 2> /dev/null
+i=0
+while kill -0 $pid 2> /dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+kill -KILL $pid 2> /dev/null
+wait $pid; echo $? > "$rc"
+exit $status
+)";
+
 /// Whether `tool` is on the PATH.
 inline bool Installed(const std::string& tool)
 {

@@ -66,18 +66,20 @@ TEST(GameScenes, TheCrownReachesANewLeadersHeadWithinASecond)
     RaceManager* race = RaceManager::Instance();
     Master::Instance()->LaunchRun();
     game.Frames(2);
-    ASSERT_NE(race->m_racerAhead.Get(), nullptr);
-    // The runner behind jumps clearly ahead: the crown leaves the other and must not hang between
-    // them.
-    const bool playerLed = race->PlayerLeads();
-    Platform::Transform& chaser = (playerLed ? race->m_opponent : race->m_player).Get()->GetTransform();
-    chaser.SetPosition(chaser.Position() + Platform::Vector3(0.f, 0.f, 12.f));
+    // The bot clearly ahead wears the crown; then the player jumps clearly ahead of it: the crown
+    // leaves the bot and must not hang between them.
+    Platform::Transform& player = race->m_player.Get()->GetTransform();
+    const Platform::Transform& bot = race->m_opponent.Get()->GetTransform();
+    player.SetPosition(Platform::Vector3(player.Position().x, player.Position().y, bot.Position().z - 12.f));
+    game.Run(1.0);
+    ASSERT_FALSE(race->PlayerLeads());
+    player.SetPosition(Platform::Vector3(player.Position().x, player.Position().y, bot.Position().z + 8.f));
     game.Frame();
-    ASSERT_NE(race->PlayerLeads(), playerLed);
+    ASSERT_TRUE(race->PlayerLeads());
     const Platform::Transform& crown = *race->m_crown.Get();
     const Platform::Transform& anchor = *race->m_crownTarget.Get();
     EXPECT_GT(glm::length(crown.Position() - anchor.Position()), 5.f) << "it glides, it does not jump";
     game.Run(1.0);
-    ASSERT_NE(race->PlayerLeads(), playerLed);
+    ASSERT_TRUE(race->PlayerLeads());
     EXPECT_LT(glm::length(crown.Position() - anchor.Position()), 0.2f);
 }
