@@ -1,12 +1,13 @@
 // Autoplay speed: game seconds per wall-clock second while the scripted finger plays 20 levels
-// in a row headless against the bot, in the real main scene, screens and all. Reported as the
-// counter "speed" (the aim is 300 or more in a release build on one core).
+// in a row headless against the bot, in the real main scene, screens and all, through the loop
+// `racer --headless --autoplay` runs (its host and systems, the video overlay, the finger after
+// each frame). Reported as the counter "speed" (the aim is 300 or more in a release build on one
+// core).
 #include "BenchMainScene.h"
 
 #include "App/Racer/Autoplay.h"
-#include "Platform/Input/Input.h"
-#include "Platform/Render/Screen.h"
-#include "Platform/UI/EventSystem.h"
+#include "App/Racer/VideoOverlay.h"
+#include "Platform/Host/HeadlessHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,20 +21,16 @@ void AutoplaySpeed(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        BenchScene::MainScene scene;
-        Platform::Input& input = scene.world->AddSystem<Platform::Input>();
-        input.SetScreenSize(540, 960);
-        Platform::Screen::SetSize(540, 960);
-        scene.world->AddSystem<Platform::EventSystem>();
+        Platform::HeadlessHost host(540, 960, Platform::HeadlessHost::Drawing::None);
+        BenchScene::MainScene scene(&host);
         Autoplay finger(Levels);
+        finger.UseOverlay(VideoOverlay::Create(*scene.world, scene.sdk));
+        scene.afterFrame = [&finger](Platform::World& w) { finger.AfterFrame(w); };
         const double gameStart = scene.world->GetTime().time;
         const auto wallStart = std::chrono::steady_clock::now();
         // A level that never ends stops the run after an hour of game time.
         while (finger.FinishedLevels() < Levels && scene.world->GetTime().time - gameStart < 3600.0)
-        {
             scene.Frame();
-            finger.AfterFrame(*scene.world);
-        }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const double game = scene.world->GetTime().time - gameStart;

@@ -4,7 +4,13 @@
 #include "Assets/Quenlo/Shop/UI/ShopButton.h"
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/BumperTrack.h"
+#include "Assets/scripts/Obstacles/CanonBlast.h"
+#include "Assets/scripts/Obstacles/Crane.h"
 #include "Assets/scripts/Obstacles/Door.h"
+#include "Assets/scripts/Obstacles/GlassReservoir.h"
+#include "Assets/scripts/Obstacles/Hammer.h"
+#include "Assets/scripts/Obstacles/Jumper.h"
 #include "Assets/scripts/Obstacles/LifeBuoy.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Obstacles/SlidingDualDoor.h"
@@ -50,8 +56,6 @@ constexpr float SteerGain = 0.35f;
 constexpr float MaxStepPixels = 40.f;
 // Pixels of the screen's width a press starts at, below the runner.
 constexpr float PressX = 0.5f, PressY = 0.3f;
-// A decent player's hand: up to this far off the target's centre, world units.
-constexpr float Jitter = 0.25f;
 // About where the runner's throwing hand is above its feet, world units.
 constexpr float HandHeight = 1.8f;
 // How far a sliding target may be from where the ball arrives and still be hit, world units.
@@ -78,12 +82,23 @@ long HeapInUseKiB()
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
+// Hazards that a hit switches on or spills, on the track of the runner that threw.
+bool OwnHazard(const Obstacle* obstacle)
+{
+    return obstacle && obstacle->playerTrack &&
+           (dynamic_cast<const Hammer*>(obstacle) || dynamic_cast<const Crane*>(obstacle) ||
+            dynamic_cast<const CanonBlast*>(obstacle) || dynamic_cast<const Jumper*>(obstacle) ||
+            dynamic_cast<const GlassReservoir*>(obstacle) || dynamic_cast<const BumperTrack*>(obstacle));
+}
+
 // Obstacles another hit would set back: a door or bridge already open shuts again, a belt already
 // reversed slows the runner again; a buoy ignores hits altogether.
-bool LeaveAlone(const Obstacle* obstacle)
+bool LeaveAlone(const Obstacle* obstacle, const AutoplaySkill& skill)
 {
     if (!obstacle)
         return false;
+    if (!skill.throwsAtOwnHazards && OwnHazard(obstacle))
+        return true;
     if (dynamic_cast<const Door*>(obstacle) || dynamic_cast<const Tapis_Roulant*>(obstacle))
         return !obstacle->ObstacleActivated;
     return dynamic_cast<const LifeBuoy*>(obstacle) != nullptr;
@@ -96,8 +111,8 @@ Vector2 Screen(const Platform::Camera& camera, const Vector3& world)
 }
 } // namespace
 
-Autoplay::Autoplay(long levels, unsigned seed, Videos videos)
-    : m_levels(levels), m_videos(videos), m_random(seed)
+Autoplay::Autoplay(long levels, unsigned seed, Videos videos, const AutoplaySkill& skill)
+    : m_levels(levels), m_videos(videos), m_skill(skill), m_random(seed)
 {
     RewardCredits::OnAnyRewardCredited.Add(this, &Autoplay::OnRewardCredited);
 }
@@ -289,10 +304,12 @@ void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Plat
 {
     if (!m_down)
     {
-        if (!finish && !player.IsReady())
+        if (!finish && !Reacted(player.IsReady(), dt))
             return;
-        std::uniform_real_distribution<float> spread(-Jitter, Jitter);
-        m_jitter = Vector2(spread(m_random), spread(m_random));
+        DrawAimError(m_skill.spreadPixels);
+        m_readySeconds = 0.f;
+        std::uniform_real_distribution<float> chance(0.f, 1.f);
+        m_waitsForLock = chance(m_random) < m_skill.lockShare;
         m_finger = Vector2(PressX * static_cast<float>(Platform::Input::ScreenWidth()),
                            PressY * static_cast<float>(Platform::Input::ScreenHeight()));
         input.InjectDown(Finger, m_finger);
@@ -305,16 +322,17 @@ void Autoplay::Drag(Platform::Input& input, PlayerController& player, const Plat
     Vector3 end;
     if (target && ArcEnd(player, end))
     {
-        const Vector3 aimAt = target->PerfectPoint() + Vector3(m_jitter, 0.f);
+        const Vector2 aimAt = Screen(camera, target->PerfectPoint()) + m_jitter;
         const Platform::Transform* ghost = player.m_ghostBall.Get();
-        if (!finish && ghost && ghost->GetGameObject().ActiveSelf() &&
-            glm::distance(ghost->Position(), aimAt) < OnTargetDistance)
+        const bool locked = ghost && ghost->GetGameObject().ActiveSelf() &&
+                            glm::distance(Screen(camera, ghost->Position()), aimAt) < OnTargetPixels;
+        if (!finish && (m_waitsForLock ? locked : m_dragTime > m_skill.hastySeconds))
         {
             Watch(target);
             Lift(input);
             return;
         }
-        Vector2 step = SteerGain * (Screen(camera, aimAt) - Screen(camera, end));
+        Vector2 step = SteerGain * (aimAt - Screen(camera, end));
         const float length = glm::length(step);
         if (length > MaxStepPixels)
             step *= MaxStepPixels / length;
@@ -348,10 +366,12 @@ void Autoplay::Tap(Platform::Input& input, PlayerController& player, const Platf
         Lift(input);
         return;
     }
-    if (!target || !MomentToTap(player, *target, dt) || !player.IsReady() || m_sinceTap < TapInterval)
+    const bool reacted = Reacted(target && player.IsReady(), dt);
+    if (!target || !MomentToTap(player, *target, dt) || !reacted || m_sinceTap < TapInterval)
         return;
-    std::uniform_real_distribution<float> spread(-Jitter, Jitter);
-    m_finger = Screen(camera, target->PerfectPoint() + Vector3(spread(m_random), spread(m_random), 0.f));
+    DrawAimError(m_skill.tapSpreadPixels);
+    m_readySeconds = 0.f;
+    m_finger = Screen(camera, target->PerfectPoint()) + m_jitter;
     input.InjectDown(Finger, m_finger);
     m_down = true;
     m_sinceTap = 0.f;
@@ -391,6 +411,18 @@ bool Autoplay::MomentToTap(const PlayerController& player, const Cible& target, 
     return std::fabs(then - f) * std::sqrt(length2) < SlidingMiss;
 }
 
+bool Autoplay::Reacted(bool ready, float dt)
+{
+    m_readySeconds = ready ? m_readySeconds + dt : 0.f;
+    return ready && m_readySeconds >= m_skill.reactionSeconds;
+}
+
+void Autoplay::DrawAimError(float pixels)
+{
+    std::uniform_real_distribution<float> spread(-pixels, pixels);
+    m_jitter = Vector2(spread(m_random), spread(m_random));
+}
+
 void Autoplay::Watch(Cible* target)
 {
     m_watched = Platform::Handle<Cible>(target);
@@ -419,7 +451,7 @@ Cible* Autoplay::NextTarget(const PlayerController& player) const
         const ::Obstacle* obstacle = target->Obstacle();
         if (target == watched || target->isInactive ||
             (obstacle && !obstacle->playerTrack && obstacle->ObstacleType != ObstacleType::Shared) ||
-            LeaveAlone(obstacle))
+            LeaveAlone(obstacle, m_skill))
             continue;
         const Vector3 p = target->PerfectPoint();
         const float ahead = p.z - runner.z;

@@ -6,12 +6,13 @@
 // skip; in the drag schemes it presses, steers the arc's end onto the nearest target
 // ahead and lets go once the ghost ball sits on it (or gives up and throws after a while); in the
 // tap schemes it taps the target; in finish mode it holds the finger and steers onto the walls'
-// targets while the autoshoot throws. It aims like a decent player, with a little jitter, so it
-// sometimes misses. Prints a line for each race ("autoplay: level 1 won objects=812 rss_kb=90112":
-// the objects alive and the resident memory as the race ends), counts the levels it finished, won
-// or lost (a lost one is replayed), and quits the World once the screens of the last one asked are
-// over. Told to, it also takes every rewarded-video offer it sees (once per showing) and then
-// watches the video to its end or closes it as soon as the close button shows.
+// targets while the autoshoot throws. How well it aims and how soon it throws is its skill
+// (AutoplaySkill): a decent player by default, so it sometimes misses. Prints a line for each race
+// ("autoplay: level 1 won objects=812 rss_kb=90112": the objects alive and the resident memory as the race
+// ends), counts the levels it finished, won or lost (a lost one is replayed), and quits the World once the
+// screens of the last one asked are over. Told to, it also takes every rewarded-video offer it sees (once per
+// showing) and then watches the video to its end or closes it as soon as the close button shows.
+#include "App/Racer/AutoplaySkill.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
@@ -36,8 +37,8 @@ class Autoplay
 public:
     /// How long a drag may steer before the finger lets go anyway, seconds.
     static constexpr float MaxDragSeconds = 2.5f;
-    /// The ghost ball this close to a target's centre counts as on it.
-    static constexpr float OnTargetDistance = 0.35f;
+    /// The ghost ball this close to the aimed point on the screen counts as on it, pixels.
+    static constexpr float OnTargetPixels = 20.f;
     /// Seconds between two taps of the tap schemes.
     static constexpr float TapInterval = 0.4f;
     /// A player watches a ball reach its target before throwing at that target again: a second
@@ -53,7 +54,8 @@ public:
     };
 
     /// Stops the World after `levels` finished levels; none when negative.
-    explicit Autoplay(long levels = -1, unsigned seed = 7, Videos videos = Videos::Ignore);
+    explicit Autoplay(long levels = -1, unsigned seed = 7, Videos videos = Videos::Ignore,
+                      const AutoplaySkill& skill = AutoplaySkill::Decent);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -91,6 +93,11 @@ private:
     /// in its place as the ball arrives (and not on the first frame it is followed, while its way
     /// is not known yet).
     bool MomentToTap(const PlayerController& player, const Cible& target, float dt);
+    /// Whether the skill's reaction time has passed since the runner could throw; counts it until
+    /// the next throw.
+    bool Reacted(bool ready, float dt);
+    /// Draws this throw's aim error, up to `pixels` on each axis.
+    void DrawAimError(float pixels);
     /// Remembers the target a throw or tap went to.
     void Watch(Cible* target);
     /// Where the preview now ends: the ghost ball when shown, else the last shown dot.
@@ -98,6 +105,10 @@ private:
 
     long m_levels;
     Videos m_videos;
+    AutoplaySkill m_skill;
+    float m_readySeconds = 0.f;
+    // This drag lets go once the ghost ball is on the aimed point, else after the skill's haste.
+    bool m_waitsForLock = true;
     bool m_offerTaken = false;
     bool m_tappingOffer = false;
     long m_finished = 0;
@@ -109,6 +120,7 @@ private:
     float m_dragTime = 0.f;
     float m_sinceTap = 0.f;
     Platform::Vector2 m_finger{0.f};
+    // This throw's aim error, screen pixels.
     Platform::Vector2 m_jitter{0.f};
     std::mt19937 m_random;
     Platform::Handle<Cible> m_watched;

@@ -1,6 +1,7 @@
 // The racer executable: parses the flags, builds the game in a World and lets the host they choose
 // drive its frames.
 #include "App/Racer/Autoplay.h"
+#include "App/Racer/FrameStatsLog.h"
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/GameVersion.h"
 #include "App/Racer/LevelDump.h"
@@ -26,8 +27,11 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
 #include "Platform/Render/NullRenderBackend.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Sdk/SdkLocator.h"
 #include "Platform/Storage/AppFiles.h"
+#include "Platform/Storage/AtomicFile.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/SettingsStore.h"
 
 #include <chrono>
@@ -78,10 +82,13 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
 // screen when replaying); null (reported) when the window cannot open.
 std::unique_ptr<Platform::Host> MakeHost(const Options& options, const Platform::Session* replayed)
 {
+    // Headless nothing looks at the picture: no draws are collected.
     if (options.headless)
         return replayed
-                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight)
-                   : std::make_unique<Platform::HeadlessHost>();
+                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
+                                                              Platform::HeadlessHost::Drawing::None)
+                   : std::make_unique<Platform::HeadlessHost>(540, 960,
+                                                              Platform::HeadlessHost::Drawing::None);
     Platform::WindowHostSettings settings;
     settings.title = ApplicationName;
     settings.width = options.windowWidth;
@@ -140,6 +147,17 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     const std::unique_ptr<Platform::Host> host = MakeHost(options, replayed);
     if (!host)
         return 1;
+    FrameStatsLog stats;
+    if (!options.frameStats.empty())
+    {
+        if (!stats.Open(options.frameStats))
+        {
+            std::fprintf(stderr, "racer: cannot write %s\n", options.frameStats.c_str());
+            return 2;
+        }
+        host->SetFrameShown([&](Platform::World& w, double work)
+                            { stats.Write(w, GameContent::StateName(), work); });
+    }
     host->Attach(world);
     Platform::Input& input = *world.GetSystem<Platform::Input>();
     if (recorder)
@@ -155,7 +173,9 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
             player->SetScreenListener(
                 [headless, &input](int width, int height)
                 {
-                    headless->Backend()->SetSize(width, height);
+                    if (Platform::NullRenderBackend* backend = headless->Backend())
+                        backend->SetSize(width, height);
+                    Platform::Screen::SetSize(width, height);
                     input.SetScreenSize(width, height);
                 });
         frames = frames < 0 ? player->FrameCount() : std::min(frames, player->FrameCount());
@@ -164,7 +184,8 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     const VideoOverlay& overlay = VideoOverlay::Create(world, *sdk);
     host->SetFrameLimit(frames);
     bool checked = false;
-    Autoplay finger(options.levels, Platform::Seeds::For("finger"), options.autoplayVideos);
+    Autoplay finger(options.levels, Platform::Seeds::For("finger"), options.autoplayVideos,
+                    options.autoplaySkill);
     finger.UseOverlay(overlay);
     host->SetAfterFrame(
         [&](Platform::World& w)
@@ -262,6 +283,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "racer: --screenshot needs the window (drop --headless)\n");
         return 2;
     }
+    // One game per data folder: a second one would save over the first one's files.
+    const std::string folder = Platform::AppFiles::Directory();
+    const auto lock = Platform::FolderLock::Take(folder);
+    if (!lock)
+    {
+        std::fprintf(stderr, "racer: %s\n", lock.Error().c_str());
+        return 2;
+    }
+    Platform::AtomicFile::RemoveLeftoverTemporaries(folder);
     if (replayed)
         if (auto restored = SavedFiles::Restore(replayed->files, Platform::AppFiles::Directory()); !restored)
         {

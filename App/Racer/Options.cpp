@@ -1,37 +1,50 @@
 #include "App/Racer/Options.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <set>
 
 namespace
 {
+// Plain decimal digits only: no sign, no spaces, no "0x".
 bool ParseCount(const std::string& text, long& out)
 {
-    if (text.empty() || text[0] == '-' || text[0] == '+')
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < 0)
+    long v = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (error != std::errc() || end != text.data() + text.size())
         return false;
     out = v;
     return true;
 }
 
+// Decimal digits with at most one point: no sign, no exponent, no "0x", no "inf".
 bool ParseSeconds(const std::string& text, double& out)
 {
-    if (text.empty() || text[0] == '-' || text[0] == '+')
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
+        std::count(text.begin(), text.end(), '.') > 1 || text == ".")
         return false;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !(v >= 0.0) || v > 1e6)
+    double v = 0.0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !(v >= 0.0) || v > 1e6)
         return false;
     out = v;
     return true;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// "--data-dir --headless" forgot the folder; " 5" or "\t5" is not what was meant either.
+bool IsPlainValue(const std::string& value)
+{
+    return !value.empty() && !IsSpace(value.front()) && value.rfind("--", 0) != 0;
 }
 
 bool ParseText(const std::string& text, std::string& out)
@@ -111,7 +124,7 @@ bool ParseSpeed(const std::string& text, double& out)
 
 // The flags that change how the game plays: a recording keeps them and its replay sets them again.
 const std::set<std::string> PlayFlagNames = {"--cohort", "--sdk-video-load", "--sdk-video",
-                                             "--autoplay-videos"};
+                                             "--autoplay-videos", "--autoplay-skill"};
 
 struct Flag
 {
@@ -168,12 +181,19 @@ const std::map<std::string, Flag>& Flags()
         {"--trace",
          {"FILE", "append one JSON line per game event to FILE",
           [](Options& o, const std::string& v) { return ParseText(v, o.trace); }}},
+        {"--frame-stats",
+         {"FILE", "write one JSON line per frame to FILE: its work in ms, draws, triangles, UI rebuilds",
+          [](Options& o, const std::string& v) { return ParseText(v, o.frameStats); }}},
         {"--autoplay",
          {nullptr, "a scripted finger plays the game through injected touches",
           [](Options& o, const std::string&) { return o.autoplay = true; }}},
         {"--levels",
          {"N", "with --autoplay: stop after N finished levels (exit 0)",
           [](Options& o, const std::string& v) { return ParseCount(v, o.levels); }}},
+        {"--autoplay-skill",
+         {"SKILL", "with --autoplay: how well the finger plays: novice, decent (default) or expert",
+          [](Options& o, const std::string& v)
+          { return ParseNamed(v, AutoplaySkill::Named(), o.autoplaySkill); }}},
         {"--autoplay-videos",
          {"MODE", "with --autoplay: ignore offers (default), or take each one and watch or close its video",
           [](Options& o, const std::string& v) { return ParseNamed(v, AutoplayVideos, o.autoplayVideos); }}},
@@ -228,7 +248,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             }
             value = args[++i];
         }
-        if (!it->second.apply(parsed.options, value))
+        if ((it->second.valueName && !IsPlainValue(value)) || !it->second.apply(parsed.options, value))
         {
             parsed.error = "bad value for " + name + ": '" + value + "'";
             return parsed;

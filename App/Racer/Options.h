@@ -24,8 +24,10 @@ struct Options
     bool saveSoak = false;   // hidden: change and save every save file each frame
     long dumpLevel = -1;     // level whose layout is printed as JSON, -1: none
     std::string trace;       // file the game's events are appended to, empty: none
+    std::string frameStats;  // file of one JSON line per frame, empty: none
     bool autoplay = false;   // a scripted finger plays
     long levels = -1;        // with autoplay: finished levels before the run stops, -1: no limit
+    AutoplaySkill autoplaySkill = AutoplaySkill::Decent; // with autoplay: the finger's error model
     Autoplay::Videos autoplayVideos =
         Autoplay::Videos::Ignore;   // with autoplay: what the finger does with offers
     double videoLoadSeconds = -1.0; // the local SDK's rewarded-video load time, negative: its default

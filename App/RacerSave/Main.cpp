@@ -3,7 +3,8 @@
 //   racer-save write-player FILE --level N --coins N --haptics true|false --sound true|false
 //   racer-save write-elo FILE --results WLWW --elo X
 //   racer-save show-meta DIR
-// Exit codes: 0 done, 1 the file could not be written, 2 bad arguments or an unreadable file.
+// Exit codes: 0 done, 1 the file could not be written (or a game runs on its folder), 2 bad
+// arguments or an unreadable file.
 #include "Assets/Content/EmbeddedData.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Data/DataLayer.h"
@@ -11,6 +12,7 @@
 #include "Assets/scripts/Tuning/EloDataFile.h"
 #include "Platform/Storage/AtomicFile.h"
 #include "Platform/Storage/FloatText.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Platform/Storage/NrbfReader.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -213,6 +216,17 @@ int Written(const Platform::Result<void>& result)
     return result ? 0 : Fail(result.Error(), WriteFailed);
 }
 
+// Writes under the lock of the file's folder, refused while a game holds it: the running game
+// would write its own record over this one, or this one under its feet.
+template <class Save> int WriteUnlessInUse(const std::string& path, Save&& save)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const auto lock = Platform::FolderLock::TakeIfPresent(folder.empty() ? "." : folder);
+    if (!lock)
+        return Fail(lock.Error() + "; not writing " + path, WriteFailed);
+    return Written(save());
+}
+
 int WritePlayer(int argc, char** argv)
 {
     const std::string path = argv[2];
@@ -238,7 +252,7 @@ int WritePlayer(int argc, char** argv)
     data.coins = *coins;
     data.hapticsOn = *haptics;
     data.soundOn = *sound;
-    return Written(PlayerDataFile::Save(path, data));
+    return WriteUnlessInUse(path, [&] { return PlayerDataFile::Save(path, data); });
 }
 
 int WriteElo(int argc, char** argv)
@@ -267,7 +281,7 @@ int WriteElo(int argc, char** argv)
     if (eloText.empty() || errno != 0 || *end != '\0' || !std::isfinite(elo) || elo < 0.0f || elo > 1.0f)
         return Fail("--elo must be a number from 0 to 1, not \"" + eloText + "\"");
     data.elo = elo;
-    return Written(EloDataFile::Save(path, data));
+    return WriteUnlessInUse(path, [&] { return EloDataFile::Save(path, data); });
 }
 } // namespace
 

@@ -22,8 +22,9 @@ inline constexpr const char* EventSelectBallSkin = "Events/BallSkinSelected";
 /// Written by the level generator, read by the player's finish-mode run.
 inline constexpr const char* VariableFinalLength = "Variables/FinalLength";
 inline constexpr const char* VariableLastWallZ = "Variables/LastWallZ";
-/// Seconds the multiplier walls' glow takes to appear once the player has won the race.
-inline constexpr const char* VariableWallGlowTime = "Variables/WallGlowTime";
+/// Seconds of the move to the bonus stretch once the player has won the race: the camera's glide
+/// and the multiplier walls' glow read the one value.
+inline constexpr const char* VariableTransitionTime = "Variables/TransitionTime";
 /// Multiplier walls of the bonus stretch.
 inline constexpr int32_t WallCounter = 10;
 

@@ -51,9 +51,12 @@ namespace
 {
 using Platform::GameObject;
 
-constexpr float WallGlowSeconds = 0.8f;
+constexpr float TransitionSeconds = 1.f;
 constexpr float CrownScale = 0.55f;
 constexpr float CrownHeight = 2.35f;
+// The crown's glide to a new leader settles in about half a second; at the default rate it took
+// seconds and hung between the two runners after every change of lead.
+constexpr float CrownGlideRate = 6.f;
 // Collectible labels of ball skins and body skins (Data/Meta/Labels.json).
 constexpr int32_t BallLabel = 101;
 constexpr int32_t SkinLabel = 102;
@@ -115,14 +118,15 @@ void BuildRaceManager()
     // crown hid the track ahead.
     anchor.GetTransform().SetLocalScale(Platform::Vector3(CrownScale));
     race.m_crownHeight = CrownHeight;
+    race.m_moveSpeed = CrownGlideRate;
     race.m_eventOnWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
     race.m_eventOnLastWallCross = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventLastWallCross);
     race.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     race.m_eventShowFreezeOpportunity =
         AssetRegistry::GetOrCreate<GeneralEvent<>>(GameContent::EventShowFreezeOpportunity);
     race.m_totalFinalWall = GameContent::WallCounter;
-    // The walls' glow appears while the camera glides to the bonus stretch.
-    AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime)->Value = WallGlowSeconds;
+    // The walls' glow appears while the camera glides to the bonus stretch, over the same time.
+    AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableTransitionTime)->Value = TransitionSeconds;
 }
 
 std::vector<Game::Data::BotBehaviourData> Behaviours(const char* folder)

@@ -101,7 +101,7 @@ GameObject& MultiplierWall(int index)
     wall.m_eventOnCrossWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventWallCross);
     wall.m_eventOnCrossLine = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrossLine);
     wall.m_eventOnCrashOnWall = AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall);
-    wall.m_transitionTime = AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime);
+    wall.m_transitionTime = AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableTransitionTime);
     constexpr float Width = 8.f;
     constexpr float Height = 5.6f;
     GameObject& intact = Child(root.GetTransform(), "ColliderVersion", Vector3(0.f, Height * 0.5f, 0.f));

@@ -36,7 +36,6 @@ constexpr float DistanceFinishLineFirstWall = 12.f;
 constexpr float DistanceBetweenWalls = 14.f;
 // The multiplier walls are 8 wide; the bonus floor runs just beyond their pillars.
 constexpr float LargeurTrack = 8.4f;
-constexpr float CameraGlideSeconds = 1.f;
 
 // Banks 0, 10, 11 and 12 of one list, each holding what `elements` gives for its id.
 VisualBanks::BankList Banks(const std::string& folder,
@@ -75,8 +74,7 @@ void BuildCamera()
     cameraObject.AddComponent<CameraSetting>();
     auto& behaviour = cameraObject.AddComponent<CameraBehaviour>();
     behaviour.m_transitionTime =
-        Platform::AssetRegistry::GetOrCreate<GlobalFloat>("Variables/CameraTransitionTime");
-    behaviour.m_transitionTime->Value = CameraGlideSeconds;
+        Platform::AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableTransitionTime);
 
     // Light from behind the runners' right shoulder: fronts of obstacles and targets are lit.
     Platform::GameObject& sun = Platform::GameObject::Create("Directional Light");

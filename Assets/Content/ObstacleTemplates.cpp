@@ -168,18 +168,23 @@ GameObject& MakeDualDoor(bool player)
     return s.root;
 }
 
+constexpr float SlideLength = 1.8f;
+
 GameObject& MakeSlidingDualDoor(bool player)
 {
     Shell s =
         DualGate<::SlidingDualDoor>(player ? "SlidingDualDoor_Player" : "SlidingDualDoor_Opponent", player);
     Transform& root = s.root.GetTransform();
-    // The target slides along a rail above the lintel, between the two borders.
-    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f), Vector3(4.4f, 0.12f, 0.12f),
-          Get("Metal"));
-    s.obstacle.m_borderLeft =
-        Handle<Transform>(&Child(root, "BorderLeft", Vector3(-3.f, 3.95f, DoorZ - 0.2f)).GetTransform());
-    s.obstacle.m_borderRight =
-        Handle<Transform>(&Child(root, "BorderRight", Vector3(0.6f, 3.95f, DoorZ - 0.2f)).GetTransform());
+    // The target slides along a rail above the lintel, between the two borders: a short rail, so
+    // the target moves slowly enough for a steered arc to catch it.
+    Block(root, "Rail", Vector3(SharedCenterX, 3.95f, DoorZ + 0.05f),
+          Vector3(SlideLength + 0.8f, 0.12f, 0.12f), Get("Metal"));
+    s.obstacle.m_borderLeft = Handle<Transform>(
+        &Child(root, "BorderLeft", Vector3(SharedCenterX - SlideLength * 0.5f, 3.95f, DoorZ - 0.2f))
+             .GetTransform());
+    s.obstacle.m_borderRight = Handle<Transform>(
+        &Child(root, "BorderRight", Vector3(SharedCenterX + SlideLength * 0.5f, 3.95f, DoorZ - 0.2f))
+             .GetTransform());
     PlateTarget(s, Vector3(SharedCenterX, 3.95f, DoorZ - 0.2f));
     return s.root;
 }
@@ -253,6 +258,7 @@ GameObject& MakeGlassWall(bool player)
 }
 
 constexpr float TankSize = 1.9f;
+constexpr int ReservoirBalls = 4;
 constexpr float TankHeight = 1.4f;
 constexpr float TankWall = 0.06f;
 
@@ -297,13 +303,13 @@ GameObject& MakeGlassReservoir(bool player)
         Box(wall, size);
         wall.AddComponent<GlassReservoir_Collider>().reservoir = Handle<::GlassReservoir>(&s.obstacle);
     }
-    // The loose balls rest in the tank and fall onto the track once its walls are gone.
+    // The loose balls rest in the tank's corners and fall onto the track once its walls are gone:
+    // spread out and few enough that a runner meets the four it takes to fall only now and then.
     GameObject& balls = Child(root, "Balls", Vector3(0.f, TankY, 0.f));
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < ReservoirBalls; ++i)
     {
-        GameObject& ball = Child(balls.GetTransform(), "Ball",
-                                 Vector3(-0.55f + 0.55f * float(i % 3), -0.4f + 0.3f * float(i / 3 % 2),
-                                         -0.55f + 0.55f * float(i / 3)));
+        GameObject& ball =
+            Child(balls.GetTransform(), "Ball", Vector3(i % 2 ? 0.6f : -0.6f, -0.4f, i / 2 ? 0.6f : -0.6f));
         ball.SetTag("ball_reservoir");
         ContentKit::Draw(ball, ContentKit::SphereMesh(0.25f), Get(i % 2 ? "Ball0" : "Ball1"));
         ball.AddComponent<SphereCollider>().SetRadius(0.25f);

@@ -4,6 +4,13 @@
 
 namespace Platform
 {
+uint32_t Detail::NextComponentTypeId()
+{
+    // Lookups are main-thread only, like the rest of the World.
+    static uint32_t next = 0;
+    return ++next;
+}
+
 GameObject& GameObject::Create(std::string name, Transform* parent)
 {
     GameObject& object = World::Current().NewObject(std::move(name));
@@ -21,6 +28,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.m_gameObject = this;
     m_components.push_back(std::move(component));
+    ComponentsChanged();
     m_world->Register(c);
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,17 @@
 namespace Platform
 {
 class World;
+
+namespace Detail
+{
+uint32_t NextComponentTypeId();
+}
+/// A number for each type components are looked up by, handed out on its first lookup.
+template <class T> uint32_t ComponentTypeId()
+{
+    static const uint32_t id = Detail::NextComponentTypeId();
+    return id;
+}
 
 class GameObject final : public Object
 {
@@ -57,19 +69,26 @@ public:
         return c;
     }
 
+    /// The first component that is a T, in the order added. Found through the object's lookup
+    /// table: the RTTI search runs once per type until a component is added or removed.
     template <class T> T* GetComponent() const
     {
-        for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
-        return nullptr;
+        const TypeSlot& slot = Lookup<T>();
+        return slot.count ? static_cast<T*>(m_lookupPointers[slot.begin]) : nullptr;
+    }
+    /// Every component that is a T, in the order added, into `out` (cleared first): for callers
+    /// that only walk them, so nothing is allocated once `out` has grown.
+    template <class T> void GetComponents(std::vector<T*>& out) const
+    {
+        const TypeSlot& slot = Lookup<T>();
+        out.clear();
+        for (uint32_t i = 0; i < slot.count; ++i)
+            out.push_back(static_cast<T*>(m_lookupPointers[slot.begin + i]));
     }
     template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
-        for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+        GetComponents(out);
         return out;
     }
     /// This object first, then its descendants depth-first in child order.
@@ -106,13 +125,44 @@ private:
     GameObject(World& world, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+
+    // The lookup table: for each type asked for since the components last changed, where its
+    // matches (already cast to that type) sit in m_lookupPointers.
+    struct TypeSlot
+    {
+        uint32_t type = 0;
+        uint32_t begin = 0;
+        uint32_t count = 0;
+    };
+    template <class T> const TypeSlot& Lookup() const
+    {
+        const uint32_t type = ComponentTypeId<T>();
+        for (const TypeSlot& slot : m_lookup)
+            if (slot.type == type)
+                return slot;
+        TypeSlot slot{type, static_cast<uint32_t>(m_lookupPointers.size()), 0};
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+            {
+                m_lookupPointers.push_back(t);
+                ++slot.count;
+            }
+        m_lookup.push_back(slot);
+        return m_lookup.back();
+    }
+    /// Forgets the table; called whenever the component list changes.
+    void ComponentsChanged()
+    {
+        m_lookup.clear();
+        m_lookupPointers.clear();
+    }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {
         if (!includeInactive && !m_activeInHierarchy)
             return;
-        for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                out.push_back(t);
+        const TypeSlot& slot = Lookup<T>();
+        for (uint32_t i = 0; i < slot.count; ++i)
+            out.push_back(static_cast<T*>(m_lookupPointers[slot.begin + i]));
         for (Transform* child : m_transform->Children())
             child->GetGameObject().CollectInChildren(out, includeInactive);
     }
@@ -130,5 +180,7 @@ private:
     Transform* m_transform = nullptr;
     size_t m_worldIndex = 0;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<TypeSlot> m_lookup;
+    mutable std::vector<void*> m_lookupPointers;
 };
 } // namespace Platform

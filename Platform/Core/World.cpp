@@ -207,6 +207,7 @@ void World::DestroyComponentNow(Component& c)
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end())
         list.erase(it);
+    c.m_gameObject->ComponentsChanged();
 }
 
 void World::DestroyObjectNow(GameObject& object)

@@ -2,24 +2,42 @@
 
 #include "Platform/Core/Check.h"
 #include "Platform/Core/World.h"
+#include "Platform/Host/FrameTimeOverlay.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/RenderSystem.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/UI/CanvasRenderPass.h"
 #include "Platform/UI/EventSystem.h"
+
+#include <chrono>
 
 namespace Platform
 {
 void Host::Attach(World& world)
 {
     std::unique_ptr<RenderBackend> backend = CreateBackend();
-    PLATFORM_ASSERT(backend);
     m_input = world.GetSystem<Input>();
     if (!m_input)
         m_input = &world.AddSystem<Input>();
-    m_input->SetScreenSize(backend->Width(), backend->Height());
+    const int width = backend ? backend->Width() : ScreenWidth();
+    const int height = backend ? backend->Height() : ScreenHeight();
+    m_input->SetScreenSize(width, height);
+    Screen::SetSize(width, height);
     if (!world.GetSystem<EventSystem>())
         world.AddSystem<EventSystem>();
-    world.AddSystem<RenderSystem>(std::move(backend)).AddPass(std::make_unique<CanvasRenderPass>());
+    if (!backend)
+        return;
+    auto overlay = std::make_unique<FrameTimeOverlay>();
+    m_overlay = overlay.get();
+    world.AddSystem<RenderSystem>(std::move(backend))
+        .AddPass(std::make_unique<CanvasRenderPass>())
+        .AddPass(std::move(overlay));
+}
+
+void Host::ToggleFrameTimeOverlay()
+{
+    if (m_overlay)
+        m_overlay->SetVisible(!m_overlay->Visible());
 }
 
 bool Host::Step(World& world)
@@ -27,13 +45,21 @@ bool Host::Step(World& world)
     PLATFORM_ASSERT(m_input, false);
     if (m_done)
         return false;
+    const auto started = std::chrono::steady_clock::now();
     if ((m_frameLimit >= 0 && m_frames >= m_frameLimit) || !BeginFrame(world))
         return Finish(world);
     world.Tick();
     ++m_frames;
     if (m_afterFrame)
         m_afterFrame(world);
-    if (world.IsQuitting() || !EndFrame(world) || (m_frameLimit >= 0 && m_frames >= m_frameLimit))
+    if (world.IsQuitting() || !EndFrame(world))
+        return Finish(world);
+    const double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (m_overlay)
+        m_overlay->Record(work);
+    if (m_frameShown)
+        m_frameShown(world, work);
+    if (m_frameLimit >= 0 && m_frames >= m_frameLimit)
         return Finish(world);
     return true;
 }

@@ -3,12 +3,14 @@
 // system, a render system drawing the scene with the canvases on top); Step() runs one frame.
 // Nothing in a frame blocks or sleeps, so a platform's own main loop (a browser's frame
 // callback) can call Step() one frame at a time; Run() is the loop for platforms that let the
-// program own it.
+// program own it. Each frame's work is timed (from the start of Step() to the picture shown,
+// without the wait between frames) and can be drawn on top as a graph.
 #include <functional>
 #include <memory>
 
 namespace Platform
 {
+class FrameTimeOverlay;
 class Input;
 class RenderBackend;
 class World;
@@ -21,8 +23,9 @@ public:
     Host& operator=(const Host&) = delete;
 
     /// Adds to `world` the Input system (unless it has one), the UI event system after it
-    /// (unless it has one) and a render system drawing through this host's backend, the
-    /// canvases on top. Input's screen size becomes the backend's.
+    /// (unless it has one) and, when the host draws, a render system drawing through this host's
+    /// backend, the canvases and the frame-time graph on top. Input's screen size becomes the
+    /// backend's.
     void Attach(World& world);
 
     /// One frame: the host's events, the World's frame, the after-frame callback, the picture.
@@ -37,6 +40,10 @@ public:
     void SetFrameLimit(long frames) { m_frameLimit = frames; }
     /// Runs after each frame of the World, before it is shown.
     void SetAfterFrame(std::function<void(World&)> afterFrame) { m_afterFrame = std::move(afterFrame); }
+    /// Runs once each frame has been shown, with the seconds the frame's work took.
+    void SetFrameShown(std::function<void(World&, double)> shown) { m_frameShown = std::move(shown); }
+    /// Shows or hides the frame-time graph (no-op for a host that does not draw).
+    void ToggleFrameTimeOverlay();
 
     /// Frames run so far.
     long Frames() const { return m_frames; }
@@ -47,8 +54,12 @@ public:
 protected:
     Host() = default;
 
-    /// The backend the render system draws through (called once, by Attach).
+    /// The backend the render system draws through (called once, by Attach); null for a host
+    /// that draws nothing, which then gets no render system.
     virtual std::unique_ptr<RenderBackend> CreateBackend() = 0;
+    /// The screen size of a host without a backend.
+    virtual int ScreenWidth() const { return 540; }
+    virtual int ScreenHeight() const { return 960; }
     /// Before the World's frame (events, sizes); false ends the run without that frame.
     virtual bool BeginFrame(World& world) = 0;
     /// After the World's frame (the picture); false ends the run, with the exit code set.
@@ -63,8 +74,10 @@ protected:
 private:
     bool Finish(World& world);
 
-    Input* m_input = nullptr; // owned by the World
+    Input* m_input = nullptr;              // owned by the World
+    FrameTimeOverlay* m_overlay = nullptr; // owned by the render system
     std::function<void(World&)> m_afterFrame;
+    std::function<void(World&, double)> m_frameShown;
     long m_frameLimit = -1;
     long m_frames = 0;
     bool m_done = false;

@@ -194,6 +194,10 @@ bool WindowHost::Pump(World& world)
                         Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             }
             break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat)
+                ToggleFrameTimeOverlay();
+            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_JOYDEVICEADDED:

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop host: an SDL2 window with an OpenGL ES 3.0 context and the event pump (mouse and
-// touch become Input's pointer events; quit, focus and background reach the World). Optionally
+// touch become Input's pointer events; quit, focus and background reach the World; F3 shows or
+// hides the frame-time graph). Optionally
 // saves a screenshot at a game time and stops. While the window is open the SDL audio device and
 // a rumble device, when there are any, are the installed audio and haptics backends; otherwise
 // the previous (null) backends stay installed.

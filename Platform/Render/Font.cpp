@@ -1,14 +1,13 @@
 #include "Platform/Render/Font.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Storage/AtomicFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cmath>
 
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace Platform
 {
@@ -17,12 +16,39 @@ namespace
 constexpr int FirstChar = 32;
 constexpr int CharCount = 224; // up to U+00FF
 constexpr int AtlasSize = 1024;
+constexpr float BakedHeight = 64.f;
+constexpr int Padding = 1; // empty pixels around each glyph, so filtering never reads a neighbour
 
 std::string& DefaultPathRef()
 {
-    static std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static std::string path = Font::BuiltInPath;
     return path;
 }
+
+// Glyphs placed left to right in rows as tall as their tallest.
+struct AtlasPacker
+{
+    int x = Padding, y = Padding, rowHeight = 0;
+
+    bool Place(int w, int h, int& outX, int& outY)
+    {
+        if (w > AtlasSize - 2 * Padding || h > AtlasSize - 2 * Padding)
+            return false;
+        if (x + w + Padding > AtlasSize)
+        {
+            x = Padding;
+            y += rowHeight + Padding;
+            rowHeight = 0;
+        }
+        if (y + h + Padding > AtlasSize)
+            return false;
+        outX = x;
+        outY = y;
+        x += w + Padding;
+        rowHeight = std::max(rowHeight, h);
+        return true;
+    }
+};
 
 // Next code point of UTF-8 text; malformed bytes read as '?'.
 uint32_t NextCodePoint(std::string_view s, size_t& i)
@@ -44,6 +70,43 @@ uint32_t NextCodePoint(std::string_view s, size_t& i)
 }
 } // namespace
 
+// The library and one face over bytes that outlive it; both released together.
+struct Font::FreeTypeFace
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    bool Open(std::span<const uint8_t> bytes, std::string& problem)
+    {
+        if (FT_Init_FreeType(&library) != 0)
+        {
+            library = nullptr;
+            problem = "FreeType does not start";
+            return false;
+        }
+        if (bytes.empty() ||
+            FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        {
+            face = nullptr;
+            problem = "not a font FreeType reads";
+            return false;
+        }
+        if (!FT_IS_SCALABLE(face))
+        {
+            problem = "not a scalable font";
+            return false;
+        }
+        return true;
+    }
+    ~FreeTypeFace()
+    {
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+};
+
 void Font::SetDefaultPath(std::string path)
 {
     DefaultPathRef() = std::move(path);
@@ -63,52 +126,111 @@ std::shared_ptr<Font> Font::Default()
         tried = true;
         loadedPath = DefaultPath();
         font = Load(loadedPath);
+        // A font that was asked for and cannot be read: its one error line, then the usual font.
+        if (!font && loadedPath != BuiltInPath)
+            font = Load(BuiltInPath);
     }
     return font;
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (data.empty() || stbtt_GetNumberOfFonts(data.data()) < 1 ||
-        !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)))
+    const Result<std::vector<uint8_t>> bytes = AtomicFile::Read(path, MaxFileBytes);
+    if (!bytes)
     {
-        Log::Error("Font: cannot read a TrueType font at '" + path + "'; text draws nothing");
+        Log::Error("Font: cannot read a font at '" + path + "' (" + bytes.Error() + ")");
         return nullptr;
     }
+    return FromBytes(bytes.Value(), path);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::span<const uint8_t> bytes, const std::string& name)
+{
+    std::string problem;
+    std::shared_ptr<Font> font = Bake(bytes, problem);
+    if (!font)
+        Log::Error("Font: cannot read a font at '" + name + "' (" + problem + ")");
+    return font;
+}
+
+std::shared_ptr<Font> Font::Bake(std::span<const uint8_t> bytes, std::string& problem)
+{
+    FreeTypeFace face;
+    if (!face.Open(bytes, problem))
+        return nullptr;
+    FT_Face ft = face.face;
+    // Scaled like the baked height's ascent-to-descent span, not the em square.
+    FT_Size_RequestRec request{};
+    request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+    request.height = static_cast<FT_Long>(BakedHeight * 64.f);
+    if (FT_Request_Size(ft, &request) != 0)
+    {
+        problem = "no size of " + std::to_string(static_cast<int>(BakedHeight)) + " pixels";
+        return nullptr;
+    }
+
     auto font = std::make_shared<Font>();
-    std::vector<unsigned char> bitmap(static_cast<size_t>(AtlasSize) * AtlasSize);
-    std::vector<stbtt_bakedchar> baked(CharCount);
-    if (stbtt_BakeFontBitmap(data.data(), 0, font->m_bakedHeight, bitmap.data(), AtlasSize, AtlasSize,
-                             FirstChar, CharCount, baked.data()) == 0)
-    {
-        Log::Error("Font: cannot bake the glyphs of '" + path + "'");
-        return nullptr;
-    }
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, font->m_bakedHeight);
-    font->m_ascent = static_cast<float>(ascent) * scale;
-    font->m_lineGap = static_cast<float>(gap) * scale;
+    font->m_bakedHeight = BakedHeight;
+    const FT_Size_Metrics& metrics = ft->size->metrics;
+    font->m_ascent = static_cast<float>(metrics.ascender) / 64.f;
+    const float span = static_cast<float>(metrics.ascender - metrics.descender) / 64.f;
+    font->m_lineGap = std::clamp(static_cast<float>(metrics.height) / 64.f - span, 0.f, BakedHeight);
+    if (!std::isfinite(font->m_ascent) || std::fabs(font->m_ascent) > 4.f * BakedHeight)
+        font->m_ascent = BakedHeight * 0.8f;
 
     font->m_atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, "FontAtlas");
     auto& px = font->m_atlas->Pixels();
-    for (int y = 0; y < AtlasSize; ++y)
-        for (int x = 0; x < AtlasSize; ++x)
+    for (size_t i = 0; i < px.size(); i += 4)
+    {
+        px[i] = px[i + 1] = px[i + 2] = 255;
+        px[i + 3] = 0;
+    }
+    AtlasPacker packer;
+    int drawn = 0;
+    font->m_glyphs.resize(CharCount);
+    for (int c = 0; c < CharCount; ++c)
+    {
+        Glyph& glyph = font->m_glyphs[static_cast<size_t>(c)];
+        glyph = {};
+        if (FT_Load_Char(ft, static_cast<FT_ULong>(FirstChar + c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) !=
+            0)
+            continue;
+        const FT_GlyphSlot slot = ft->glyph;
+        // Unhinted advances: text is drawn at many sizes scaled from the baked one.
+        const float advance = static_cast<float>(slot->linearHoriAdvance) / 65536.f;
+        glyph.advance = std::isfinite(advance) ? std::clamp(advance, 0.f, 4.f * BakedHeight) : 0.f;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0 ||
+            !bitmap.buffer)
+            continue;
+        const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+        int x = 0, y = 0;
+        if (!packer.Place(w, h, x, y))
+            continue;
+        for (int row = 0; row < h; ++row)
         {
-            // Texture rows go bottom to top; the baked bitmap's go top to bottom.
-            const size_t dst =
-                (static_cast<size_t>(AtlasSize - 1 - y) * AtlasSize + static_cast<size_t>(x)) * 4;
-            px[dst] = px[dst + 1] = px[dst + 2] = 255;
-            px[dst + 3] = bitmap[static_cast<size_t>(y) * AtlasSize + static_cast<size_t>(x)];
+            const unsigned char* source =
+                bitmap.pitch >= 0 ? bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch
+                                  : bitmap.buffer + static_cast<ptrdiff_t>(h - 1 - row) * -bitmap.pitch;
+            // Texture rows go bottom to top; the glyph's go top to bottom.
+            const size_t line = static_cast<size_t>(AtlasSize - 1 - (y + row)) * AtlasSize;
+            for (int col = 0; col < w; ++col)
+                px[(line + static_cast<size_t>(x + col)) * 4 + 3] = source[col];
         }
+        glyph.x0 = static_cast<float>(x);
+        glyph.y0 = static_cast<float>(y);
+        glyph.x1 = static_cast<float>(x + w);
+        glyph.y1 = static_cast<float>(y + h);
+        glyph.xoff = static_cast<float>(slot->bitmap_left);
+        glyph.yoff = -static_cast<float>(slot->bitmap_top);
+        ++drawn;
+    }
+    if (drawn == 0)
+    {
+        problem = "no glyph of U+0020..U+00FF draws";
+        return nullptr;
+    }
     font->m_atlas->MarkChanged();
-    for (const stbtt_bakedchar& c : baked)
-        font->m_glyphs.push_back({static_cast<float>(c.x0), static_cast<float>(c.y0),
-                                  static_cast<float>(c.x1), static_cast<float>(c.y1), c.xoff, c.yoff,
-                                  c.xadvance});
     return font;
 }
 

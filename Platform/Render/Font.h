@@ -1,10 +1,13 @@
 #pragma once
-// A TrueType font baked once into a glyph atlas (Latin-1), and the layout of text with it.
-// A font that cannot be read logs an error and lays out nothing.
+// A TrueType or OpenType font baked once into a glyph atlas (Latin-1) by FreeType's rasterizer,
+// and the layout of text with it. A font that cannot be read logs an error and lays out nothing.
 #include "Platform/Core/Math.h"
 #include "Platform/Render/Texture.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +32,22 @@ struct TextLayout
 class Font
 {
 public:
-    /// Where Default() reads its font (the Debian DejaVu Sans path unless changed).
+    /// Debian's DejaVu Sans.
+    static constexpr const char* BuiltInPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    /// Font files above this size are not read.
+    static constexpr size_t MaxFileBytes = 64u * 1024u * 1024u;
+
+    /// Where Default() reads its font (BuiltInPath unless changed).
     static void SetDefaultPath(std::string path);
     static const std::string& DefaultPath();
-    /// The font at DefaultPath(), loaded on first use; nullptr (error logged once) when unreadable.
+    /// The font at DefaultPath(), loaded on first use; when that one cannot be read (its error
+    /// logged once), the font at BuiltInPath; nullptr when neither reads.
     static std::shared_ptr<Font> Default();
-    /// nullptr with a logged error when the file is missing or not a font.
+    /// nullptr with one logged error when the file is missing, not a regular file or not a font.
     static std::shared_ptr<Font> Load(const std::string& path);
+    /// The font in `bytes` (`name` for the log line); nullptr with one logged error when FreeType
+    /// does not read it or no glyph of it draws.
+    static std::shared_ptr<Font> FromBytes(std::span<const uint8_t> bytes, const std::string& name);
 
     const std::shared_ptr<Texture>& Atlas() const { return m_atlas; }
     /// Lines broken at '\n' and, when `wrapWidth` > 0, between words to fit it. Each line is
@@ -46,6 +58,9 @@ public:
     float LineHeight(float pixelHeight, float lineSpacing = 1.f) const;
 
 private:
+    struct FreeTypeFace;
+    static std::shared_ptr<Font> Bake(std::span<const uint8_t> bytes, std::string& problem);
+
     struct Glyph
     {
         float x0, y0, x1, y1; // atlas pixels

@@ -7,6 +7,7 @@
 #include "Platform/Render/Texture.h"
 
 #include <cstdint>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace Platform
@@ -29,6 +30,18 @@ struct DrawItem
     Color passedColor{0.55f, 0.55f, 0.6f, 1.f};
     bool blended = false;
     bool twoSided = false;
+
+    /// An item of a pass on top, in screen pixels: unlit, blended, two-sided.
+    static DrawItem OnScreen(const Mesh& mesh, const Texture* texture = nullptr)
+    {
+        DrawItem item;
+        item.mesh = &mesh;
+        item.shader = ShaderKind::Sprite;
+        item.texture = texture;
+        item.blended = true;
+        item.twoSided = true;
+        return item;
+    }
 };
 
 /// Where the camera and light are for this frame (or the overlay's pixel projection).
@@ -40,6 +53,16 @@ struct PassParams
     Color lightColor{1.f, 1.f, 1.f, 1.f};
     Color ambient{0.4f, 0.4f, 0.45f, 1.f};
     bool depthTest = true;
+
+    /// A pass on top of the scene in screen pixels (origin bottom-left), without depth.
+    static PassParams OnScreen(int width, int height)
+    {
+        PassParams pass;
+        pass.projection =
+            glm::orthoLH_NO(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f);
+        pass.depthTest = false;
+        return pass;
+    }
 };
 
 /// An RGBA8 picture, rows top to bottom.

@@ -15,5 +15,7 @@ public:
 
     /// Draws this frame's items (beginning its own backend pass); the number of items sent.
     virtual size_t Draw(World& world, RenderBackend& backend) = 0;
+    /// Meshes the last Draw built anew (0 for a pass that keeps none).
+    virtual size_t Rebuilds() const { return 0; }
 };
 } // namespace Platform

@@ -19,16 +19,57 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(s
     Screen::SetSize(m_backend->Width(), m_backend->Height());
 }
 
+namespace
+{
+void Count(RenderCounts& counts, const DrawItem& item)
+{
+    ++counts.draws;
+    counts.triangles += (item.indexCount ? item.indexCount : item.mesh->indices.size()) / 3;
+}
+
+// Counts what the passes on top send, on its way to the real backend.
+class CountingBackend final : public RenderBackend
+{
+public:
+    CountingBackend(RenderBackend& backend, RenderCounts& counts) : m_backend(backend), m_counts(counts) {}
+    int Width() const override { return m_backend.Width(); }
+    int Height() const override { return m_backend.Height(); }
+    void BeginFrame(const Color& clear) override { m_backend.BeginFrame(clear); }
+    void BeginPass(const PassParams& pass) override { m_backend.BeginPass(pass); }
+    void Draw(const DrawItem& item) override
+    {
+        Count(m_counts, item);
+        m_backend.Draw(item);
+    }
+    void EndFrame() override { m_backend.EndFrame(); }
+    bool ReadPixels(Picture& out) override { return m_backend.ReadPixels(out); }
+
+private:
+    RenderBackend& m_backend;
+    RenderCounts& m_counts;
+};
+} // namespace
+
 void RenderSystem::Render(World& world)
 {
     Screen::SetSize(m_backend->Width(), m_backend->Height());
-    m_lastDrawCount = 0;
+    m_last = RenderCounts{};
     const Camera* camera = Camera::Main();
     m_backend->BeginFrame(camera ? camera->BackgroundColor() : Color{0.f, 0.f, 0.f, 1.f});
     DrawScene(world);
+    CountingBackend counting(*m_backend, m_last);
     for (const std::unique_ptr<RenderPass>& pass : m_passes)
-        m_lastDrawCount += pass->Draw(world, *m_backend);
+    {
+        pass->Draw(world, counting);
+        m_last.uiRebuilds += pass->Rebuilds();
+    }
     m_backend->EndFrame();
+}
+
+void RenderSystem::Send(const DrawItem& item)
+{
+    Count(m_last, item);
+    m_backend->Draw(item);
 }
 
 RenderSystem& RenderSystem::AddPass(std::unique_ptr<RenderPass> pass)
@@ -81,9 +122,8 @@ void RenderSystem::DrawScene(World& world)
     std::stable_sort(blended.begin(), blended.end(),
                      [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
     for (auto it = m_items.begin(); it != blendedBegin; ++it)
-        m_backend->Draw(*it);
+        Send(*it);
     for (const Sorted& s : blended)
-        m_backend->Draw(m_items[s.index]);
-    m_lastDrawCount += m_items.size();
+        Send(m_items[s.index]);
 }
 } // namespace Platform

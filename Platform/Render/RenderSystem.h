@@ -11,6 +11,14 @@
 
 namespace Platform
 {
+/// What the last frame sent to the backend.
+struct RenderCounts
+{
+    size_t draws = 0;
+    size_t triangles = 0;
+    size_t uiRebuilds = 0; // meshes the passes on top built anew
+};
+
 class RenderSystem final : public EngineSystem
 {
 public:
@@ -23,14 +31,16 @@ public:
     RenderSystem& AddPass(std::unique_ptr<RenderPass> pass);
 
     /// Draw items sent in the last frame (scene and passes).
-    size_t LastDrawCount() const { return m_lastDrawCount; }
+    size_t LastDrawCount() const { return m_last.draws; }
+    const RenderCounts& LastCounts() const { return m_last; }
 
 private:
     void DrawScene(World& world);
+    void Send(const DrawItem& item);
 
     std::unique_ptr<RenderBackend> m_backend;
     std::vector<std::unique_ptr<RenderPass>> m_passes;
     std::vector<DrawItem> m_items;
-    size_t m_lastDrawCount = 0;
+    RenderCounts m_last;
 };
 } // namespace Platform

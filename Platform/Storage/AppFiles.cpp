@@ -87,10 +87,14 @@ Result<void> AppFiles::UseDirectory(const std::string& path)
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec))
     {
+        // A name too long, a symlink loop: every call here reports through an error code.
         std::filesystem::create_directories(path, ec);
-        if (!std::filesystem::is_directory(path))
+        std::error_code checked;
+        if (ec || !std::filesystem::is_directory(path, checked))
             return Result<void>::Fail("cannot use the data directory " + path + ": " +
-                                      (ec ? ec.message() : std::string("not a directory")));
+                                      (ec        ? ec.message()
+                                       : checked ? checked.message()
+                                                 : "not a directory"));
     }
     SetDirectory(path);
     return Result<void>::Ok();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform::AtomicFile
@@ -15,14 +16,26 @@ namespace Platform::AtomicFile
 /// Files read through Read() are refused above this size unless the caller gives its own cap.
 inline constexpr size_t DefaultMaxBytes = 4u * 1024u * 1024u;
 
-/// The temporary file a write of `path` goes through (a leftover one is simply replaced).
+/// The temporary file this process writes `path` through ("<path>.tmp-<process id>"; a
+/// leftover one is simply replaced).
 std::string TemporaryPathFor(const std::string& path);
+/// True for a name TemporaryPathFor gives (of any process), which a killed write may leave.
+bool IsTemporaryName(std::string_view fileName);
+/// Removes the temporary files a killed write left in `directory`; only while no other process
+/// writes there (under its FolderLock).
+void RemoveLeftoverTemporaries(const std::string& directory);
+/// Where WriteKeepingPrevious keeps the previous generation of `path`: "<path>.bak".
+std::string BackupPathFor(const std::string& path);
 
 /// Replaces the whole file at `path` with `bytes`; on failure the previous file is untouched.
 Result<void> Write(const std::string& path, std::span<const uint8_t> bytes);
 Result<void> Write(const std::string& path, const std::string& text);
+/// Like Write, and the file it replaces becomes BackupPathFor(path), moved there by a rename
+/// just before the new one is renamed in: one whole copy is on the disk at every moment.
+Result<void> WriteKeepingPrevious(const std::string& path, std::span<const uint8_t> bytes);
 
-/// The whole file, or an error when it is missing, unreadable or larger than `maxBytes`.
+/// The whole file, or an error when it is missing, not a regular file (a pipe, a device, a
+/// socket: never waited on), unreadable or larger than `maxBytes`.
 Result<std::vector<uint8_t>> Read(const std::string& path, size_t maxBytes = DefaultMaxBytes);
 
 /// Reads the file and parses its bytes with `parse` (returning Result<T>); a parse error names the file.

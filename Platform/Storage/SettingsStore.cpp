@@ -40,73 +40,51 @@ void SettingsStore::ReloadGlobal()
     GlobalSlot().reset();
 }
 
+Result<SettingsStore::Values> SettingsStore::Parse(std::span<const uint8_t> raw)
+{
+    using R = Result<Values>;
+    Values values;
+    const nlohmann::json doc = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
+    if (doc.is_discarded())
+        return R::Fail("not valid JSON");
+    if (!doc.is_object())
+        return R::Fail("not a JSON object");
+    for (const auto& [key, value] : doc.items())
+    {
+        if (value.is_string())
+            values.emplace(key, value.get<std::string>());
+        else if (value.is_number_integer())
+        {
+            // Both signed and unsigned JSON integers must fit an int.
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                  : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                        value.get<int64_t>() <= std::numeric_limits<int>::max();
+            if (!fits)
+                return R::Fail("the integer under \"" + key + "\" is out of range");
+            values.emplace(key, static_cast<int>(value.get<int64_t>()));
+        }
+        else if (value.is_number_float())
+        {
+            const double d = value.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+                return R::Fail("the number under \"" + key + "\" is out of range");
+            values.emplace(key, static_cast<float>(d));
+        }
+        else
+            return R::Fail("the value under \"" + key + "\" is not a string or a number");
+    }
+    return R::Ok(std::move(values));
+}
+
 void SettingsStore::Load()
 {
     m_values.clear();
-    if (m_filePath.empty() || !AtomicFile::Exists(m_filePath))
+    if (m_filePath.empty())
         return;
-
-    std::string problem;
-    std::map<std::string, Value, std::less<>> values;
-    auto bytes = AtomicFile::Read(m_filePath, MaxFileBytes);
-    if (!bytes)
-        problem = bytes.Error();
-    else
-    {
-        const auto& raw = bytes.Value();
-        nlohmann::json doc = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
-        if (doc.is_discarded())
-            problem = "not valid JSON";
-        else if (!doc.is_object())
-            problem = "not a JSON object";
-        else
-        {
-            for (const auto& [key, value] : doc.items())
-            {
-                if (value.is_string())
-                    values.emplace(key, value.get<std::string>());
-                else if (value.is_number_integer())
-                {
-                    // Both signed and unsigned JSON integers must fit an int.
-                    const bool fits = value.is_number_unsigned()
-                                          ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
-                                          : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                                                value.get<int64_t>() <= std::numeric_limits<int>::max();
-                    if (!fits)
-                    {
-                        problem = "the integer under \"" + key + "\" is out of range";
-                        break;
-                    }
-                    values.emplace(key, static_cast<int>(value.get<int64_t>()));
-                }
-                else if (value.is_number_float())
-                {
-                    const double d = value.get<double>();
-                    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-                    {
-                        problem = "the number under \"" + key + "\" is out of range";
-                        break;
-                    }
-                    values.emplace(key, static_cast<float>(d));
-                }
-                else
-                {
-                    problem = "the value under \"" + key + "\" is not a string or a number";
-                    break;
-                }
-            }
-        }
-    }
-
-    if (problem.empty())
-    {
-        m_values = std::move(values);
-        return;
-    }
-    auto kept = AtomicFile::KeepAside(m_filePath);
-    Log::Warning("settings store " + m_filePath + " is unreadable (" + problem + "); starting empty" +
-                 (kept ? ", the file was kept as " + kept.Value()
-                       : ", and it could not be kept aside: " + kept.Error()));
+    m_file = SaveSlot(m_filePath, "settings store");
+    if (std::optional<Values> values = m_file.Load<Values>(MaxFileBytes, &Parse))
+        m_values = std::move(*values);
 }
 
 bool SettingsStore::Has(std::string_view key) const
@@ -190,9 +168,6 @@ Result<void> SettingsStore::Save() const
     }
     // Strings set by code may hold invalid UTF-8: replace it rather than throw.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    auto written = AtomicFile::Write(m_filePath, text);
-    if (!written)
-        Log::Error("settings store: " + written.Error());
-    return written;
+    return m_file.Save(Result<std::vector<uint8_t>>::Ok(std::vector<uint8_t>(text.begin(), text.end())));
 }
 } // namespace Platform

@@ -3,9 +3,12 @@
 // JSON object in "settings.json" in the app files directory. Changes stay in memory until
 // Save(), which replaces the file atomically.
 #include "Platform/Storage/Result.h"
+#include "Platform/Storage/SaveSlot.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,9 +22,9 @@ public:
     /// Store files above this size are treated as unreadable.
     static constexpr size_t MaxFileBytes = 1024u * 1024u;
 
-    /// Loads `filePath`. A missing file starts empty; an unreadable one is logged, kept aside
-    /// (see AtomicFile::KeepAside) and the store starts empty, so the next Save never
-    /// overwrites it.
+    /// Loads `filePath`, or its last good copy (see SaveSlot). A missing file starts empty; a
+    /// garbled one is logged, kept aside (see AtomicFile::KeepAside) and the store starts empty;
+    /// one that cannot be read at all is left as it is and never saved over this run.
     explicit SettingsStore(std::string filePath);
 
     /// The game's store in the app files directory, loaded on first use.
@@ -44,17 +47,24 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Writes every value; on failure the previous file is left as it was.
+    /// Writes every value, the previous file becoming the last good copy; on failure (or when
+    /// the file is not written this run) the previous file is left as it was.
     Result<void> Save() const;
 
     const std::string& FilePath() const { return m_filePath; }
     size_t Count() const { return m_values.size(); }
 
-private:
     using Value = std::variant<std::string, int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    /// The values in the text of a store file, or why it is garbled (not one JSON object of
+    /// strings, ints and finite floats).
+    static Result<Values> Parse(std::span<const uint8_t> raw);
+
+private:
     void Load();
 
     std::string m_filePath;
-    std::map<std::string, Value, std::less<>> m_values;
+    SaveSlot m_file;
+    Values m_values;
 };
 } // namespace Platform

@@ -42,6 +42,18 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --seed 12x", "bad value for --seed"},
         {"--headless --record", "--record needs a value"},
         {"--headless --replay-speed 1000", "bad value for --replay-speed"},
+        // Leading spaces, hex where decimal is meant, a flag where its value should be.
+        {"--headless --frames ' 30'", "bad value for --frames"},
+        {"--headless --frames 0x1e", "bad value for --frames"},
+        {"--headless --sdk-video-load 0x1p1", "bad value for --sdk-video-load"},
+        {"--headless --sdk-video-load ' 2'", "bad value for --sdk-video-load"},
+        {"--headless --sdk-video-load 1e3", "bad value for --sdk-video-load"},
+        {"--headless --sdk-video-load inf", "bad value for --sdk-video-load"},
+        {"--headless --window ' 540x960'", "bad value for --window"},
+        {"--headless --data-dir --headless", "bad value for --data-dir"},
+        {"--headless --data-dir ' /tmp'", "bad value for --data-dir"},
+        {"--headless --trace --frames 3", "bad value for --trace"},
+        {"--headless --cohort --print-state", "bad value for --cohort"},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,6 @@
 // The racer started headless from a fresh data directory: preload, cohort, main, GameInit.
 #include "Assets/scripts/Race/PlayerDataFile.h"
+#include "Platform/Storage/FolderLock.h"
 #include "Support/RunCommand.h"
 #include "Support/TempDir.h"
 
@@ -7,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -75,6 +77,40 @@ TEST_F(FreshDataDir, AnUnreadableSaveIsKeptAsideAndTheGameStarts)
     EXPECT_NE(run.output.find("state: GameInit\n"), std::string::npos) << run.output;
     EXPECT_EQ(Read("kezc9de32XC2.dat.unreadable-1"), "torn");
     EXPECT_TRUE(PlayerDataFile::Load(File("kezc9de32XC2.dat")));
+}
+
+TEST_F(FreshDataDir, ASecondGameOnTheSameFolderSaysSoAndExitsTwo)
+{
+    const auto running = Platform::FolderLock::Take(Dir());
+    ASSERT_TRUE(running) << running.Error();
+    const Outcome run = Racer("--headless --frames 30 --data-dir " + Dir());
+    EXPECT_EQ(run.code, 2) << run.output;
+    EXPECT_NE(run.output.find("another game is running on the data folder " + Dir()), std::string::npos)
+        << run.output;
+    EXPECT_EQ(Read("kezc9de32XC2.dat"), "") << "the second game saved nothing";
+}
+
+// A pipe at every save path: the game neither waits on them nor writes over them.
+TEST_F(FreshDataDir, PipesAtTheSavePathsAreLeftAloneAndTheGameStarts)
+{
+    const char* saves[] = {"kezc9de32XC2.dat", "elo.dat", "settings.json", "meta.bytes"};
+    for (const char* name : saves)
+        ASSERT_EQ(::mkfifo(File(name).c_str(), 0600), 0) << name;
+    // The watchdog only turns a hang into a failure; a good run takes a few seconds.
+    const Outcome run =
+        AppTesting::Run("timeout 300 " + std::string(RACER_BIN_DIR) +
+                        "/App/racer --headless --frames 120 --print-state --data-dir " + Dir() + " 2>&1");
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("state: GameInit\n"), std::string::npos) << run.output;
+    for (const char* name : saves)
+    {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::lstat(File(name).c_str(), &info), 0) << name;
+        EXPECT_TRUE(S_ISFIFO(info.st_mode)) << name << " was replaced";
+        EXPECT_NE(run.output.find(File(name) + " is not a regular file"), std::string::npos) << name;
+    }
 }
 
 TEST(RacerCohortFlag, BadNamesAreRefusedWithCodeTwo)

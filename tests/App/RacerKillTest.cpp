@@ -1,6 +1,7 @@
 // The game killed with SIGKILL at random moments while it saves every frame: after each kill
-// every save file is a whole record (the old one or a newer one), nothing was kept aside as
-// unreadable, and at most one temporary file per save file is left over.
+// every save file or its last good copy (".bak") is a whole record no older than after the kill
+// before, nothing was kept aside as unreadable, and at most one temporary file per save file is
+// left over.
 // RACER_KILLS sets the number of kills (300 by default; scripts/soak runs thousands).
 #include "Assets/scripts/Race/PlayerDataFile.h"
 #include "Assets/scripts/Tuning/EloDataFile.h"
@@ -17,8 +18,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -54,49 +56,105 @@ pid_t StartSoak(const std::string& dataDir)
 struct Seen
 {
     int32_t level = 0;
-    double coins = 0.0;
+    bool rating = false;
+    double coins = -1.0;
     int counter = 0;
 };
 
+// The record of the main file when it is whole, else of its last good copy (the kill may come
+// between the two renames of a save, or the main file may be torn); none when neither is whole.
+template <class T, class Read>
+std::optional<T> MainOrBackup(const std::filesystem::path& dir, const char* name, Read&& read)
+{
+    const std::string main = (dir / name).string();
+    for (const std::string& path : {main, Platform::AtomicFile::BackupPathFor(main)})
+        if (Platform::AtomicFile::Exists(path))
+            if (std::optional<T> record = read(path))
+                return record;
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> JsonObject(const std::string& path)
+{
+    nlohmann::json json = nlohmann::json::parse(TempDir::ReadText(path), nullptr, false);
+    return json.is_object() ? std::optional<nlohmann::json>(std::move(json)) : std::nullopt;
+}
+
 void ExpectWholeAndNotOlder(const std::filesystem::path& dir, Seen& seen)
 {
-    static const std::set<std::string> allowed = {
-        "kezc9de32XC2.dat",  "kezc9de32XC2.dat.tmp", "elo.dat",    "elo.dat.tmp",   "settings.json",
-        "settings.json.tmp", "sdk-events.jsonl",     "meta.bytes", "meta.bytes.tmp"};
+    static const std::vector<std::string> saves = {"kezc9de32XC2.dat", "elo.dat", "settings.json",
+                                                   "meta.bytes"};
+    std::map<std::string, int> temporaries;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        EXPECT_TRUE(allowed.count(entry.path().filename().string())) << "left over: " << entry.path();
+    {
+        const std::string name = entry.path().filename().string();
+        const bool known =
+            name == "sdk-events.jsonl" || name == "game.lock" ||
+            std::any_of(saves.begin(), saves.end(),
+                        [&](const std::string& save)
+                        { return name == save || name == Platform::AtomicFile::BackupPathFor(save); });
+        const auto save = std::find_if(saves.begin(), saves.end(),
+                                       [&](const std::string& s) { return name.rfind(s + ".tmp-", 0) == 0; });
+        if (save != saves.end() && Platform::AtomicFile::IsTemporaryName(name))
+            ++temporaries[*save];
+        else
+            EXPECT_TRUE(known) << "left over: " << entry.path();
+    }
+    for (const auto& [save, count] : temporaries)
+        EXPECT_LE(count, 1) << "temporary files of " << save << " pile up";
 
-    const std::string player = (dir / "kezc9de32XC2.dat").string();
-    if (Platform::AtomicFile::Exists(player))
+    const auto level =
+        MainOrBackup<int32_t>(dir, "kezc9de32XC2.dat",
+                              [](const std::string& path) -> std::optional<int32_t>
+                              {
+                                  const auto data = PlayerDataFile::Load(path);
+                                  return data ? std::optional(data.Value().level) : std::nullopt;
+                              });
+    if (seen.level > 0)
     {
-        const auto data = PlayerDataFile::Load(player);
-        ASSERT_TRUE(data) << data.Error();
-        EXPECT_GE(data.Value().level, seen.level);
-        seen.level = data.Value().level;
+        ASSERT_TRUE(level) << "no whole player file nor a whole copy of it";
     }
-    const std::string rating = (dir / "elo.dat").string();
-    if (Platform::AtomicFile::Exists(rating))
+    if (level)
     {
-        const auto data = EloDataFile::Load(rating);
-        ASSERT_TRUE(data) << data.Error();
-        EXPECT_LE(data.Value().listOfWin.Count(), 5);
+        EXPECT_GE(*level, seen.level);
+        seen.level = *level;
     }
-    const std::string settings = (dir / "settings.json").string();
-    if (Platform::AtomicFile::Exists(settings))
+    const auto results =
+        MainOrBackup<int32_t>(dir, "elo.dat",
+                              [](const std::string& path) -> std::optional<int32_t>
+                              {
+                                  const auto data = EloDataFile::Load(path);
+                                  return data ? std::optional(data.Value().listOfWin.Count()) : std::nullopt;
+                              });
+    if (seen.rating)
     {
-        const nlohmann::json json = nlohmann::json::parse(TempDir::ReadText(settings), nullptr, false);
-        ASSERT_TRUE(json.is_object()) << "torn settings: " << TempDir::ReadText(settings);
-        const int counter = json.value("SaveSoakCounter", 0);
+        ASSERT_TRUE(results) << "no whole rating file nor a whole copy of it";
+    }
+    if (results)
+    {
+        EXPECT_LE(*results, 5);
+        seen.rating = true;
+    }
+    const auto settings = MainOrBackup<nlohmann::json>(dir, "settings.json", &JsonObject);
+    if (seen.counter > 0)
+    {
+        ASSERT_TRUE(settings) << "no whole settings file nor a whole copy of it";
+    }
+    if (settings)
+    {
+        const int counter = settings->value("SaveSoakCounter", 0);
         EXPECT_GE(counter, seen.counter);
         seen.counter = counter;
     }
-    const std::string meta = (dir / "meta.bytes").string();
-    if (Platform::AtomicFile::Exists(meta))
+    auto meta = MainOrBackup<nlohmann::json>(dir, "meta.bytes", &JsonObject);
+    if (seen.coins >= 0.0)
     {
-        const nlohmann::json json = nlohmann::json::parse(TempDir::ReadText(meta), nullptr, false);
-        ASSERT_TRUE(json.is_object()) << "torn meta records: " << TempDir::ReadText(meta);
+        ASSERT_TRUE(meta) << "no whole meta records nor a whole copy of them";
+    }
+    if (meta)
+    {
         double coins = -1.0;
-        for (const nlohmann::json& record : json["lists"]["CollectibleProgress[CollectibleConfig]"])
+        for (const nlohmann::json& record : (*meta)["lists"]["CollectibleProgress[CollectibleConfig]"])
             if (record.value("id", 0) == 1)
                 coins = record.value("amount", -1.0);
         EXPECT_GE(coins, seen.coins) << "a credited coin was lost";

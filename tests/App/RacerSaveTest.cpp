@@ -1,4 +1,5 @@
 // Runs the built racer-save tool on the shared sample files and on files it writes.
+#include "Platform/Storage/FolderLock.h"
 #include "Support/RunCommand.h"
 #include "Support/SampleFiles.h"
 #include "Support/TempDir.h"
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -32,9 +34,10 @@ class RacerSave : public ::testing::Test
 protected:
     std::string File(const std::string& name) const { return m_dir.File(name); }
 
-    ToolRun Tool(const std::vector<std::string>& args) const
+    /// `shell` is put before the tool's command line (limits, a watchdog).
+    ToolRun Tool(const std::vector<std::string>& args, const std::string& shell = "") const
     {
-        std::string command = Quote(RACER_BIN_DIR "/App/racer-save");
+        std::string command = shell + Quote(RACER_BIN_DIR "/App/racer-save");
         for (const auto& a : args)
             command += " " + Quote(a);
         const std::string err = File("stderr.txt");
@@ -178,10 +181,54 @@ TEST_F(RacerSave, AWriteThatCannotFinishLeavesTheOldFile)
             .code,
         0);
     const std::string before = TempDir::ReadText(path);
-    std::filesystem::create_directory(path + ".tmp");
+    // No byte may be written, the temporary file cannot be filled (nor the captured error text:
+    // the limit is the process's own).
     auto run =
-        Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"});
+        Tool({"write-player", path, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"},
+             "trap '' XFSZ; ulimit -f 0; ");
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err, "");
     EXPECT_EQ(TempDir::ReadText(path), before);
+    EXPECT_EQ(m_dir.Names(), (std::vector<std::string>{"kezc9de32XC2.dat", "stderr.txt"}))
+        << "no temporary left";
+}
+
+TEST_F(RacerSave, APipeIsRefusedWithoutWaitingOnIt)
+{
+    const std::string pipe = File("kezc9de32XC2.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The watchdog only turns a hang into a failure.
+    const auto run = Tool({"show", pipe}, "timeout 120 ");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "racer-save: " + pipe + " is not a regular file\n");
+}
+
+// While a game runs on the folder its files are its own: shown, never written.
+TEST_F(RacerSave, WhileAGameHoldsTheFolderTheWriteCommandsRefuseAndShowStillReads)
+{
+    const std::string player = File("kezc9de32XC2.dat");
+    const std::string rating = File("elo.dat");
+    ASSERT_EQ(
+        Tool({"write-player", player, "--level", "3", "--coins", "0", "--haptics", "true", "--sound", "true"})
+            .code,
+        0);
+    ASSERT_EQ(Tool({"write-elo", rating, "--results", "WL", "--elo", "0.5"}).code, 0);
+    const auto running = Platform::FolderLock::Take(m_dir.Path());
+    ASSERT_TRUE(running) << running.Error();
+    const std::string playerBefore = TempDir::ReadText(player);
+    const std::string ratingBefore = TempDir::ReadText(rating);
+    const std::vector<std::string> writes[] = {
+        {"write-player", player, "--level", "4", "--coins", "0", "--haptics", "true", "--sound", "true"},
+        {"write-elo", rating, "--results", "W", "--elo", "0.7"},
+    };
+    for (const auto& args : writes)
+    {
+        const auto run = Tool(args);
+        EXPECT_EQ(run.code, 1) << args[0];
+        EXPECT_NE(run.err.find("another game is running"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(TempDir::ReadText(player), playerBefore);
+    EXPECT_EQ(TempDir::ReadText(rating), ratingBefore);
+    const auto shown = Tool({"show", player});
+    EXPECT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"level\":3"), std::string::npos) << shown.out;
 }

@@ -67,7 +67,12 @@ StoredRead DataLayer::ReadStored(const std::string& path)
     auto bytes = Platform::AtomicFile::Read(path, MaxFileBytes);
     if (!bytes)
         return {Kind::Unreadable, bytes.Error()};
-    const auto& raw = bytes.Value();
+    return ReadStoredBytes(bytes.Value(), path);
+}
+
+StoredRead DataLayer::ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path)
+{
+    using Kind = StoredRead::Kind;
     const nlohmann::json root = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
         return {Kind::Garbled, path + ": not a JSON object"};
@@ -90,42 +95,27 @@ StoredRead DataLayer::ReadStored(const std::string& path)
 
 std::vector<std::string> DataLayer::Start(const std::string& directory)
 {
-    using Kind = StoredRead::Kind;
     std::vector<std::string> errors = LoadConfigs();
     for (const auto& e : errors)
         Platform::Log::Error(e);
     m_path = directory + std::string(FileName);
-    m_canWrite = false;
-    const StoredRead read = ReadStored(m_path);
-    switch (read.kind)
-    {
-    case Kind::Read:
-        m_canWrite = true;
-        break;
-    case Kind::Missing:
-        m_canWrite = true;
+    m_file = Platform::SaveSlot(m_path, "DataLayer");
+    const bool read = m_file
+                          .Load<bool>(MaxFileBytes,
+                                      [&](std::span<const uint8_t> bytes)
+                                      {
+                                          const StoredRead stored = ReadStoredBytes(bytes, m_path);
+                                          return stored.kind == StoredRead::Kind::Read
+                                                     ? Platform::Result<bool>::Ok(true)
+                                                     : Platform::Result<bool>::Fail(stored.error);
+                                      })
+                          .has_value();
+    m_canWrite = m_file.Writable();
+    if (!read && m_file.FoundNothing())
         ConvertOlder(directory + std::string(OlderFileName));
+    // A first start, or one after a garbled file was kept aside, writes the defaults at once.
+    if (!read && m_canWrite)
         Write();
-        break;
-    case Kind::Unreadable:
-        Platform::Log::Error("DataLayer: cannot read " + m_path + " (" + read.error +
-                             "); it is left as it is and not written this run");
-        break;
-    case Kind::Garbled:
-    {
-        const auto kept = Platform::AtomicFile::KeepAside(m_path);
-        if (!kept)
-        {
-            Platform::Log::Error("DataLayer: " + read.error + "; it cannot be kept aside (" + kept.Error() +
-                                 ") and is not written this run");
-            break;
-        }
-        Platform::Log::Warning("DataLayer: " + read.error + "; kept as " + kept.Value());
-        m_canWrite = true;
-        Write();
-        break;
-    }
-    }
     return errors;
 }
 
@@ -140,7 +130,11 @@ void DataLayer::ConvertOlder(const std::string& path)
                                "); the defaults are kept");
         return;
     }
-    const auto& raw = bytes.Value();
+    ConvertOlderBytes(bytes.Value(), path);
+}
+
+void DataLayer::ConvertOlderBytes(std::span<const uint8_t> raw, const std::string& path)
+{
     const nlohmann::json root = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
     const auto lists = root.is_object() ? root.find("lists") : root.end();
     if (root.is_discarded() || !root.is_object() || lists == root.end() || !lists->is_array())
@@ -150,7 +144,14 @@ void DataLayer::ConvertOlder(const std::string& path)
     }
     for (const nlohmann::json& stored : *lists)
     {
-        const std::string type = stored.is_object() ? stored.value("type", std::string()) : std::string();
+        // The file is outside bytes: an entry of another shape is skipped, never thrown on.
+        const auto typeMember = stored.is_object() ? stored.find("type") : stored.end();
+        if (typeMember == stored.end() || !typeMember->is_string())
+        {
+            Platform::Log::Warning("DataLayer: an older list in " + path + " has no type name; skipped");
+            continue;
+        }
+        const std::string type = typeMember->get<std::string>();
         const std::unique_ptr<QuenloPackages::Tool::Data::IDataList> older =
             QuenloPackages::Tool::Data::OlderLists::Make(type);
         std::string error;
@@ -159,7 +160,8 @@ void DataLayer::ConvertOlder(const std::string& path)
             Platform::Log::Warning("Failed To convert " + type);
             continue;
         }
-        if (!older->SetData(stored.value("data", nlohmann::json::array()), error))
+        const auto dataMember = stored.find("data");
+        if (!older->SetData(dataMember == stored.end() ? nlohmann::json::array() : *dataMember, error))
         {
             Platform::Log::Warning("DataLayer: older list " + type + " is garbled (" + error + "); skipped");
             continue;
@@ -206,9 +208,9 @@ void DataLayer::Write()
         m_refusalLogged = true;
         return;
     }
-    const auto written = Platform::AtomicFile::Write(m_path, StoredText());
-    if (!written)
-        Platform::Log::Error("DataLayer: cannot write " + m_path + ": " + written.Error());
+    const std::string text = StoredText();
+    (void)m_file.Save(
+        Platform::Result<std::vector<uint8_t>>::Ok(std::vector<uint8_t>(text.begin(), text.end())));
 }
 
 void DataLayer::Changed()

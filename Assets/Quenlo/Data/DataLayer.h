@@ -14,8 +14,11 @@
 #include "Assets/Quenlo/Data/StoredRead.h"
 #include "Assets/Quenlo/Shop/ShopProgress.h"
 #include "Assets/Quenlo/Trade/TradeInfo.h"
+#include "Platform/Storage/SaveSlot.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,10 +52,17 @@ public:
     /// Reads the stored records of the file at `path` without changing the file; configs are
     /// attached either way (missing records are made from the configs).
     StoredRead ReadStored(const std::string& path);
+    /// Reads the stored records in `raw` (the text of the file at `path`) into these lists, or
+    /// none of them when it is garbled.
+    StoredRead ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path);
+    /// Carries the older lists in `raw` (the text of the older file at `path`) over into these:
+    /// each list that converts replaces the defaults of its kind; the others keep them.
+    void ConvertOlderBytes(std::span<const uint8_t> raw, const std::string& path);
 
-    /// The game's start: configs, then the file in `directory`. A garbled file is kept aside and
-    /// the defaults load; a file that cannot be read (or kept aside) is left alone and never
-    /// written this run. A first start writes the file. Returns the authored-data errors.
+    /// The game's start: configs, then the file in `directory` (or its last good copy, see
+    /// Platform::SaveSlot). A garbled file is kept aside and the defaults load; a file that cannot
+    /// be read (or kept aside) is left alone and never written this run. A first start writes
+    /// the file. Returns the authored-data errors.
     std::vector<std::string> Start(const std::string& directory);
 
     /// Writes every record now (unless writes are off this run); a failure is logged.
@@ -84,11 +94,11 @@ public:
 
 private:
     void AttachAll();
-    /// Carries the older lists of `path` over into these: each list that converts replaces the
-    /// defaults of its kind; the others keep them.
+    /// ConvertOlderBytes on the file at `path`, when there is one that reads.
     void ConvertOlder(const std::string& path);
 
     std::string m_path;
+    Platform::SaveSlot m_file;
     bool m_canWrite = false;
     bool m_refusalLogged = false;
     int m_deferDepth = 0;

@@ -79,7 +79,7 @@ Platform::Routine GlassWall::Crash(Platform::Handle<Racer> _racer)
     racer->PushBack(racer->GetTransform().Position().z - PushBackDistance);
     const float held = racer->Data() ? racer->Data()->StunDuration.GlassWall
                                      : Game::Data::MovementData().StunDuration.GlassWall;
-    OnAnyStun.Invoke(*racer, held);
+    OnAnyStun.Invoke(*racer, this, held);
     co_await Platform::WaitSeconds(held);
     if (Racer* still = _racer.Get())
         still->SetRun(true, false);

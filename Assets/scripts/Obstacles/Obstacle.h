@@ -32,8 +32,9 @@ public:
     static constexpr Platform::Color ActivatedTargetColor{1.f, 0.f, 0.f, 1.f};
     static constexpr Platform::Color DeactivatedTargetColor{0.f, 1.f, 0.f, 1.f};
 
-    /// Raised whenever an obstacle stuns or holds a racer, with the seconds it lasts.
-    static inline Platform::Delegate<const Racer&, float> OnAnyStun;
+    /// Raised whenever a racer is stunned or held, with what did it (none: a ball or a brick) and
+    /// the seconds it lasts.
+    static inline Platform::Delegate<const Racer&, const Obstacle*, float> OnAnyStun;
 
     Obstacle();
     ~Obstacle() override;

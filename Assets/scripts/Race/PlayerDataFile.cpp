@@ -92,5 +92,5 @@ Result<void> PlayerDataFile::Save(const std::string& path, const PlayerData& dat
     const Result<std::vector<uint8_t>> bytes = ToBytes(data);
     if (!bytes)
         return Result<void>::Fail("cannot encode the PlayerData: " + bytes.Error());
-    return Platform::AtomicFile::Write(path, bytes.Value());
+    return Platform::AtomicFile::WriteKeepingPrevious(path, bytes.Value());
 }

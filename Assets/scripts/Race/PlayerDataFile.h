@@ -31,6 +31,7 @@ public:
     /// Reads the file at `path`. On failure the caller decides; the game keeps the unreadable
     /// file aside (Platform::AtomicFile::KeepAside) before writing a new one.
     static Platform::Result<PlayerData> Load(const std::string& path);
-    /// Replaces the file at `path` atomically; a record that cannot be encoded leaves it as it is.
+    /// Replaces the file at `path` atomically, the old one becoming its last good copy; a record
+    /// that cannot be encoded leaves it as it is.
     static Platform::Result<void> Save(const std::string& path, const PlayerData& data);
 };

@@ -127,9 +127,11 @@ void RaceManager::CheckFirstRacer()
     const Racer* bot = m_opponent.Get();
     if (!player || !bot)
         return;
-    // Within the stagger the player leads.
+    // Within the stagger the player leads. Racers running level, exactly the stagger apart, differ
+    // by rounding alone: that counts as level, or the crown would flip between them at random.
     const bool botLeads =
-        bot->GetTransform().Position().z - player->GetTransform().Position().z - c_opponentOffset >= 0.f;
+        bot->GetTransform().Position().z - player->GetTransform().Position().z - c_opponentOffset >=
+        -c_levelTolerance;
     const Racer* leader = botLeads ? bot : player;
     if (leader != m_racerAhead.Get())
     {

@@ -22,6 +22,8 @@ public:
 
     /// The bot's track starts this far ahead of the player's.
     static constexpr float c_opponentOffset = 4.0f;
+    /// Below this difference in Z (world units) two racers are level.
+    static constexpr float c_levelTolerance = 1e-3f;
 
     // --- Fields (scene data where noted) ---
     Platform::Handle<Platform::Transform> m_crownTarget; // scene data; the crown is its child

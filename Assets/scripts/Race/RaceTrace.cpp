@@ -3,10 +3,15 @@
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Ball/HitInfo.h"
 #include "Assets/scripts/Obstacles/Door.h"
+#include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Racers/Controller.h"
+#include "Assets/scripts/Racers/OpponentController.h"
+#include "Assets/scripts/Racers/OpponentManager.h"
+#include "Assets/scripts/Racers/PlayerManager.h"
 #include "Assets/scripts/Racers/Racer.h"
+#include "Assets/scripts/Tuning/Elo.h"
 #include "Assets/scripts/UI/RewardCredits.h"
 #include "Assets/scripts/UI/ScreenShows.h"
 #include "Platform/Core/GameObject.h"
@@ -113,13 +118,40 @@ void RaceTrace::OnAnyDoorAction(const Door& _door)
                       "\",\"open\":" + (_door.ObstacleActivated ? "false" : "true"));
 }
 
-void RaceTrace::OnAnyStun(const Racer& _racer, float _seconds)
+namespace
 {
-    char seconds[32];
-    std::snprintf(seconds, sizeof(seconds), "%.2f", _seconds);
-    Write("stun", std::string("\"who\":\"") +
-                      (_racer.GetGameObject().CompareTag("player") ? "player" : "opponent") +
-                      "\",\"seconds\":" + seconds);
+// Two decimals, as every number of the trace.
+std::string Seconds(double seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f", seconds);
+    return text;
+}
+
+// A template name as a JSON string's contents.
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (static_cast<unsigned char>(c) >= 0x20)
+            out += c;
+    return out;
+}
+
+const char* Who(const Racer& _racer)
+{
+    return _racer.GetGameObject().CompareTag("player") ? "player" : "opponent";
+}
+} // namespace
+
+void RaceTrace::OnAnyStun(const Racer& _racer, const Obstacle* _obstacle, float _seconds)
+{
+    const char* source = _obstacle ? EObstacleName(_obstacle->ObstacleIndex()) : "none";
+    const std::string name = _obstacle ? _obstacle->GetGameObject().Name() : std::string();
+    Write("stun", std::string("\"who\":\"") + Who(_racer) + "\",\"source\":\"" + source + "\",\"name\":\"" +
+                      Escaped(name) + "\",\"seconds\":" + Seconds(_seconds));
 }
 
 void RaceTrace::OnAnyScreenShow(const std::string& _name)
@@ -132,16 +164,62 @@ void RaceTrace::OnAnyRewardCredited(int32_t _coins)
     Write("coins", "\"coins\":" + std::to_string(_coins));
 }
 
+void RaceTrace::FollowCrossings(GameState state)
+{
+    const Master* master = Master::Instance();
+    const PlayerManager* players = PlayerManager::Instance();
+    const OpponentManager* opponents = OpponentManager::Instance();
+    const Racer* player = players ? players->Racer() : nullptr;
+    const Racer* opponent = opponents ? opponents->Racer() : nullptr;
+    if (!master || !player || !opponent)
+        return;
+    const bool racing = state == GameState::GameMode;
+    if (racing && !m_following)
+    {
+        m_playerCrossings.Start(master->Layout().player);
+        m_opponentCrossings.Start(master->Layout().opponent);
+    }
+    if (!racing && !m_following)
+        return;
+    const double now = Platform::Time::GameTime();
+    const auto follow = [&](ObstacleCrossings& crossings, const Racer& racer)
+    {
+        const float z = racer.GetTransform().Position().z;
+        const float speed = racer.Data() ? racer.Data()->BaseSpeed : Game::Data::MovementData().BaseSpeed;
+        const auto report = [&](const LevelLayout::PlacedObstacle& obstacle, double seconds, double lost)
+        {
+            Write("obstacle", std::string("\"who\":\"") + Who(racer) + "\",\"kind\":\"" + obstacle.kind +
+                                  "\",\"name\":\"" + Escaped(obstacle.name) +
+                                  "\",\"seconds\":" + Seconds(seconds) + ",\"lost\":" + Seconds(lost));
+        };
+        if (racing)
+            crossings.Follow(z, now, speed, report);
+        else
+            crossings.Stop(z, now, speed, report);
+    };
+    follow(m_playerCrossings, *player);
+    follow(m_opponentCrossings, *opponent);
+    m_following = racing;
+}
+
 void RaceTrace::LateUpdate()
 {
+    if (const Master* master = Master::Instance())
+        FollowCrossings(master->GameState());
     if (!m_endPending)
         return;
     m_endPending = false;
     const Master* master = Master::Instance();
     if (!master)
         return;
+    // The rating after this result, and the lowest rating of the bot behaviour this race had.
+    const Elo* elo = Elo::Instance.Get();
+    const OpponentManager* opponents = OpponentManager::Instance();
+    const OpponentController* bot = opponents ? opponents->Controller() : nullptr;
     Write("levelEnd", "\"level\":" + std::to_string(Master::SavedLevel()) +
-                          ",\"won\":" + (master->m_playerIsWinner ? "true" : "false"));
+                          ",\"won\":" + (master->m_playerIsWinner ? "true" : "false") +
+                          (elo ? ",\"rating\":" + Seconds(elo->EloData.elo) : std::string()) +
+                          (bot ? ",\"botFrom\":" + Seconds(bot->CurrentData().EloAtLeast) : std::string()));
     if (master->m_playerIsWinner)
         Write("reward", "\"coins\":" + std::to_string(master->RewardAmount()));
 }

@@ -238,8 +238,7 @@ void Racer::GetTouched(const Vector3& _impulse, Obstacle* _obstacle)
         _obstacle ? _obstacle->GetInvulnerabilityTime(data) : data.InvulnerabilityDuration.Default;
     // The base form: a runner's own durations form adds its reactions to this hit only once.
     Racer::GetTouched(_impulse, dizzy, invulnerable);
-    if (_obstacle)
-        Obstacle::OnAnyStun.Invoke(*this, dizzy);
+    Obstacle::OnAnyStun.Invoke(*this, _obstacle, dizzy);
 }
 
 void Racer::GetTouched(const Vector3& _impulse, float _dizzyDuration, float _invulnerableDuration)

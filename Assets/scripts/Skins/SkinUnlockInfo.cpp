@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <sstream>
 
@@ -51,7 +52,13 @@ std::optional<SkinUnlockInfo> SkinUnlockInfo::FromJson(std::string_view text)
             continue;
         if (!member->is_number())
             return std::nullopt;
-        *field = member->get<double>();
+        // The share is worked out in floats: a count beyond their range would make it NaN.
+        const double value = member->get<double>();
+        if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+            return std::nullopt;
+        *field = value;
     }
+    if (!(info.m_ProgressMax > 0))
+        return std::nullopt;
     return info;
 }

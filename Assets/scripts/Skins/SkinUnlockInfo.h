@@ -22,6 +22,7 @@ public:
     /// The object with the three members.
     std::string ToJson() const;
     /// The record in `text`; a member left out keeps its default. None when `text` is not such an
-    /// object or a member has the wrong type.
+    /// object, a member has the wrong type, a count is beyond float range or the need is not
+    /// above zero.
     static std::optional<SkinUnlockInfo> FromJson(std::string_view text);
 };

@@ -117,5 +117,5 @@ Result<void> EloDataFile::Save(const std::string& path, const EloData& data)
     const Result<std::vector<uint8_t>> bytes = ToBytes(data);
     if (!bytes)
         return Result<void>::Fail("cannot encode the EloData: " + bytes.Error());
-    return Platform::AtomicFile::Write(path, bytes.Value());
+    return Platform::AtomicFile::WriteKeepingPrevious(path, bytes.Value());
 }

@@ -37,7 +37,6 @@ Platform::Routine RemoteConfigLoader::EmergencyDelay(double _Delay)
 void RemoteConfigLoader::OnTarvixInitFinished()
 {
     m_sdkSubscription = 0; // the SDK tells its init-finished listeners once
-    m_sdkAnswered = true;
     StopAllRoutines();
     InitializeABTest();
 }
@@ -49,23 +48,20 @@ void RemoteConfigLoader::InitializeABTest()
         return;
     m_initialized = true;
 
-    // After the fallback the SDK has no answer yet: the first entry is installed as it is, not
-    // looked up by an empty name (which an entry without a name would match).
+    // Both paths ask the SDK: one slow to finish may already know the cohort. An empty answer
+    // (an SDK that has none to give) never matches, so an entry without a name is not chosen.
     const CohortData* chosen = nullptr;
     if (m_cohortConfigData && !m_cohortConfigData->AllCohort.empty())
     {
         const std::vector<CohortData>& all = m_cohortConfigData->AllCohort;
         chosen = &all.front();
-        if (m_sdkAnswered)
-        {
-            const std::string cohort = Platform::Sdk::SdkLocator::Publisher().CohortName();
-            for (size_t i = 1; i < all.size(); ++i)
-                if (all[i].Name == cohort)
-                {
-                    chosen = &all[i];
-                    break;
-                }
-        }
+        const std::string cohort = Platform::Sdk::SdkLocator::Publisher().CohortName();
+        for (size_t i = 1; i < all.size() && !cohort.empty(); ++i)
+            if (all[i].Name == cohort)
+            {
+                chosen = &all[i];
+                break;
+            }
     }
     if (chosen)
     {

@@ -57,6 +57,4 @@ private:
 
     Platform::Sdk::SubscriptionId m_sdkSubscription = 0;
     bool m_initialized = false;
-    /// The SDK finished before the fallback: its cohort name is its answer.
-    bool m_sdkAnswered = false;
 };

@@ -33,8 +33,8 @@ void UIArrowhead::Start()
     const Platform::Canvas* canvas = GetGameObject().GetComponentInParent<Platform::Canvas>();
     if (!arrow || !canvas)
         return;
-    // Canvas units, not screen pixels: the canvas already scales with the screen.
-    const float scale = 0.5f * canvas->Size().y / ReferenceHeight;
+    const float pixelHeight = canvas->Size().y * canvas->ScaleFactor();
+    const float scale = 0.5f * pixelHeight / ReferenceHeight;
     arrow->GetTransform().SetLocalScale(Platform::Vector3(scale));
 }
 

@@ -17,7 +17,7 @@
 class UIArrowhead : public Platform::Component
 {
 public:
-    /// Height of the canvas, in its units, at which the inside arrow shows at half its size.
+    /// Pixel height of the canvas at which the inside arrow shows at half its size.
     static constexpr float ReferenceHeight = 2208.f;
 
     /// The parts of both looks; scene data.
@@ -45,7 +45,7 @@ public:
 
     /// Hides the name, rank and both counters until they are given.
     void Awake() override;
-    /// Sizes the inside arrow to the canvas height.
+    /// Sizes the inside arrow to the canvas's height in screen pixels.
     void Start() override;
 
     void SetPlayerName(const std::string& n);

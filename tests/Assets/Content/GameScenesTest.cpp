@@ -55,3 +55,27 @@ TEST(GameScenes, TheRaceManagerKnowsTheFinishLineAndCrownsTheLeaderOfALaterLevel
         }
     }
 }
+
+TEST(GameScenes, TheCrownReachesANewLeadersHeadWithinASecond)
+{
+    GameTestWorld game;
+    PlayerData data;
+    data.level = 2;
+    PlayerDataFile::Save(game.dir.File("kezc9de32XC2.dat"), data);
+    ASSERT_TRUE(game.StartGame());
+    RaceManager* race = RaceManager::Instance();
+    Master::Instance()->LaunchRun();
+    game.Frames(2);
+    ASSERT_NE(race->m_racerAhead.Get(), nullptr);
+    // The player jumps clearly ahead: the crown leaves the bot and must not hang between them.
+    Platform::Transform& player = race->m_player.Get()->GetTransform();
+    player.SetPosition(player.Position() + Platform::Vector3(0.f, 0.f, 12.f));
+    game.Frame();
+    ASSERT_TRUE(race->PlayerLeads());
+    const Platform::Transform& crown = *race->m_crown.Get();
+    const Platform::Transform& anchor = *race->m_crownTarget.Get();
+    EXPECT_GT(glm::length(crown.Position() - anchor.Position()), 5.f) << "it glides, it does not jump";
+    game.Run(1.0);
+    ASSERT_TRUE(race->PlayerLeads());
+    EXPECT_LT(glm::length(crown.Position() - anchor.Position()), 0.2f);
+}

@@ -81,18 +81,24 @@ TEST(LevelOneRun, TheRunnerFollowsItsPathThroughTheOpenedDoorAndTheMasterEndsThe
     }
     // On level 1 the win screen stays up over the reward screen. The off-screen indicator's
     // container shows with the race, once for its main state and once for the race itself.
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "state:GameInit", "screen:MenuScreen", "screen:SettingsScreen", "state:GameMode",
-                          "screen:RunScreen", "screen:OffScreenIndicatorScreen",
-                          "screen:OffScreenIndicatorScreen", "door", "targetHit", "finishLine",
-                          "state:OffGame", "screen:WinScreen", "screen:RewardScreen", "levelEnd", "reward"}));
-    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "state:GameInit", "screen:MenuScreen", "screen:SettingsScreen", "state:GameMode",
+                  "screen:RunScreen", "screen:OffScreenIndicatorScreen", "screen:OffScreenIndicatorScreen",
+                  "door", "targetHit", "finishLine", "state:OffGame", "screen:WinScreen",
+                  "screen:RewardScreen", "obstacle:Door_Player", "levelEnd", "reward"}));
+    ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[7]["track"], "player");
     EXPECT_EQ(lines[7]["open"], true);
     EXPECT_EQ(lines[8]["team"], 1);
     EXPECT_EQ(lines[9]["who"], "player");
-    EXPECT_EQ(lines[13]["level"], 1);
-    EXPECT_EQ(lines[13]["won"], true);
-    EXPECT_EQ(lines[14]["coins"], 20);
+    // The door's floor ends at the finish line: the race ends with the runner still over it, and
+    // the time the door held it is what it spent there beyond a free run.
+    EXPECT_EQ(lines[13]["who"], "player");
+    EXPECT_EQ(lines[13]["kind"], "DOOR");
+    EXPECT_GE(lines[13]["seconds"].get<double>(), lines[13]["lost"].get<double>());
+    EXPECT_EQ(lines[14]["level"], 1);
+    EXPECT_EQ(lines[14]["won"], true);
+    EXPECT_EQ(lines[15]["coins"], 20);
     EXPECT_GT(lines[9]["t"].get<double>(), 1.0); // the run took game time
 }

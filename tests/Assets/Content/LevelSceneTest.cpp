@@ -4,6 +4,7 @@
 #include "Assets/Content/GameContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Obstacles/Wall.h"
+#include "Assets/scripts/Presentation/CameraBehaviour.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Assets/scripts/Race/RaceManager.h"
@@ -96,4 +97,18 @@ TEST_F(BonusStretch, ACrashIntoTheFirstIntactWallEndsItWithTwentyCoinsAndAPushBa
     // Pushed back from the wall it ran into, and stopped there.
     EXPECT_LT(Runner().GetTransform().Position().z, firstWall - 5.f);
     EXPECT_FALSE(Runner().Run());
+}
+
+TEST_F(BonusStretch, TheCameraGlideAndTheWallsGlowReadOneTransitionTime)
+{
+    ReachFinishMode(3, Game::Data::TuningAssets::PlayerABMoveData);
+    const auto cameras = world->FindObjectsOfType<CameraBehaviour>();
+    ASSERT_EQ(cameras.size(), 1u);
+    const std::shared_ptr<GlobalFloat> shared = cameras.front()->m_transitionTime;
+    ASSERT_TRUE(shared);
+    EXPECT_GT(shared->Value, 0.f);
+    const auto walls = world->FindObjectsOfType<Wall>();
+    ASSERT_FALSE(walls.empty());
+    for (const Wall* wall : walls)
+        EXPECT_EQ(wall->m_transitionTime, shared) << wall->GetGameObject().Name();
 }

@@ -115,8 +115,8 @@ TEST_F(CanonBlastTest, ARunnerStruckByACannonBallTakesTheCannonsDurations)
     data->InvulnerabilityDuration.CanonBlast = 2.4f;
     data->InvulnerabilityDuration.Default = 0.1f;
     std::vector<float> stuns;
-    auto entry = Platform::Delegate<const Racer&, float>::Entry(&stuns, [&](const Racer&, float s)
-                                                                { stuns.push_back(s); });
+    auto entry = Platform::Delegate<const Racer&, const Obstacle*, float>::Entry(
+        &stuns, [&](const Racer&, const Obstacle*, float s) { stuns.push_back(s); });
     Obstacle::OnAnyStun.Add(entry);
     CanonBlast& canon = Place<CanonBlast>("Canon_Player");
     Racer& racer = Runner(2.f);

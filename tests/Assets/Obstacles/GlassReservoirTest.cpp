@@ -114,8 +114,8 @@ TEST_F(GlassReservoirTest, ItsBallsStunARunnerFromTheFourthContactWithinHalfASec
     data->StunDuration.Default = 0.2f;
     GlassReservoir& reservoir = Place<GlassReservoir>("GlassReservoir_Player");
     std::vector<float> stuns;
-    auto entry = Platform::Delegate<const Racer&, float>::Entry(&stuns, [&](const Racer&, float s)
-                                                                { stuns.push_back(s); });
+    auto entry = Platform::Delegate<const Racer&, const Obstacle*, float>::Entry(
+        &stuns, [&](const Racer&, const Obstacle*, float s) { stuns.push_back(s); });
     Obstacle::OnAnyStun.Add(entry);
     Racer& racer = Runner(-30.f);
     Platform::Collider& ball =

@@ -23,7 +23,7 @@ protected:
         PlayDataSP::control->hapticsOn = true;
     }
     ~GlassWallTest() override { Obstacle::OnAnyStun.Remove(this, &GlassWallTest::Stunned); }
-    void Stunned(const Racer& racer, float seconds) { stuns.emplace_back(&racer, seconds); }
+    void Stunned(const Racer& racer, const Obstacle*, float seconds) { stuns.emplace_back(&racer, seconds); }
 
     /// A ball tagged `tag` far from everything, moving at `speed`.
     Platform::SphereCollider& Ball(const char* tag, float speed)

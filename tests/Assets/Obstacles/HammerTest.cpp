@@ -45,8 +45,9 @@ protected:
     }
 
     std::vector<float> stuns;
-    Platform::Delegate<const Racer&, float>::Entry stunEntry = Platform::Delegate<const Racer&, float>::Entry(
-        &stuns, [this](const Racer&, float s) { stuns.push_back(s); });
+    Platform::Delegate<const Racer&, const Obstacle*, float>::Entry stunEntry =
+        Platform::Delegate<const Racer&, const Obstacle*, float>::Entry(
+            &stuns, [this](const Racer&, const Obstacle*, float s) { stuns.push_back(s); });
 };
 } // namespace
 

@@ -41,7 +41,7 @@ protected:
         AssetRegistry::GetOrCreate<BoolEvent>(GameContent::EventCrashOnWall)
             ->EventGeneral.Add(
                 Platform::Delegate<bool>::Entry(this, [this](bool v) { crashed.push_back(v); }));
-        AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableWallGlowTime)->Value = 0.5f;
+        AssetRegistry::GetOrCreate<GlobalFloat>(GameContent::VariableTransitionTime)->Value = 0.5f;
     }
 
     CountingSound* sound = nullptr;

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-TEST(Master, ALossOnLevelOneLeavesTheRatingAlone)
+TEST(Master, ALossOnLevelOneReportsNothingToTheRating)
 {
     RaceTestScene scene(1);
     scene.Frame();

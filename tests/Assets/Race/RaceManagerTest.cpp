@@ -225,3 +225,19 @@ TEST(RaceManager, CountsTheWallsPassedAndAnnouncesTheLastOnce)
     scene.master->SetGameState(GameState::OffGame);
     EXPECT_EQ(scene.race->m_currentWallPassed, 0);
 }
+
+TEST(RaceManager, RacersRunningLevelKeepOneLeaderWhateverTheRounding)
+{
+    // Both run at the same speed from their start lines, the stagger apart: the bot keeps the lead
+    // (and the crown) on every frame, though the two Z values round differently as they grow.
+    RaceManagerScene scene(2, false);
+    scene.Start(-0.88f, 3.12f);
+    for (int frame = 0; frame < 600; ++frame)
+    {
+        const float playerZ = -0.88f + 0.1f * static_cast<float>(frame);
+        scene.Place(playerZ, playerZ + RaceManager::c_opponentOffset);
+        scene.Frame();
+        ASSERT_EQ(scene.race->m_racerAhead.Get(), scene.bot)
+            << "frame " << frame << ", player at " << playerZ;
+    }
+}

@@ -49,9 +49,10 @@ TEST_F(RaceTraceTest, TracesWhoAnObstacleStunsAndForHowLongAndEveryDoorToggle)
     door.playerTrack = false;
     door.doorMat = {Platform::Material::Create(Platform::ShaderKind::Lit, Platform::Color{}, "Closed"),
                     Platform::Material::Create(Platform::ShaderKind::Lit, Platform::Color{}, "Open")};
+    door.SetObstacleIndex(EObstacle::DOOR);
     Frame();
-    Obstacle::OnAnyStun.Invoke(player, 1.25f);
-    Obstacle::OnAnyStun.Invoke(opponent, 0.5f);
+    Obstacle::OnAnyStun.Invoke(player, &door, 1.25f);
+    Obstacle::OnAnyStun.Invoke(opponent, nullptr, 0.5f);
     door.Action(); // closed at its first frame: this opens it
     door.Action();
 
@@ -60,7 +61,9 @@ TEST_F(RaceTraceTest, TracesWhoAnObstacleStunsAndForHowLongAndEveryDoorToggle)
     EXPECT_EQ(lines[0]["event"], "stun");
     EXPECT_EQ(lines[0]["who"], "player");
     EXPECT_DOUBLE_EQ(lines[0]["seconds"].get<double>(), 1.25);
+    EXPECT_EQ(lines[0]["source"], "DOOR");
     EXPECT_EQ(lines[1]["who"], "opponent");
+    EXPECT_EQ(lines[1]["source"], "none");
     EXPECT_DOUBLE_EQ(lines[1]["seconds"].get<double>(), 0.5);
     EXPECT_EQ(lines[2]["event"], "door");
     EXPECT_EQ(lines[2]["track"], "opponent");

@@ -70,6 +70,12 @@ TEST(SkinUnlockInfo, LeftOutMembersKeepTheirDefaultsAndAnythingElseIsRefused)
         {R"({"m_IdCollectible": 4294967296})", false, ""},
         {R"({"m_ProgressMax": true})", false, ""},
         {R"({"m_ProgressCurrent": null})", false, ""},
+        {R"({"m_ProgressCurrent": 1e39})", false, ""},
+        {R"({"m_ProgressCurrent": -1e300, "m_ProgressMax": 1e300})", false, ""},
+        {R"({"m_ProgressMax": 3.5e38})", false, ""},
+        {R"({"m_ProgressMax": 0})", false, ""},
+        {R"({"m_ProgressMax": -5})", false, ""},
+        {R"({"m_ProgressCurrent": 3.4e38, "m_ProgressMax": 3.4e38})", true, "-1 : 3.4e+38 / 3.4e+38"},
     };
     for (const Case& c : cases)
     {

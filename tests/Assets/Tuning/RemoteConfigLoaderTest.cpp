@@ -50,24 +50,46 @@ struct LoaderWorld : GameTestWorld
     int ready = 0;
     double readyAt = -1.0;
 };
+
+/// The table's entry `index` is the installed cohort: its name and all four records.
+void ExpectInstalled(const LoaderWorld& game, size_t index, const std::string& context)
+{
+    const CohortData& expected = game.loader->m_cohortConfigData->AllCohort.at(index);
+    EXPECT_EQ(game.loader->currentABName, expected.Name) << context;
+    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, expected.ABTestingConfig) << context;
+    EXPECT_EQ(RemoteConfigLoader::BackgroundConfig, expected.BackgroundConfig) << context;
+    EXPECT_EQ(RemoteConfigLoader::VisualConfig, expected.ImproveVisualConfig) << context;
+    EXPECT_EQ(RemoteConfigLoader::RewardedVideoConfig, expected.RewardedVideoConfig) << context;
+}
 } // namespace
 
-TEST(RemoteConfigLoader, WithoutTheSdkTheFirstCohortIsInstalledOnceAfterFiveRealSeconds)
+TEST(RemoteConfigLoader, TheFallbackLooksTheSdksCohortUpOnceAfterFiveRealSeconds)
 {
-    LoaderWorld game;
-    game.sdk.SetCohortName("Third");   // not trusted: the SDK has not finished
-    Platform::Time::SetTimeScale(0.f); // the fallback counts real time, not game time
-    game.RunUntilReal(4.95);
-    EXPECT_EQ(game.ready, 0);
-    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, ABTestingConfig());
-    game.RunUntilReal(5.05);
-    EXPECT_EQ(game.ready, 1);
-    EXPECT_EQ(game.loader->currentABName, "First");
-    EXPECT_EQ(game.sdk.Count("UnsubscribeInitFinished"), 1u);
-    game.sdk.FinishInit(); // too late: nobody listens any more
-    game.RunUntilReal(8.0);
-    EXPECT_EQ(game.ready, 1);
-    EXPECT_EQ(game.loader->currentABName, "First");
+    struct Case
+    {
+        const char* answer; // what the unfinished SDK says when asked
+        size_t installed;
+    };
+    // An SDK that never finishes has no cohort to give; one slow to finish may already know it.
+    const Case cases[] = {{"", 0}, {"Third", 2}, {"NotInTheTable", 0}};
+    for (const Case& c : cases)
+    {
+        LoaderWorld game;
+        game.sdk.SetCohortName(c.answer);
+        Platform::Time::SetTimeScale(0.f); // the fallback counts real time, not game time
+        game.RunUntilReal(4.95);
+        EXPECT_EQ(game.ready, 0) << c.answer;
+        EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, ABTestingConfig()) << c.answer;
+        game.RunUntilReal(5.05);
+        EXPECT_EQ(game.ready, 1) << c.answer;
+        ExpectInstalled(game, c.installed, c.answer);
+        EXPECT_EQ(game.sdk.Count("UnsubscribeInitFinished"), 1u) << c.answer;
+        game.sdk.SetCohortName("Second");
+        game.sdk.FinishInit(); // too late: nobody listens any more
+        game.RunUntilReal(8.0);
+        EXPECT_EQ(game.ready, 1) << c.answer;
+        ExpectInstalled(game, c.installed, c.answer);
+    }
 }
 
 TEST(RemoteConfigLoader, SdkFinishingFirstInstallsAtOnceAndCancelsTheFallback)
@@ -88,39 +110,33 @@ TEST(RemoteConfigLoader, TheCohortIsLookedUpFromTheSecondEntryOn)
     struct Case
     {
         const char* cohort;
-        const char* installed;
+        size_t installed;
     };
-    const Case cases[] = {
-        {"Third", "Third"}, {"Second", "Second"}, {"First", "First"}, {"", "First"}, {"third", "First"}};
+    const Case cases[] = {{"Third", 2}, {"Second", 1}, {"First", 0}, {"", 0}, {"third", 0}};
     for (const Case& c : cases)
     {
         LoaderWorld game;
         game.sdk.SetCohortName(c.cohort);
         game.Frame();
         game.sdk.FinishInit();
-        EXPECT_EQ(game.loader->currentABName, c.installed) << c.cohort;
-        const CohortData* expected = nullptr;
-        for (const CohortData& d : game.loader->m_cohortConfigData->AllCohort)
-            if (d.Name == c.installed)
-                expected = &d;
-        ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(RemoteConfigLoader::ABTestingConfig, expected->ABTestingConfig);
-        EXPECT_EQ(RemoteConfigLoader::BackgroundConfig, expected->BackgroundConfig);
-        EXPECT_EQ(RemoteConfigLoader::VisualConfig, expected->ImproveVisualConfig);
-        EXPECT_EQ(RemoteConfigLoader::RewardedVideoConfig, expected->RewardedVideoConfig);
+        ExpectInstalled(game, c.installed, c.cohort);
     }
 }
 
-TEST(RemoteConfigLoader, TheFallbackInstallsTheFirstEntryEvenBesideEntriesWithoutAName)
+TEST(RemoteConfigLoader, NoCohortNameInstallsTheFirstEntryEvenBesideEntriesWithoutAName)
 {
-    LoaderWorld game;
-    // An entry whose Name was missing or not a string in the table carries "".
-    game.loader->m_cohortConfigData->AllCohort[1].Name = "";
-    game.RunUntilReal(5.05);
-    EXPECT_EQ(game.ready, 1);
-    EXPECT_EQ(game.loader->currentABName, "First");
-    EXPECT_EQ(RemoteConfigLoader::ABTestingConfig,
-              game.loader->m_cohortConfigData->AllCohort[0].ABTestingConfig);
+    for (const bool sdkFinishes : {false, true})
+    {
+        LoaderWorld game;
+        // An entry whose Name was missing or not a string in the table carries "".
+        game.loader->m_cohortConfigData->AllCohort[1].Name = "";
+        game.sdk.SetCohortName("");
+        if (sdkFinishes)
+            game.sdk.FinishInit();
+        game.RunUntilReal(5.05);
+        EXPECT_EQ(game.ready, 1) << sdkFinishes;
+        ExpectInstalled(game, 0, sdkFinishes ? "the SDK finished" : "the fallback");
+    }
 }
 
 TEST(RemoteConfigLoader, AnEmptyTableKeepsTheDefaultsAndStillAnnouncesReady)

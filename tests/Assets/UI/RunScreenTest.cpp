@@ -46,3 +46,16 @@ TEST(RunScreen, TheMarkersFollowTheRacersAlongTheBar)
         EXPECT_EQ(run.m_playerPosRect.Get()->AnchoredPosition().y, 0.f);
     }
 }
+
+TEST(RunScreen, TheNextLevelLabelIsOneMoreUpToTheLastLevel)
+{
+    struct Case
+    {
+        int32_t level;
+        const char* next;
+    };
+    const Case cases[] = {
+        {1, "2"}, {99999, "100000"}, {2147483646, "2147483647"}, {2147483647, "2147483647"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(RunScreen::NextLevelText(c.level), c.next) << c.level;
+}

@@ -1,5 +1,5 @@
 // The arrowhead's two looks: what it hides until given, the inside arrow sized to the canvas
-// height, the counters in both looks, the colour on its coloured parts, the medal of a rank, and
+// pixel height, the counters in both looks, the colour on its coloured parts, the medal of a rank, and
 // the level-up flash.
 #include "Assets/scripts/UI/UIArrowhead.h"
 #include "Platform/Core/GameObject.h"
@@ -107,9 +107,10 @@ TEST_F(UIArrowheadTest, NameRankAndCountersStayHiddenUntilGiven)
     EXPECT_TRUE(log.Contains("medal"));
 }
 
-TEST_F(UIArrowheadTest, TheInsideArrowIsSizedToTheCanvasHeight)
+TEST_F(UIArrowheadTest, TheInsideArrowIsSizedToTheCanvasPixelHeight)
 {
-    const float expected = 0.5f * 2520.f / UIArrowhead::ReferenceHeight;
+    // The screen's 1260 pixels, not the canvas's 2520 units.
+    const float expected = 0.5f * 1260.f / UIArrowhead::ReferenceHeight;
     const Platform::Vector3 scale = arrowhead->references.InsideArrowImage.Get()->GetTransform().LocalScale();
     EXPECT_NEAR(scale.x, expected, 1e-4f);
     EXPECT_NEAR(scale.y, expected, 1e-4f);

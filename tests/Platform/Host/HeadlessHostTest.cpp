@@ -11,6 +11,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/EventSystem.h"
+#include "Platform/UI/HorizontalLayoutGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 
@@ -138,9 +139,65 @@ TEST(HeadlessHost, InjectedTouchesReachTheUiAndTheCanvasesAreDrawn)
     ASSERT_TRUE(w.host.Step(w.world));
     EXPECT_EQ(clicks, 1);
 
-    // The scene draws nothing without a camera: what is drawn is the canvas's one batch.
+    // The scene draws nothing without a camera: what is drawn is the canvas's one batch, the
+    // button's quad.
     const NullRenderBackend& backend = *w.host.Backend();
     ASSERT_EQ(backend.Items().size(), 1u);
     EXPECT_EQ(backend.Items()[0].shader, ShaderKind::Sprite);
-    EXPECT_EQ(w.world.GetSystem<RenderSystem>()->LastDrawCount(), 1u);
+    const RenderCounts& counts = w.world.GetSystem<RenderSystem>()->LastCounts();
+    EXPECT_EQ(counts.draws, 1u);
+    EXPECT_EQ(counts.triangles, 2u);
+
+    // The frame-time graph comes on top once toggled, and goes again.
+    w.host.ToggleFrameTimeOverlay();
+    ASSERT_TRUE(w.host.Step(w.world));
+    EXPECT_EQ(backend.Items().size(), 2u);
+    w.host.ToggleFrameTimeOverlay();
+    ASSERT_TRUE(w.host.Step(w.world));
+    EXPECT_EQ(backend.Items().size(), 1u);
+}
+
+TEST(HeadlessHost, WithoutDrawingThereIsNoRenderSystemButTouchesStillReachTheUi)
+{
+    World world{std::make_unique<VirtualClock>(1.0 / 60.0)};
+    HeadlessHost host{360, 640, HeadlessHost::Drawing::None};
+    host.Attach(world);
+    EXPECT_EQ(world.GetSystem<RenderSystem>(), nullptr);
+    EXPECT_EQ(host.Backend(), nullptr);
+    ASSERT_NE(world.GetSystem<Input>(), nullptr);
+    EXPECT_EQ(world.GetSystem<Input>()->Width(), 360);
+    EXPECT_EQ(world.GetSystem<Input>()->Height(), 640);
+
+    // A button placed by a layout group is hit where the layout puts it, not where it was made.
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& row = GameObject::Create("Row", &canvas.GetTransform());
+    row.AddComponent<RectTransform>().SetSizeDelta(Vector2(600.f, 200.f));
+    row.AddComponent<HorizontalLayoutGroup>();
+    GameObject& spacer = GameObject::Create("Spacer", &row.GetTransform());
+    spacer.AddComponent<RectTransform>().SetSizeDelta(Vector2(300.f, 200.f));
+    GameObject& b = GameObject::Create("Button", &row.GetTransform());
+    b.AddComponent<RectTransform>().SetSizeDelta(Vector2(300.f, 200.f));
+    b.AddComponent<Image>();
+    int clicks = 0;
+    b.AddComponent<Button>().onClick.Add(Delegate<>::Entry(&world, [&clicks] { ++clicks; }));
+
+    // The row spans canvas x 240..840 of 1080 (screen 80..280 of 360): the button is its right half,
+    // away from where it stood before the layout (130..230).
+    Input& input = *world.GetSystem<Input>();
+    const Vector2 right(260.f, 320.f);
+    input.InjectDown(0, right);
+    ASSERT_TRUE(host.Step(world));
+    input.InjectUp(0, right);
+    ASSERT_TRUE(host.Step(world));
+    EXPECT_EQ(clicks, 1);
+
+    std::vector<double> work;
+    host.SetFrameShown([&](World&, double seconds) { work.push_back(seconds); });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(host.Step(world));
+    ASSERT_EQ(work.size(), 3u);
+    for (double seconds : work)
+        EXPECT_GE(seconds, 0.0);
 }

@@ -75,11 +75,14 @@ TEST(AppFiles, UsingAFolderMakesItOrSaysWhyNot)
     TempDir dir;
     RestoreAppFiles restore;
     TempDir::WriteText(dir.File("file"), "x");
+    std::filesystem::create_symlink("loop", dir.File("loop"));
     const std::string good = dir.File("made/here");
     ASSERT_TRUE(AppFiles::UseDirectory(good));
     EXPECT_TRUE(std::filesystem::is_directory(good));
     EXPECT_EQ(AppFiles::PathOf("elo.dat"), good + "/elo.dat");
-    for (const std::string& bad : {dir.File("file"), dir.File("file/below")})
+    const std::string tooLong = dir.File(std::string(300, 'n'));
+    for (const std::string& bad : {dir.File("file"), dir.File("file/below"), tooLong, tooLong + "/below",
+                                   dir.File("loop"), dir.File("loop/below")})
     {
         const Result<void> used = AppFiles::UseDirectory(bad);
         ASSERT_FALSE(used) << bad;

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace Platform;
 
 namespace
@@ -114,4 +121,75 @@ TEST(AtomicFile, KeepAsideNeverOverwritesAnEarlierKeptFile)
     EXPECT_EQ(TempDir::ReadText(second.Value()), "second bad");
 
     EXPECT_FALSE(AtomicFile::KeepAside(dir.File("missing")));
+}
+
+// A pipe, a socket or a device at a save path: opened without waiting and refused, never read.
+TEST(AtomicFile, ReadRefusesWhatIsNotARegularFileWithoutWaitingOnIt)
+{
+    TempDir dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketPath = dir.File("socket");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& path : {pipe, socketPath, std::string("/dev/zero"), std::string("/dev/null")})
+    {
+        const auto read = AtomicFile::Read(path);
+        ASSERT_FALSE(read) << path;
+        EXPECT_NE(read.Error().find("not a regular file"), std::string::npos) << read.Error();
+    }
+    ::close(listening);
+}
+
+TEST(AtomicFile, TemporaryFilesAreThisProcesssOwnAndItsLeftoversAreFoundByName)
+{
+    TempDir dir;
+    const std::string path = dir.File("save.dat");
+    EXPECT_EQ(AtomicFile::TemporaryPathFor(path), path + ".tmp-" + std::to_string(::getpid()));
+    // A pipe at the temporary name is replaced, not opened (a plain open would wait for a reader).
+    ASSERT_EQ(::mkfifo(AtomicFile::TemporaryPathFor(path).c_str(), 0600), 0);
+    ASSERT_TRUE(AtomicFile::Write(path, std::string("whole")));
+    EXPECT_EQ(TempDir::ReadText(path), "whole");
+
+    struct Case
+    {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {{"elo.dat.tmp-4242", true}, {"elo.dat.tmp", true},   {"meta.bytes.tmp-1", true},
+                          {"elo.dat", false},         {"elo.dat.tmpx", false}, {"elo.dat.tmp-", false},
+                          {"elo.dat.tmp-12a", false}, {".tmp-3", false},       {"elo.dat.bak", false},
+                          {"settings.json", false},   {"a.tmp-1.bak", false}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(AtomicFile::IsTemporaryName(c.name), c.temporary) << c.name;
+        TempDir::WriteText(dir.File(c.name), "x");
+    }
+    AtomicFile::RemoveLeftoverTemporaries(dir.Path());
+    for (const Case& c : cases)
+        EXPECT_EQ(AtomicFile::Exists(dir.File(c.name)), !c.temporary) << c.name;
+}
+
+TEST(AtomicFile, WritingKeepingThePreviousMovesTheOldFileToItsBackup)
+{
+    TempDir dir;
+    const std::string path = dir.File("save.dat");
+    const std::string backup = AtomicFile::BackupPathFor(path);
+    EXPECT_EQ(backup, path + ".bak");
+    ASSERT_TRUE(AtomicFile::WriteKeepingPrevious(path, Bytes("one")));
+    EXPECT_FALSE(AtomicFile::Exists(backup)) << "a first save has no previous generation";
+    ASSERT_TRUE(AtomicFile::WriteKeepingPrevious(path, Bytes("two")));
+    EXPECT_EQ(TempDir::ReadText(path), "two");
+    EXPECT_EQ(TempDir::ReadText(backup), "one");
+    // No main file (kept aside, or a kill between the renames): the backup stays as it was.
+    std::filesystem::remove(path);
+    ASSERT_TRUE(AtomicFile::WriteKeepingPrevious(path, Bytes("three")));
+    EXPECT_EQ(TempDir::ReadText(path), "three");
+    EXPECT_EQ(TempDir::ReadText(backup), "one");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"save.dat", "save.dat.bak"}));
 }

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 using Platform::Result;
 using Platform::SaveSlot;
@@ -109,10 +112,17 @@ TEST(SaveSlot, MissingOrReadableFilesLoadAndSave)
     const std::string path = dir.File("save.dat");
     SaveSlot slot(path, "Test");
     EXPECT_FALSE(slot.Load<std::string>(MaxBytes, &ParseOk));
+    EXPECT_TRUE(slot.FoundNothing());
     EXPECT_TRUE(slot.Writable());
     ASSERT_TRUE(slot.Save(Encoded("ok:1")));
     EXPECT_EQ(*SaveSlot(path, "Test").Load<std::string>(MaxBytes, &ParseOk), "ok:1");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"save.dat"});
+    // Each later save keeps the generation before it as the last good copy.
+    for (const char* record : {"ok:2", "ok:3"})
+        ASSERT_TRUE(slot.Save(Encoded(record)));
+    EXPECT_EQ(TempDir::ReadText(path), "ok:3");
+    EXPECT_EQ(TempDir::ReadText(path + ".bak"), "ok:2");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"save.dat", "save.dat.bak"}));
 }
 
 TEST(SaveSlot, ARecordThatCannotBeEncodedLeavesTheOldFile)
@@ -129,4 +139,76 @@ TEST(SaveSlot, ARecordThatCannotBeEncodedLeavesTheOldFile)
     EXPECT_EQ(TempDir::ReadText(path), "ok:old");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"save.dat"});
     EXPECT_TRUE(slot.Writable()) << "a later save that encodes may still write";
+}
+
+// The main file did not load: its last good copy does, with one line; the main file is kept
+// aside when garbled and left alone (and not written) when it cannot be read at all. Only when the
+// copy does not load either does the run start over, a garbled copy kept aside too.
+TEST(SaveSlot, AMainFileThatDoesNotLoadFallsBackToItsLastGoodCopy)
+{
+    using Make = std::function<void(const std::string&)>;
+    const Make garbled = [](const std::string& p) { TempDir::WriteText(p, "torn"); };
+    const Make good = [](const std::string& p) { TempDir::WriteText(p, "ok:last good"); };
+    const Make missing = [](const std::string&) {};
+    const Make folder = [](const std::string& p) { std::filesystem::create_directory(p); };
+    const Make pipe = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    struct Case
+    {
+        const char* name;
+        Make main, backup;
+        const char* loaded; // nullptr: none
+        bool writable;
+        size_t lines;
+        std::vector<std::string> names; // in the folder after the load
+    };
+    const Case cases[] = {
+        {"a garbled main file",
+         garbled,
+         good,
+         "ok:last good",
+         true,
+         1,
+         {"save.dat.bak", "save.dat.unreadable-1"}},
+        {"a missing main file", missing, good, "ok:last good", true, 1, {"save.dat.bak"}},
+        {"a folder at the main file", folder, good, "ok:last good", false, 1, {"save.dat", "save.dat.bak"}},
+        {"a pipe at the main file", pipe, good, "ok:last good", false, 1, {"save.dat", "save.dat.bak"}},
+        {"both garbled",
+         garbled,
+         garbled,
+         nullptr,
+         true,
+         2,
+         {"save.dat.bak.unreadable-1", "save.dat.unreadable-1"}},
+        {"garbled, and a pipe at the copy",
+         garbled,
+         pipe,
+         nullptr,
+         true,
+         2,
+         {"save.dat.bak", "save.dat.unreadable-1"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("save.dat");
+        c.main(path);
+        c.backup(path + ".bak");
+        SaveSlot slot(path, "Test");
+        Platform::Log::Capture log;
+        const std::optional<std::string> loaded = slot.Load<std::string>(MaxBytes, &ParseOk);
+        EXPECT_EQ(loaded.has_value(), c.loaded != nullptr);
+        EXPECT_EQ(loaded.value_or("none"), c.loaded ? c.loaded : "none");
+        EXPECT_FALSE(slot.FoundNothing());
+        EXPECT_EQ(slot.Writable(), c.writable);
+        EXPECT_EQ(log.Lines().size(), c.lines);
+        EXPECT_EQ(log.Contains("loaded its last good copy"), c.loaded != nullptr)
+            << "the line says what loaded";
+        EXPECT_EQ(dir.Names(), c.names);
+        if (!c.writable)
+            continue;
+        // The next save writes the main file; the run after it reads that one.
+        ASSERT_TRUE(slot.Save(Encoded("ok:next")));
+        EXPECT_EQ(*SaveSlot(path, "Test").Load<std::string>(MaxBytes, &ParseOk), "ok:next");
+    }
 }

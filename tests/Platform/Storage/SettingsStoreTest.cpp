@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <sys/stat.h>
 
 using namespace Platform;
 
@@ -157,13 +160,36 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
     }
 }
 
-TEST_F(SettingsStoreTest, AFileOverTheSizeCapIsUnreadable)
+// A file that cannot be read at all may still be the player's only copy: it is left as it is and
+// the store does not save over it this run.
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNotSavedOver)
 {
-    TempDir::WriteText(path, "{\"k\": \"" + std::string(SettingsStore::MaxFileBytes, 'x') + "\"}");
-    Log::Capture log;
-    SettingsStore store(path);
-    EXPECT_EQ(store.Count(), 0u);
-    EXPECT_TRUE(AtomicFile::Exists(path + ".unreadable-1"));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"over the size cap", [&]
+         { TempDir::WriteText(path, "{\"k\": \"" + std::string(SettingsStore::MaxFileBytes, 'x') + "\"}"); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        c.make();
+        const auto before = dir.Names();
+        const auto size = std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0u;
+        Log::Capture log;
+        SettingsStore store(path);
+        EXPECT_EQ(store.Count(), 0u);
+        store.Set("k", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(dir.Names(), before) << "nothing kept aside, nothing written";
+        EXPECT_EQ(std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0u, size);
+        EXPECT_EQ(log.Count("cannot read"), 1u);
+    }
 }
 
 TEST_F(SettingsStoreTest, TheGlobalStoreLivesInTheAppFilesDirectory)

@@ -16,7 +16,7 @@ void ButtonPaymentRVShop::Start()
     m_trades = retailer.ServiceOf<Trade::TradeCenter>();
     if (auto shop = m_shop.lock())
         shop->collectStart.Add(this, &ButtonPaymentRVShop::OnCollectStart);
-    m_videoReady = Platform::Sdk::SdkLocator::Publisher().IsRewardedVideoAvailable();
+    SetInteractable(Platform::Sdk::SdkLocator::Publisher().IsRewardedVideoAvailable());
 }
 
 void ButtonPaymentRVShop::OnDestroy()
@@ -36,21 +36,9 @@ double ButtonPaymentRVShop::Price() const
     return trades->ConversionFor(page->CurrencyId(), page->Id(), 1);
 }
 
-bool ButtonPaymentRVShop::CanBuy() const
-{
-    const auto shop = m_shop.lock();
-    const auto trades = m_trades.lock();
-    const Collectibles::ICategory* page = shop ? shop->Page() : nullptr;
-    const ShopPurchase* running = purchase.Get();
-    return page && trades && running && !running->IsRolling() && running->HasItemLeft() &&
-           trades->CanAfford(page->CurrencyId(), page->Id(), 1);
-}
-
 void ButtonPaymentRVShop::Update()
 {
-    // The page, the coins and the roll change under it: it follows them every frame.
-    if (Platform::Button* engineButton = button.Get())
-        engineButton->SetInteractable(m_videoReady && CanBuy());
+    // The page and the price change under it: the label follows them every frame.
     if (Platform::Text* label = cost.Get())
         label->SetText(ButtonPaymentShop::CostText(Price()));
 }
@@ -58,7 +46,13 @@ void ButtonPaymentRVShop::Update()
 void ButtonPaymentRVShop::OnRewardedVideoLoadComplete(bool _isLoaded)
 {
     ButtonRV::OnRewardedVideoLoadComplete(_isLoaded);
-    m_videoReady = _isLoaded;
+    SetInteractable(_isLoaded);
+}
+
+void ButtonPaymentRVShop::SetInteractable(bool interactable)
+{
+    if (Platform::Button* engineButton = button.Get())
+        engineButton->SetInteractable(interactable);
 }
 
 void ButtonPaymentRVShop::OnRewardedVideoCompleted(bool completed)

@@ -1,9 +1,9 @@
 #pragma once
 // The shop's buy-for-a-video button: a watched video starts a purchase of one item on the shop
 // screen, paid at the page's base price in its currency (no growth with the items bought). It
-// takes taps only while a video is ready and that purchase could go through, so a watched video
-// always buys; a video closed early or failed buys nothing. Only the button that started the
-// purchase pays, as with the coin button.
+// takes taps exactly while a video is ready; a watched video buys only what that purchase can pay
+// for, and a video closed early or failed buys nothing. Only the button that started the purchase
+// pays, as with the coin button.
 #include "Assets/Quenlo/Shop/Shop.h"
 #include "Assets/Quenlo/Shop/UI/ShopPurchase.h"
 #include "Assets/Quenlo/Trade/TradeCenter.h"
@@ -26,21 +26,19 @@ public:
 
     /// The base price of one item of the page shown; NaN without a shop or a trade for it.
     double Price() const;
-    /// A watched video would buy: the currency covers the base price and an item is left.
-    bool CanBuy() const;
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnRewardedVideoLoadComplete(bool _isLoaded) override;
     void OnRewardedVideoCompleted(bool completed) override;
-    std::string_view Placement() const override { return "ButtonPaymentRVShop"; }
+    std::string_view Placement() const override { return "Quenlo.Meta.Shop.UI.ButtonPaymentRVShop"; }
 
 private:
     void OnCollectStart(int32_t categoryId);
+    void SetInteractable(bool interactable);
 
     std::weak_ptr<Shop> m_shop;
     std::weak_ptr<Trade::TradeCenter> m_trades;
-    bool m_videoReady = false;
 };
 } // namespace Quenlo::Meta::Shop::UI

@@ -26,7 +26,7 @@ public:
     void Start() override;
     void OnRewardedVideoLoadComplete(bool _isLoaded) override;
     void OnRewardedVideoCompleted(bool completed) override;
-    std::string_view Placement() const override { return "ButtonRVShop"; }
+    std::string_view Placement() const override { return "Quenlo.Meta.Shop.UI.ButtonRVShop"; }
 
 private:
     void SetInteractable(bool interactable);

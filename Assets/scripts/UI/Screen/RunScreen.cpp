@@ -13,6 +13,8 @@
 #include "Platform/Tween/Tween.h"
 #include "Platform/UI/Text.h"
 
+#include <limits>
+
 namespace
 {
 // Sets the alpha of a colour at once.
@@ -105,6 +107,11 @@ void RunScreen::OnAnyTargetHit(const HitInfo& _HitInfo)
                 });
 }
 
+std::string RunScreen::NextLevelText(int32_t level)
+{
+    return std::to_string(level < std::numeric_limits<int32_t>::max() ? level + 1 : level);
+}
+
 void RunScreen::Show(const std::string& callerFilePath)
 {
     ScreenView::Show(callerFilePath);
@@ -112,7 +119,7 @@ void RunScreen::Show(const std::string& callerFilePath)
     if (Platform::Text* current = m_currentLevel.Get())
         current->SetText(std::to_string(level));
     if (Platform::Text* next = m_nextLevel.Get())
-        next->SetText(std::to_string(level + 1));
+        next->SetText(NextLevelText(level));
     if (Master* master = Master::Instance())
         SetFinishLine(master->playerFinishLineZ);
     ResetMarkers();

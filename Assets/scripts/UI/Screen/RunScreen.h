@@ -36,6 +36,8 @@ public:
 
     void Start() override;
     void Show(const std::string& callerFilePath = "") override;
+    /// The level after `level` for the label; the last level has none after it and shows itself.
+    static std::string NextLevelText(int32_t level);
     void Hide() override;
     void Update() override;
 

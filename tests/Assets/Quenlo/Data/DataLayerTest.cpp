@@ -102,6 +102,39 @@ TEST(DataLayer, AGarbledFileIsKeptAsideAndTheDefaultsLoad)
     }
 }
 
+// A meta file cut anywhere: the last good copy loads, so at most the last save is lost.
+TEST(DataLayer, AGarbledFileFallsBackToItsLastGoodCopy)
+{
+    TempDir written;
+    {
+        DataLayer data;
+        data.Start(written.Path());
+        CollectibleViewModel model(data);
+        model.Initialize();
+        model.Collect(Coins, 13400);
+        model.Collect(Coins, 5);
+    }
+    const std::string whole = TempDir::ReadText(MetaPath(written));
+    const std::string previous = TempDir::ReadText(MetaPath(written) + ".bak");
+    ASSERT_EQ(StoredAmount(MetaPath(written) + ".bak", Coins), 13400);
+    for (size_t cut : {size_t(0), size_t(1), whole.size() / 3, whole.size() / 2, whole.size() - 2})
+    {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        TempDir dir;
+        TempDir::WriteText(MetaPath(dir), whole.substr(0, cut));
+        TempDir::WriteText(MetaPath(dir) + ".bak", previous);
+        Platform::Log::Capture log;
+        DataLayer data;
+        data.Start(dir.Path());
+        EXPECT_TRUE(data.CanWrite());
+        EXPECT_EQ(log.Count("last good copy"), 1u);
+        CollectibleViewModel model(data);
+        model.Initialize();
+        EXPECT_DOUBLE_EQ(model.FindWithConfigId(Coins)->Amount(), 13400);
+        EXPECT_EQ(TempDir::ReadText(MetaPath(dir) + ".unreadable-1"), whole.substr(0, cut));
+    }
+}
+
 TEST(DataLayer, AFileThatCannotBeReadIsLeftAloneAndNeverWritten)
 {
     TempDir dir;
@@ -164,6 +197,33 @@ TEST(DataLayer, AFirstStartCarriesTheOlderRecordsOverAndLeavesTheirFileAlone)
     DataLayer again;
     again.Start(dir.Path());
     EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 480);
+}
+
+// An older list of another shape is skipped and the lists beside it still convert; the start
+// writes our file, so the next start does not read the older one again.
+TEST(DataLayer, AnOlderListOfAnotherShapeIsSkippedAndTheOthersConvert)
+{
+    const std::string coins =
+        R"({"type":"QuenloPackages.Tool.Collectible.CollectibleProgress`1[[QuenloPackages.Tool.Collectible.CollectibleConfig]]",
+            "data":[{"id":1,"configId":1,"configName":"Coins","amount":75}]})";
+    const char* odd[] = {
+        R"({"type":7,"data":[]})",
+        R"({"type":null})",
+        R"({"type":["a"],"data":{}})",
+        R"({"data":[]})",
+        R"(12)",
+        R"({"type":"QuenloPackages.Tool.Collectible.CollectibleProgress`1[[QuenloPackages.Tool.Collectible.CollectibleConfig]]","data":5})",
+    };
+    for (const char* entry : odd)
+    {
+        SCOPED_TRACE(entry);
+        TempDir dir;
+        TempDir::WriteText(dir.File("tooldata.bytes"),
+                           std::string(R"({"lists":[)") + entry + "," + coins + "]}");
+        DataLayer data;
+        data.Start(dir.Path());
+        EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 75);
+    }
 }
 
 TEST(DataLayer, AnOlderFileThatDoesNotReadKeepsTheDefaults)

@@ -1,7 +1,8 @@
-// The shop's video buy: it pays and grants only once its video is watched, at the page's base
-// price, and only the pressed button pays.
+// The shop's video buy: offered exactly while a video is ready, it pays and grants only once its
+// video is watched and the purchase can pay, at the page's base price, and only the pressed button pays.
 #include "Assets/Quenlo/Shop/UI/ButtonPaymentRVShop.h"
 #include "Assets/Quenlo/Shop/UI/ShopScreenWorld.h"
+#include "Platform/Core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,20 @@ namespace
 using Quenlo::Meta::Shop::Shop;
 constexpr int32_t Coins = ShopScreenWorld::Coins;
 
-TEST(ButtonPaymentRVShop, BuysOnlyWhenItsVideoIsWatchedAndNeverTwiceForOneTap)
+/// Opens the shop on the skins page and lets the buttons see it.
+Shop& OpenSkins(ShopScreenWorld& run)
 {
-    ShopScreenWorld run(1000);
     Shop& shop = ShopScreenWorld::GetShop();
     shop.Show();
     shop.SetCategory(ShopScreenWorld::Skins);
     run.Frame();
+    return shop;
+}
+
+TEST(ButtonPaymentRVShop, BuysOnlyWhenItsVideoIsWatchedAndNeverTwiceForOneTap)
+{
+    ShopScreenWorld run(1000);
+    Shop& shop = OpenSkins(run);
     const double owned = shop.Page()->Amount();
     ASSERT_TRUE(run.video->button->Interactable());
     EXPECT_EQ(run.video->cost->GetText(), "150");
@@ -51,46 +59,70 @@ TEST(ButtonPaymentRVShop, BuysOnlyWhenItsVideoIsWatchedAndNeverTwiceForOneTap)
     EXPECT_DOUBLE_EQ(shop.Page()->Amount(), owned + 3);
 }
 
-TEST(ButtonPaymentRVShop, TakesNoTapWithoutAVideoTheCoinsOrAnItemLeft)
+TEST(ButtonPaymentRVShop, TakesTapsExactlyWhileAVideoIsReady)
 {
     struct Case
     {
         const char* what;
         double coins;
         bool videoReady;
-        bool shopOpen;
+        bool interactable;
     };
     const Case cases[] = {
-        {"no video ready", 1000, false, true},
-        {"coins short of the base price", 149, true, true},
-        {"the shop closed", 1000, true, false},
+        {"no video ready", 1000, false, false},
+        {"a video ready", 1000, true, true},
+        {"a video ready, coins short of the base price", 149, true, true},
     };
     for (const Case& c : cases)
     {
         ShopScreenWorld run(c.coins);
         run.sdk.SetRewardedVideoAvailable(c.videoReady);
-        Shop& shop = ShopScreenWorld::GetShop();
-        if (c.shopOpen)
-        {
-            shop.Show();
-            shop.SetCategory(ShopScreenWorld::Skins);
-        }
-        run.Frame();
-        EXPECT_FALSE(run.video->button->Interactable()) << c.what;
+        OpenSkins(run);
+        EXPECT_EQ(run.video->button->Interactable(), c.interactable) << c.what;
         ShopScreenWorld::Tap(*run.video);
-        EXPECT_FALSE(run.sdk.IsRewardedVideoPlaying()) << c.what << ": no video asked for";
-        EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), c.coins) << c.what;
+        EXPECT_EQ(run.sdk.IsRewardedVideoPlaying(), c.interactable) << c.what;
+        EXPECT_EQ(run.sdk.PlayingPlacement(), c.interactable ? "Quenlo.Meta.Shop.UI.ButtonPaymentRVShop" : "")
+            << c.what;
     }
+    // Availability alone: the button follows each report, whatever the coins.
+    ShopScreenWorld run(0);
+    run.Frame();
+    run.sdk.SetRewardedVideoAvailable(false);
+    EXPECT_FALSE(run.video->button->Interactable());
+    run.sdk.SetRewardedVideoAvailable(true);
+    EXPECT_TRUE(run.video->button->Interactable());
+}
 
-    // Everything owned: nothing left to buy, so no video is offered for it.
+TEST(ButtonPaymentRVShop, AWatchedVideoBuysNothingThatTheCoinsOrTheItemsLeftDoNotAllow)
+{
+    // Short of the base price: the video is watched and counted, but nothing is paid or granted.
+    ShopScreenWorld poor(149);
+    Shop& shop = OpenSkins(poor);
+    const double owned = shop.Page()->Amount();
+    ShopScreenWorld::Tap(*poor.video);
+    ASSERT_TRUE(poor.sdk.FinishRewardedVideo(true));
+    EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), 149);
+    EXPECT_DOUBLE_EQ(shop.Page()->Amount(), owned);
+    EXPECT_EQ(shop.NumberOfPurchaseDone(), 0);
+    EXPECT_EQ(shop.RewardedVideoWatched(), 1);
+}
+
+TEST(ButtonPaymentRVShop, EverythingOwnedStillOffersTheVideoButItBuysNothing)
+{
     ShopScreenWorld rich(1e6);
-    Shop& shop = ShopScreenWorld::GetShop();
-    shop.Show();
-    shop.SetCategory(ShopScreenWorld::Skins);
+    Shop& shop = OpenSkins(rich);
     while (rich.buttons[0]->CanBuy())
         rich.buttons[0]->Purchase();
     ASSERT_TRUE(shop.Page()->IsMaxedOut());
     rich.Frame();
-    EXPECT_FALSE(rich.video->button->Interactable());
+    EXPECT_TRUE(rich.video->button->Interactable());
+    const double coins = ShopScreenWorld::Amount(Coins);
+    const int32_t purchases = shop.NumberOfPurchaseDone();
+    Platform::Log::Capture log;
+    ShopScreenWorld::Tap(*rich.video);
+    ASSERT_TRUE(rich.sdk.FinishRewardedVideo(true));
+    EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), coins);
+    EXPECT_EQ(shop.NumberOfPurchaseDone(), purchases);
+    EXPECT_TRUE(log.Contains("No more collectible to collect"));
 }
 } // namespace

@@ -18,6 +18,7 @@ TEST(ButtonRVShop, AWatchedVideoGivesThePackOnceAndAClosedOneNothing)
     ASSERT_TRUE(run.coinsForVideo->button->Interactable());
 
     ShopScreenWorld::Tap(*run.coinsForVideo);
+    EXPECT_EQ(run.sdk.PlayingPlacement(), "Quenlo.Meta.Shop.UI.ButtonRVShop");
     EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), 0) << "nothing while the video plays";
     run.sdk.FinishRewardedVideo(false);
     EXPECT_DOUBLE_EQ(ShopScreenWorld::Amount(Coins), 0);

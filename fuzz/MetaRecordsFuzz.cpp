@@ -1,0 +1,28 @@
+// libFuzzer target: the meta records ("meta.bytes") on arbitrary bytes. Besides crashes and
+// sanitizer reports it traps when an accepted file does not write back stably (read, write,
+// read again, write again: the same text).
+#include "MetaLayer.h"
+#include "QuietLog.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QuietLog();
+    const auto layer = LayerOverTheConfigs();
+    const auto read = layer->ReadStoredBytes(std::span<const uint8_t>(data, size), "meta.bytes");
+    if (read.kind != Quenlo::Data::StoredRead::Kind::Read)
+    {
+        if (read.error.empty())
+            __builtin_trap();
+        return 0;
+    }
+    const std::string written = layer->StoredText();
+    const auto again = ReadBack(written);
+    if (!again || again->StoredText() != written)
+        __builtin_trap();
+    return 0;
+}
