@@ -7,12 +7,18 @@ function(racer_warnings target)
   endif()
 endfunction()
 
-# Every .cpp below the listed folders of this directory, kept in step with the tree.
+# Every .cpp below the listed folders of this directory, kept in step with the tree. Code of one
+# platform lives in a Web/ or Desktop/ folder and is built only for that platform.
 function(racer_sources out)
   set(files)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND files ${found})
   endforeach()
+  if(EMSCRIPTEN)
+    list(FILTER files EXCLUDE REGEX "/Desktop/")
+  else()
+    list(FILTER files EXCLUDE REGEX "/Web/")
+  endif()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,6 @@
 #include "App/Racer/Autoplay.h"
 
+#include "App/Racer/ProcessMemory.h"
 #include "App/Racer/VideoOverlay.h"
 #include "Assets/Quenlo/Shop/UI/ShopButton.h"
 #include "Assets/Quenlo/Visual/UI/Button/ButtonRV.h"
@@ -37,8 +38,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <malloc.h>
-#include <unistd.h>
 
 using Platform::Vector2;
 using Platform::Vector3;
@@ -60,27 +59,6 @@ constexpr float PressX = 0.5f, PressY = 0.3f;
 constexpr float HandHeight = 1.8f;
 // How far a sliding target may be from where the ball arrives and still be hit, world units.
 constexpr float SlidingMiss = 0.25f;
-
-// Resident memory of this process in KiB, for the soak's per-level line; 0 where unknown.
-long ResidentKiB()
-{
-    long pages = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm)
-        return 0;
-    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(statm);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    return read && pageSize > 0 ? resident * (pageSize / 1024) : 0;
-}
-
-// Bytes the allocator hands out now, in KiB: unlike the resident size it does not keep what a
-// fragmented heap cannot give back, so a real build-up shows here first.
-long HeapInUseKiB()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
-}
 
 // Hazards that a hit switches on or spills, on the track of the runner that threw.
 bool OwnHazard(const Obstacle* obstacle)
@@ -146,7 +124,7 @@ void Autoplay::AfterFrame(Platform::World& world)
             m_rewardsAtEnd = m_rewardsCredited;
             std::printf("autoplay: level %ld %s objects=%zu rss_kb=%ld heap_kb=%ld\n",
                         static_cast<long>(Master::SavedLevel()), master->m_playerIsWinner ? "won" : "lost",
-                        world.ObjectCount(), ResidentKiB(), HeapInUseKiB());
+                        world.ObjectCount(), ProcessMemory::ResidentKiB(), ProcessMemory::HeapInUseKiB());
             std::fflush(stdout);
         }
         m_lastState = now;

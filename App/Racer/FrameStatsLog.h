@@ -1,7 +1,7 @@
 #pragma once
 // The per-frame cost log of `--frame-stats FILE`: one JSON line per shown frame with the game's
 // state, the frame's work in milliseconds (from the start of the host's step to the picture shown,
-// without the wait for the frame rate) and what the render system sent.
+// without the wait for the frame rate), what the render system sent and the scene's render scale.
 #include <cstdio>
 #include <string>
 
@@ -20,7 +20,8 @@ public:
 
     /// Creates (or empties) the file; false when it cannot be written.
     bool Open(const std::string& path);
-    /// `{"frame":N,"state":"GameMode","work_ms":x,"draws":n,"triangles":n,"uiRebuilds":n}`
+    /// `{"frame":N,"state":"GameMode","work_ms":x,"draws":n,"triangles":n,"uiRebuilds":n,
+    /// "sceneScale":x}`
     void Write(Platform::World& world, const std::string& state, double workSeconds);
 
 private:

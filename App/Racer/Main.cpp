@@ -5,6 +5,7 @@
 #include "App/Racer/GameSdk.h"
 #include "App/Racer/GameVersion.h"
 #include "App/Racer/LevelDump.h"
+#include "App/Racer/MakeHost.h"
 #include "App/Racer/Options.h"
 #include "App/Racer/RecordingFile.h"
 #include "App/Racer/ReplayOptions.h"
@@ -22,7 +23,6 @@
 #include "Platform/Host/HeadlessHost.h"
 #include "Platform/Host/SessionPlayer.h"
 #include "Platform/Host/SessionRecorder.h"
-#include "Platform/Host/WindowHost.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Font.h"
@@ -78,32 +78,6 @@ void ShowcaseWhileGameIsEmpty(Platform::World& world, const Options& options, bo
         world.LoadScene("showcase");
 }
 
-// The host the flags ask for: the window, or the null backends without one (on the recorded
-// screen when replaying); null (reported) when the window cannot open.
-std::unique_ptr<Platform::Host> MakeHost(const Options& options, const Platform::Session* replayed)
-{
-    // Headless nothing looks at the picture: no draws are collected.
-    if (options.headless)
-        return replayed
-                   ? std::make_unique<Platform::HeadlessHost>(replayed->screenWidth, replayed->screenHeight,
-                                                              Platform::HeadlessHost::Drawing::None)
-                   : std::make_unique<Platform::HeadlessHost>(540, 960,
-                                                              Platform::HeadlessHost::Drawing::None);
-    Platform::WindowHostSettings settings;
-    settings.title = ApplicationName;
-    settings.width = options.windowWidth;
-    settings.height = options.windowHeight;
-    settings.screenshotPath = options.screenshot;
-    settings.screenshotAt = options.at;
-    auto window = std::make_unique<Platform::WindowHost>(settings);
-    if (!window->Open())
-    {
-        std::fprintf(stderr, "racer: cannot open the window (no display?); use --headless\n");
-        return nullptr;
-    }
-    return window;
-}
-
 // A headless run, or a screenshot, steps a fixed time: the same frames (and picture) every run.
 std::unique_ptr<Platform::Clock> MakeClock(const Options& options)
 {
@@ -144,7 +118,7 @@ int Run(const Options& options, Platform::SessionRecorder* recorder, Platform::S
     if (recorder)
         clock = recorder->Wrap(std::move(clock));
     Platform::World world(std::move(clock));
-    const std::unique_ptr<Platform::Host> host = MakeHost(options, replayed);
+    const std::unique_ptr<Platform::Host> host = MakeHost(options, ApplicationName, replayed);
     if (!host)
         return 1;
     FrameStatsLog stats;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,10 +28,10 @@ bool ParseSeconds(const std::string& text, double& out)
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos ||
         std::count(text.begin(), text.end(), '.') > 1 || text == ".")
         return false;
-    double v = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !(v >= 0.0) || v > 1e6)
+    // strtod on what is already plain digits (the web build's library has no floating from_chars).
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !(v >= 0.0) || v > 1e6)
         return false;
     out = v;
     return true;
@@ -205,6 +206,12 @@ const std::map<std::string, Flag>& Flags()
           "the simulated viewer of rewarded videos: watched (default; the close button "
           "still closes early), closed (closes each as soon as it can) or never (none loads)",
           [](Options& o, const std::string& v) { return ParseNamed(v, VideoOutcomes, o.videoOutcome); }}},
+        {"--render-scale",
+         {"X",
+          "draw the 3D scene at this fraction of the window (0.25 to 1), the UI at full size; "
+          "without it the window picks the scale from the frame time (0.6 to 1)",
+          [](Options& o, const std::string& v)
+          { return ParseSeconds(v, o.renderScale) && o.renderScale >= 0.25 && o.renderScale <= 1.0; }}},
         {"--window",
          {"WxH", "window size in pixels (default 540x960; 540x1260 is 9:21)",
           [](Options& o, const std::string& v) { return ParseWindow(v, o.windowWidth, o.windowHeight); }}},

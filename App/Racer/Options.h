@@ -32,7 +32,8 @@ struct Options
         Autoplay::Videos::Ignore;   // with autoplay: what the finger does with offers
     double videoLoadSeconds = -1.0; // the local SDK's rewarded-video load time, negative: its default
     Platform::Sdk::RewardedVideoOutcome videoOutcome = Platform::Sdk::RewardedVideoOutcome::Watched;
-    int windowWidth = 540; // window size in pixels
+    double renderScale = 0.0; // the 3D scene's fraction of the window, 0: chosen from the frame time
+    int windowWidth = 540;    // window size in pixels
     int windowHeight = 960;
     std::optional<uint32_t> seed; // every random source derives from it; none: one is picked
     std::string record;           // file the session is recorded to, empty: none

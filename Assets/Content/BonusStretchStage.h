@@ -1,6 +1,6 @@
 #pragma once
 // A sandbox stage of the bonus stretch: a row of multiplier walls on the bonus floor, the first
-// broken by a ball after a second, seen from the runner's side.
+// broken by a ball after a second, seen from where the race camera stands in the bonus stretch.
 namespace BonusStretchStage
 {
 inline constexpr const char* Name = "BonusStretch";

@@ -11,6 +11,7 @@
 #include "Assets/Content/LevelScene.h"
 #include "Assets/Content/LoadingFrame.h"
 #include "Assets/Content/ModifierTemplates.h"
+#include "Assets/Content/OffersContent.h"
 #include "Assets/Content/ProgressUnitTemplate.h"
 #include "Assets/Content/RacerModel.h"
 #include "Assets/Content/SettingsContent.h"
@@ -59,6 +60,7 @@ void Register()
     ModifierTemplates::Register();
     AimStage::Register();
     SettingsContent::Register();
+    OffersContent::Register();
     CoinsContent::Register();
     BrickWallTemplates::Register();
     RegisterHudTemplates();

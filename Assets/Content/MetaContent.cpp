@@ -5,9 +5,15 @@
 #include "Assets/Quenlo/Pattern/FabricTailor.h"
 #include "Assets/Quenlo/Shop/ShopPatch.h"
 #include "Assets/Quenlo/Trade/TradePatch.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Animation/AnimatorController.h"
+#include "Platform/Animation/AnimatorLayer.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/UiAnimation.h"
+
+#include <memory>
 
 namespace GameContent
 {
@@ -27,12 +33,32 @@ void BuildMetaRegistry()
     Platform::GameObject::Create("FabricTailor").AddComponent<FabricTailor>(std::move(patches));
 }
 
+namespace
+{
+// "Idle" holds the counter still; "Collect" swells it once as coins land.
+std::shared_ptr<const Platform::AnimatorController> CounterPulse()
+{
+    static std::weak_ptr<const Platform::AnimatorController> cached;
+    if (auto controller = cached.lock())
+        return controller;
+    auto controller = std::make_shared<Platform::AnimatorController>();
+    Platform::AnimatorLayer& layer = controller->AddLayer("Counter");
+    layer.AddState("Idle", 1.f);
+    layer.AddState(Quenlo::Meta::Collectibles::CollectibleCounter::CollectState,
+                   Platform::UiAnimation::Pulse("CoinCounterPulse", "", 1.15f, 0.25f));
+    cached = controller;
+    return controller;
+}
+} // namespace
+
 Quenlo::Meta::Collectibles::CollectibleCounter& BuildCoinCounter(Platform::Transform& parent)
 {
     Platform::GameObject& object = Platform::GameObject::Create("CoinCounter", &parent);
     object.AddComponent<Platform::RectTransform>();
     auto& counter = object.AddComponent<Quenlo::Meta::Collectibles::CollectibleCounter>();
     counter.amountLabel = Platform::Handle<Platform::Text>(&object.AddComponent<Platform::Text>());
+    counter.animation =
+        Platform::Handle<Platform::Animator>(&object.AddComponent<Platform::Animator>(CounterPulse()));
     counter.m_shortString = true;
     counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(CurrencyLabel, CoinsId);
     return counter;

@@ -9,6 +9,8 @@
 #include "Assets/QuenloPackages/Tech/UI/RVVisualFeedback.h"
 #include "Assets/scripts/Race/BoolEvent.h"
 #include "Assets/scripts/Race/GeneralEvent.h"
+#include "Assets/scripts/UI/BTN_NoThanks.h"
+#include "Assets/scripts/UI/RVBTN_Revive.h"
 #include "Assets/scripts/UI/RvButonSkip.h"
 #include "Assets/scripts/UI/RvButtonAttackOpponent.h"
 #include "Assets/scripts/UI/RvButtonMultiplier.h"
@@ -16,10 +18,12 @@
 #include "Platform/Animation/AnimatorController.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
@@ -181,5 +185,43 @@ Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(GameObject& slot)
 Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(GameObject& slot)
 {
     return CoinOffer(slot, Green, &Quenlo::Meta::Shop::UI::ButtonRVShop::amount);
+}
+RVBTN_Revive& Revive(GameObject& slot)
+{
+    auto& offer = Build<RVBTN_Revive>(slot, Green, "Revive");
+    slot.GetComponent<RVVisualFeedback>()->Show(true);
+    return offer;
+}
+
+BTN_NoThanks& NoThanks(GameObject& slot)
+{
+    auto& label = Words(slot, "No thanks", 0.f);
+    label.SetColor(UiKit::Ink);
+    label.SetRaycastTarget(true);
+    auto& button = slot.AddComponent<Platform::Button>();
+    button.SetTargetGraphic(&label);
+    BTN_NoThanks& refusal = slot.AddComponent<BTN_NoThanks>();
+    refusal.button = Platform::Handle<Platform::Button>(&button);
+    return refusal;
+}
+
+void Register()
+{
+    // No screen holds the revive offer and its refusal yet: the sandbox shows them as a pair.
+    Platform::Templates::Register(
+        ReviveSandbox,
+        []() -> GameObject&
+        {
+            GameObject& root = GameObject::Create(ReviveSandbox);
+            root.AddComponent<RectTransform>();
+            root.AddComponent<Platform::Canvas>().SetScaleMode(Platform::Canvas::ScaleMode::Expand);
+            GameObject& offer = UiKit::Child(root, "Revive");
+            UiKit::Place(offer, Vector2(0.5f), Vector2(0.f, 60.f), Vector2(600.f, 150.f));
+            Revive(offer);
+            GameObject& refusal = UiKit::Child(root, "NoThanks");
+            UiKit::Place(refusal, Vector2(0.5f), Vector2(0.f, -110.f), Vector2(400.f, 90.f));
+            NoThanks(refusal);
+            return root;
+        });
 }
 } // namespace OffersContent

@@ -41,5 +41,8 @@ void Register();
 
 /// The template the "sandbox" scene shows.
 void SetSandboxTemplate(std::string name);
+/// A child of this name in a sandboxed template is where the sandbox's camera stands and looks
+/// (a stage laid out to be seen as the game shows it); without one the camera looks at the origin.
+inline constexpr const char* SandboxCameraPoint = "SandboxCamera";
 const std::string& SandboxTemplate();
 } // namespace Showcase

@@ -303,7 +303,8 @@ void EnsureSystems(World& world)
         world.AddSystem<PhysicsWorld>();
 }
 
-void Stage(bool sandbox)
+/// The camera and the light; returns the camera's object.
+GameObject& Stage(bool sandbox)
 {
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -325,6 +326,7 @@ void Stage(bool sandbox)
     GameObject& light = GameObject::Create("Directional Light");
     light.AddComponent<Light>().SetIntensity(0.85f);
     light.GetTransform().SetEulerAngles(Vector3(50.f, -30.f, 0.f));
+    return cameraObject;
 }
 
 std::string& SandboxName()
@@ -402,8 +404,16 @@ void Showcase::Register()
                      [](World& world)
                      {
                          EnsureSystems(world);
-                         Stage(true);
-                         Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f),
-                                                Quaternion(1.f, 0.f, 0.f, 0.f));
+                         GameObject& camera = Stage(true);
+                         GameObject* shown = Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f),
+                                                                    Quaternion(1.f, 0.f, 0.f, 0.f));
+                         if (!shown)
+                             return;
+                         const Transform* point = shown->GetTransform().Find(Showcase::SandboxCameraPoint);
+                         if (point)
+                         {
+                             camera.GetTransform().SetPosition(point->Position());
+                             camera.GetTransform().SetRotation(point->Rotation());
+                         }
                      });
 }

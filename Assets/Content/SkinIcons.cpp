@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -43,15 +44,19 @@ Color Over(const Color& under, const Color& over, float alpha)
 
 /// Paints a square icon from the colour at each pixel's centre; y grows upwards, both in -1..1.
 /// One sample a pixel: the shapes give their own soft edges where it matters.
-std::shared_ptr<Sprite> Paint(const std::string& name, const std::function<Color(float, float)>& at)
+/// Painted when first shown (or read).
+std::shared_ptr<Sprite> Paint(const std::string& name, std::function<Color(float, float)> at)
 {
     auto texture = std::make_shared<Texture>(Size, Size, name);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            texture->SetPixel(x, y,
-                              at((static_cast<float>(x) + 0.5f) / Size * 2.f - 1.f,
-                                 (static_cast<float>(y) + 0.5f) / Size * 2.f - 1.f));
-    texture->MarkChanged();
+    texture->PaintOnFirstUse(
+        [at = std::move(at)](Texture& t)
+        {
+            for (int y = 0; y < Size; ++y)
+                for (int x = 0; x < Size; ++x)
+                    t.SetPixel(x, y,
+                               at((static_cast<float>(x) + 0.5f) / Size * 2.f - 1.f,
+                                  (static_cast<float>(y) + 0.5f) / Size * 2.f - 1.f));
+        });
     return Sprite::Create(texture, name);
 }
 
@@ -243,7 +248,7 @@ std::vector<Placed> Place(const SkinLooks::BodyLook& look)
 
 /// Each piece is traced only over the pixels it can cover, the nearest solid one kept per pixel,
 /// then the see-through ones are laid over from the back.
-std::shared_ptr<Sprite> PaintBody(const std::string& name, const SkinLooks::BodyLook& look)
+void PaintBodyInto(Texture& texture, const SkinLooks::BodyLook& look)
 {
     const std::vector<Placed> pieces = Place(look);
     const Matrix4 view = View();
@@ -301,11 +306,16 @@ std::shared_ptr<Sprite> PaintBody(const std::string& name, const SkinLooks::Body
                   if (t < depth[i])
                       color[i] = Over(color[i], Color{c.r, c.g, c.b, 1.f}, c.a);
               });
-    auto texture = std::make_shared<Texture>(Size, Size, name);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
-            texture->SetPixel(x, y, color[static_cast<size_t>(y) * Size + static_cast<size_t>(x)]);
-    texture->MarkChanged();
+            texture.SetPixel(x, y, color[static_cast<size_t>(y) * Size + static_cast<size_t>(x)]);
+}
+
+/// Painted when first shown (or read).
+std::shared_ptr<Sprite> PaintBody(const std::string& name, const SkinLooks::BodyLook& look)
+{
+    auto texture = std::make_shared<Texture>(Size, Size, name);
+    texture->PaintOnFirstUse([look](Texture& t) { PaintBodyInto(t, look); });
     return Sprite::Create(texture, name);
 }
 
@@ -348,7 +358,7 @@ std::map<std::string, std::shared_ptr<Sprite>> PaintAll()
     std::map<std::string, std::shared_ptr<Sprite>> icons;
     for (const SkinLooks::BallLook& look : SkinLooks::Balls())
         icons[SkinLooks::BallIcon(look)] =
-            Paint(SkinLooks::BallIcon(look), [&look](float x, float y) { return BallAt(look, x, y); });
+            Paint(SkinLooks::BallIcon(look), [look](float x, float y) { return BallAt(look, x, y); });
     for (const SkinLooks::BodyLook& look : SkinLooks::Bodies())
         icons[SkinLooks::BodyIcon(look)] = PaintBody(SkinLooks::BodyIcon(look), look);
     icons["Icons/Ball"] = icons[SkinLooks::BallIcon(SkinLooks::ClassicBall())];

@@ -1,5 +1,6 @@
 #include "Assets/Content/SoundRecipes.h"
 
+#include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/SynthBuffer.h"
 #include "Platform/Audio/SynthFilter.h"
 #include "Platform/Audio/SynthNoise.h"
@@ -198,7 +199,11 @@ std::shared_ptr<Platform::AudioClip> SoundRecipes::Make(std::string_view name)
 
 void SoundRecipes::RegisterAll(std::string_view folder)
 {
+    // Synthesised when first played: a headless run or a silent screen never pays for them.
     for (const Recipe& r : Recipes)
-        Platform::AssetRegistry::Set<Platform::AudioClip>(std::string(folder) + "/" + r.name, Make(r.name));
+        Platform::AssetRegistry::Set<Platform::AudioClip>(
+            std::string(folder) + "/" + r.name,
+            Platform::AudioClip::OnFirstUse(r.name, Platform::SynthBuffer::SampleRate,
+                                            [make = r.make] { return make().Finish(); }));
 }
 } // namespace GameContent

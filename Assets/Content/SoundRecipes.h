@@ -22,7 +22,8 @@ public:
     /// A fresh clip of that name; null (logged) for a name not in Names().
     static std::shared_ptr<Platform::AudioClip> Make(std::string_view name);
 
-    /// Makes every clip and registers it in the AssetRegistry as `folder` + "/" + name.
+    /// Registers every clip in the AssetRegistry as `folder` + "/" + name, each synthesised when
+    /// first used.
     static void RegisterAll(std::string_view folder = "Audio");
 };
 } // namespace GameContent

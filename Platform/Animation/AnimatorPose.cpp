@@ -99,8 +99,9 @@ void AnimatorPose::Bind(const AnimatorController& controller, Transform& root, c
                     if (added)
                         m_rotationGroups.push_back(
                             {Handle<Transform>(target), target->LocalEulerAngles(), target->LocalRotation()});
+                    const int group = it->second;
                     auto track = std::find_if(tracks.rotations.begin(), tracks.rotations.end(),
-                                              [&](const RotationTrack& r) { return r.group == it->second; });
+                                              [group](const RotationTrack& r) { return r.group == group; });
                     if (track == tracks.rotations.end())
                     {
                         tracks.rotations.push_back({it->second, {nullptr, nullptr, nullptr}});

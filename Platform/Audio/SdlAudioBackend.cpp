@@ -83,6 +83,8 @@ void SdlAudioBackend::Play(std::shared_ptr<const AudioClip> clip, float volume)
 {
     if (!clip || !m_mixer)
         return;
+    // A clip synthesised on first use is made here, on this thread and outside the lock.
+    clip->Samples();
     SDL_LockAudioDevice(m_device);
     m_mixer->Play(std::move(clip), volume);
     SDL_UnlockAudioDevice(m_device);

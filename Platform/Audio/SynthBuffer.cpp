@@ -39,6 +39,11 @@ void SynthBuffer::AddTone(float start, float frequency, float amplitude, float t
 
 std::shared_ptr<AudioClip> SynthBuffer::ToClip(std::string name)
 {
+    return std::make_shared<AudioClip>(std::move(name), SampleRate, Finish());
+}
+
+std::vector<float> SynthBuffer::Finish()
+{
     auto& s = samples;
     const size_t fadeIn = std::min(s.size() / 4, static_cast<size_t>(0.002f * Rate));
     const size_t fadeOut = std::min(s.size() / 4, static_cast<size_t>(0.010f * Rate));
@@ -52,6 +57,6 @@ std::shared_ptr<AudioClip> SynthBuffer::ToClip(std::string name)
     if (peak > 0.f)
         for (float& v : s)
             v *= Peak / peak;
-    return std::make_shared<AudioClip>(std::move(name), SampleRate, std::exchange(s, {}));
+    return std::exchange(s, {});
 }
 } // namespace Platform

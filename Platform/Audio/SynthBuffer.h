@@ -37,6 +37,8 @@ public:
     /// The clip: scaled to Peak, with short fades so it never clicks at its ends. Leaves the
     /// buffer empty.
     std::shared_ptr<AudioClip> ToClip(std::string name);
+    /// The same samples without the clip (for a clip made on first use), leaving this empty.
+    std::vector<float> Finish();
 
     std::vector<float> samples;
 };

@@ -29,9 +29,17 @@ void Host::Attach(World& world)
         return;
     auto overlay = std::make_unique<FrameTimeOverlay>();
     m_overlay = overlay.get();
-    world.AddSystem<RenderSystem>(std::move(backend))
-        .AddPass(std::make_unique<CanvasRenderPass>())
-        .AddPass(std::move(overlay));
+    m_render = &world.AddSystem<RenderSystem>(std::move(backend));
+    m_render->AddPass(std::make_unique<CanvasRenderPass>()).AddPass(std::move(overlay));
+    SetSceneScale(m_sceneScale);
+}
+
+void Host::SetSceneScale(float scale)
+{
+    m_sceneScale = scale;
+    m_dynamicResolution = scale > 0.f ? nullptr : std::make_unique<DynamicResolution>();
+    if (m_render)
+        m_render->SetSceneScale(m_dynamicResolution ? m_dynamicResolution->Scale() : scale);
 }
 
 void Host::ToggleFrameTimeOverlay()
@@ -57,6 +65,8 @@ bool Host::Step(World& world)
     const double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (m_overlay)
         m_overlay->Record(work);
+    if (m_render && m_dynamicResolution)
+        m_render->SetSceneScale(m_dynamicResolution->Next(work));
     if (m_frameShown)
         m_frameShown(world, work);
     if (m_frameLimit >= 0 && m_frames >= m_frameLimit)

@@ -5,6 +5,8 @@
 // callback) can call Step() one frame at a time; Run() is the loop for platforms that let the
 // program own it. Each frame's work is timed (from the start of Step() to the picture shown,
 // without the wait between frames) and can be drawn on top as a graph.
+#include "Platform/Host/DynamicResolution.h"
+
 #include <functional>
 #include <memory>
 
@@ -13,6 +15,7 @@ namespace Platform
 class FrameTimeOverlay;
 class Input;
 class RenderBackend;
+class RenderSystem;
 class World;
 
 class Host
@@ -33,8 +36,9 @@ public:
     /// end such as a closed window): the World has then been told to quit, and ExitCode() says
     /// how it went. Calls after that do nothing and return false.
     bool Step(World& world);
-    /// Steps until the run is over, pacing between frames when the host does; ExitCode().
-    int Run(World& world);
+    /// Steps until the run is over, pacing between frames when the host does; ExitCode(). A host
+    /// whose platform owns the loop hands it the frames instead.
+    virtual int Run(World& world);
 
     /// Ends the run after this many frames (negative, the default: no limit).
     void SetFrameLimit(long frames) { m_frameLimit = frames; }
@@ -44,6 +48,9 @@ public:
     void SetFrameShown(std::function<void(World&, double)> shown) { m_frameShown = std::move(shown); }
     /// Shows or hides the frame-time graph (no-op for a host that does not draw).
     void ToggleFrameTimeOverlay();
+    /// The 3D scene's render scale: fixed (0 < scale <= 1; 1, the default, is full size) or, with
+    /// 0, chosen after each frame from its measured work (DynamicResolution).
+    void SetSceneScale(float scale);
 
     /// Frames run so far.
     long Frames() const { return m_frames; }
@@ -74,8 +81,11 @@ protected:
 private:
     bool Finish(World& world);
 
-    Input* m_input = nullptr;              // owned by the World
-    FrameTimeOverlay* m_overlay = nullptr; // owned by the render system
+    Input* m_input = nullptr;                               // owned by the World
+    FrameTimeOverlay* m_overlay = nullptr;                  // owned by the render system
+    RenderSystem* m_render = nullptr;                       // owned by the World
+    std::unique_ptr<DynamicResolution> m_dynamicResolution; // set while the scale is chosen
+    float m_sceneScale = 1.f;
     std::function<void(World&)> m_afterFrame;
     std::function<void(World&, double)> m_frameShown;
     long m_frameLimit = -1;

@@ -3,7 +3,6 @@
 #include "Platform/Storage/AppFiles.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -13,6 +12,15 @@ namespace Platform::SessionFile
 {
 namespace
 {
+// The bits of `from` read as a `To` (std::bit_cast, which the web build's library lacks).
+template <class To, class From> To SameBits(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 constexpr std::string_view Magic = "RACERREC";
 constexpr size_t HeaderSize = 8 + 2 + 4 + 4;
 
@@ -108,8 +116,8 @@ public:
         U8(static_cast<uint8_t>(v));
     }
     void Signed(int64_t v) { Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
-    void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
-    void F64(double v) { U64(std::bit_cast<uint64_t>(v)); }
+    void F32(float v) { U32(SameBits<uint32_t>(v)); }
+    void F64(double v) { U64(SameBits<uint64_t>(v)); }
     void Bytes(std::span<const uint8_t> bytes)
     {
         Varint(bytes.size());
@@ -191,8 +199,8 @@ public:
         }
         return n;
     }
-    float F32() { return std::bit_cast<float>(U32()); }
-    double F64() { return std::bit_cast<double>(U64()); }
+    float F32() { return SameBits<float>(U32()); }
+    double F64() { return SameBits<double>(U64()); }
     std::vector<uint8_t> Bytes(uint64_t max, const char* what)
     {
         const uint64_t n = Count(max, what);

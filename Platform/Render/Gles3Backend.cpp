@@ -3,6 +3,7 @@
 #include "Platform/Core/Log.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -10,6 +11,8 @@ namespace Platform
 {
 namespace
 {
+// The light is worked out per vertex for both faces (the fragment picks the face it shows), so a
+// pixel does only the texture, the colours and the track's passed tint.
 const char* const VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -18,15 +21,22 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_viewProj;
 uniform mat3 u_normalMatrix;
-out vec3 v_world;
-out vec3 v_normal;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+out float v_worldZ;
+out vec3 v_lightFront;
+out vec3 v_lightBack;
 out vec2 v_uv;
 out vec4 v_color;
 void main()
 {
     vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_worldZ = world.z;
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    float d = dot(n, -u_lightDirection);
+    v_lightFront = u_ambient + u_lightColor * max(d, 0.0);
+    v_lightBack = u_ambient + u_lightColor * max(-d, 0.0);
     v_uv = a_uv;
     v_color = a_color;
     gl_Position = u_viewProj * world;
@@ -35,8 +45,9 @@ void main()
 
 const char* const FragmentSource = R"(#version 300 es
 precision highp float;
-in vec3 v_world;
-in vec3 v_normal;
+in float v_worldZ;
+in vec3 v_lightFront;
+in vec3 v_lightBack;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
@@ -44,9 +55,6 @@ uniform vec4 u_color;
 uniform vec4 u_uvTransform; // offset xy, scale zw
 uniform float u_alpha;
 uniform int u_mode; // 0 unlit, 1 lit, 2 lit track
-uniform vec3 u_lightDirection;
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 uniform float u_playerZ;
 uniform vec4 u_passedColor;
 out vec4 o_color;
@@ -54,14 +62,8 @@ void main()
 {
     vec4 c = texture(u_texture, v_uv * u_uvTransform.zw + u_uvTransform.xy) * u_color * v_color;
     if (u_mode >= 1)
-    {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing)
-            n = -n;
-        float d = max(dot(n, -u_lightDirection), 0.0);
-        c.rgb *= u_ambient + u_lightColor * d;
-    }
-    if (u_mode == 2 && v_world.z < u_playerZ)
+        c.rgb *= gl_FrontFacing ? v_lightFront : v_lightBack;
+    if (u_mode == 2 && v_worldZ < u_playerZ)
         c.rgb *= u_passedColor.rgb;
     c.a *= u_alpha;
     o_color = c;
@@ -148,6 +150,12 @@ Gles3Backend::~Gles3Backend()
         glDeleteTextures(1, &t.id);
     if (m_program)
         glDeleteProgram(m_program);
+    if (m_sceneFbo)
+    {
+        glDeleteFramebuffers(1, &m_sceneFbo);
+        glDeleteRenderbuffers(1, &m_sceneColor);
+        glDeleteRenderbuffers(1, &m_sceneDepth);
+    }
 }
 
 void Gles3Backend::SetSize(int width, int height)
@@ -174,10 +182,66 @@ void Gles3Backend::ReleaseDestroyed()
         }
 }
 
+void Gles3Backend::SetSceneScale(float scale)
+{
+    m_sceneScale = scale > 0.f && scale < 1.f ? scale : 1.f;
+}
+
+bool Gles3Backend::BindSceneTarget(int width, int height)
+{
+    if (!m_sceneFbo)
+    {
+        glGenFramebuffers(1, &m_sceneFbo);
+        glGenRenderbuffers(1, &m_sceneColor);
+        glGenRenderbuffers(1, &m_sceneDepth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sceneFbo);
+    if (width != m_sceneWidth || height != m_sceneHeight)
+    {
+        m_sceneWidth = width;
+        m_sceneHeight = height;
+        glBindRenderbuffer(GL_RENDERBUFFER, m_sceneColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sceneColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_sceneDepth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+        return true;
+    Log::Warning("Gles3Backend: no scene framebuffer; drawing the scene at full size");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_sceneScale = 1.f;
+    return false;
+}
+
+void Gles3Backend::ResolveScene()
+{
+    if (!m_inScene)
+        return;
+    m_inScene = false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_sceneWidth, m_sceneHeight, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_width, m_height);
+}
+
 void Gles3Backend::BeginFrame(const Color& clear)
 {
     ReleaseDestroyed();
-    glViewport(0, 0, m_width, m_height);
+    m_inScene = false;
+    if (m_sceneScale < 1.f)
+    {
+        const int w = std::max(1, static_cast<int>(static_cast<float>(m_width) * m_sceneScale + 0.5f));
+        const int h = std::max(1, static_cast<int>(static_cast<float>(m_height) * m_sceneScale + 0.5f));
+        m_inScene = BindSceneTarget(w, h);
+    }
+    if (m_inScene)
+        glViewport(0, 0, m_sceneWidth, m_sceneHeight);
+    else
+        glViewport(0, 0, m_width, m_height);
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClearDepthf(1.f);
@@ -194,6 +258,8 @@ void Gles3Backend::BeginFrame(const Color& clear)
 
 void Gles3Backend::BeginPass(const PassParams& pass)
 {
+    if (!pass.depthTest)
+        ResolveScene();
     m_pass = pass;
     m_viewProj = pass.projection * pass.view;
     if (!m_program)
@@ -310,6 +376,7 @@ void Gles3Backend::Draw(const DrawItem& item)
 
 void Gles3Backend::EndFrame()
 {
+    ResolveScene();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Draws a mesh at its object's transform.
+// Draws a mesh at its object's transform. Its bounds are the mesh's vertices' box, measured again
+// only when the mesh changes.
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/Renderer.h"
 
@@ -11,8 +12,15 @@ public:
     const std::shared_ptr<Mesh>& GetMesh() const { return m_mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     void CollectDraws(std::vector<DrawItem>& out, const Camera& camera) override;
+    bool LocalBounds(Vector3& min, Vector3& max) override;
 
 private:
     std::shared_ptr<Mesh> m_mesh;
+    // The measured box and what it was measured on (a mesh may be filled without MarkChanged).
+    uint32_t m_boundsOf = 0; // mesh id (never reused)
+    uint64_t m_boundsVersion = 0;
+    size_t m_boundsVertices = 0;
+    Vector3 m_min{0.f};
+    Vector3 m_max{0.f};
 };
 } // namespace Platform

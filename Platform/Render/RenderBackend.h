@@ -84,6 +84,10 @@ public:
     virtual void BeginPass(const PassParams& pass) = 0;
     virtual void Draw(const DrawItem& item) = 0;
     virtual void EndFrame() = 0;
+    /// From the next frame on, the passes with depth (the 3D scene) are drawn at this fraction
+    /// of the size (0 < scale <= 1) and scaled up before the passes without depth (the UI)
+    /// draw at full size. A backend without pixels ignores it.
+    virtual void SetSceneScale(float /*scale*/) {}
     /// The last drawn frame; false when the backend has no pixels.
     virtual bool ReadPixels(Picture& out) = 0;
 };

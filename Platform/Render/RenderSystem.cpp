@@ -4,12 +4,14 @@
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/Frustum.h"
 #include "Platform/Render/Light.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/Renderer.h"
 #include "Platform/Render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform
 {
@@ -21,6 +23,15 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : m_backend(s
 
 namespace
 {
+// Metres of depth within which opaque items are grouped by material.
+constexpr float OpaqueSlice = 8.f;
+
+// What a draw changes in the pipeline's state: shader and texture.
+uint64_t MaterialKey(const DrawItem& item)
+{
+    return (static_cast<uint64_t>(item.shader) << 32) | (item.texture ? item.texture->Id() : 0u);
+}
+
 void Count(RenderCounts& counts, const DrawItem& item)
 {
     ++counts.draws;
@@ -42,6 +53,7 @@ public:
         m_backend.Draw(item);
     }
     void EndFrame() override { m_backend.EndFrame(); }
+    void SetSceneScale(float scale) override { m_backend.SetSceneScale(scale); }
     bool ReadPixels(Picture& out) override { return m_backend.ReadPixels(out); }
 
 private:
@@ -64,6 +76,15 @@ void RenderSystem::Render(World& world)
         m_last.uiRebuilds += pass->Rebuilds();
     }
     m_backend->EndFrame();
+}
+
+void RenderSystem::SetSceneScale(float scale)
+{
+    scale = std::clamp(scale, 0.25f, 1.f);
+    if (scale == m_sceneScale)
+        return;
+    m_sceneScale = scale;
+    m_backend->SetSceneScale(scale);
 }
 
 void RenderSystem::Send(const DrawItem& item)
@@ -100,30 +121,49 @@ void RenderSystem::DrawScene(World& world)
         }
     m_backend->BeginPass(pass);
 
+    const Frustum frustum(pass.projection * pass.view);
     m_items.clear();
+    m_culled = 0;
+    Vector3 min, max;
     for (Renderer* r : world.FindObjectsOfType<Renderer>())
-        if (r->Enabled())
-            r->CollectDraws(m_items, *camera);
-
-    auto blendedBegin =
-        std::stable_partition(m_items.begin(), m_items.end(), [](const DrawItem& i) { return !i.blended; });
-    struct Sorted
     {
-        float depth;
-        size_t index;
-    };
-    std::vector<Sorted> blended;
-    for (auto it = blendedBegin; it != m_items.end(); ++it)
-    {
-        const Vector3 centre = (it->mesh->BoundsMin() + it->mesh->BoundsMax()) * 0.5f;
-        const float depth = (pass.view * it->model * Vector4(centre, 1.f)).z;
-        blended.push_back({depth, static_cast<size_t>(it - m_items.begin())});
+        if (!r->Enabled())
+            continue;
+        if (r->LocalBounds(min, max) && !frustum.MayShow(min, max, r->GetTransform().LocalToWorldMatrix()))
+        {
+            ++m_culled;
+            continue;
+        }
+        r->CollectDraws(m_items, *camera);
     }
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
-    for (auto it = m_items.begin(); it != blendedBegin; ++it)
-        Send(*it);
-    for (const Sorted& s : blended)
-        Send(m_items[s.index]);
+
+    // Opaque items near to far, so hidden pixels are rejected by depth before they are shaded,
+    // and within a slice of depth by material, so neighbours share their state; blended ones far
+    // to near, as blending needs.
+    m_order.clear();
+    for (size_t i = 0; i < m_items.size(); ++i)
+    {
+        const DrawItem& item = m_items[i];
+        const Vector3 centre = (item.mesh->BoundsMin() + item.mesh->BoundsMax()) * 0.5f;
+        const float depth = (pass.view * item.model * Vector4(centre, 1.f)).z;
+        m_order.push_back({item.blended, depth, MaterialKey(item), i});
+    }
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [](const Ordered& a, const Ordered& b)
+                     {
+                         if (a.blended != b.blended)
+                             return !a.blended;
+                         if (a.blended)
+                             return a.depth > b.depth;
+                         const float sliceA = std::floor(a.depth / OpaqueSlice);
+                         const float sliceB = std::floor(b.depth / OpaqueSlice);
+                         if (sliceA != sliceB)
+                             return sliceA < sliceB;
+                         if (a.material != b.material)
+                             return a.material < b.material;
+                         return a.depth < b.depth;
+                     });
+    for (const Ordered& o : m_order)
+        Send(m_items[o.index]);
 }
 } // namespace Platform

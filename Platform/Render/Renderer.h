@@ -32,6 +32,9 @@ public:
 
     /// The draw items of this frame, properties resolved (material, then overrides).
     virtual void CollectDraws(std::vector<DrawItem>& out, const Camera& camera) = 0;
+    /// The box its draws fit in, in the object's own space; false when it has none it can tell
+    /// (it is then never culled).
+    virtual bool LocalBounds(Vector3& /*min*/, Vector3& /*max*/) { return false; }
 
 protected:
     /// Resolves the first material (or a default) and the overrides into `item`.

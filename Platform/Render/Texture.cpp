@@ -57,6 +57,7 @@ void Texture::SetPixel(int x, int y, const Color& c)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
+    PaintNow();
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     m_pixels[i] = ToByte(c.r);
     m_pixels[i + 1] = ToByte(c.g);

@@ -3,6 +3,7 @@
 #include "Platform/Core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,9 +26,21 @@ public:
     bool Smooth() const { return m_smooth; }
     void SetSmooth(bool smooth) { m_smooth = smooth; }
 
-    std::vector<uint8_t>& Pixels() { return m_pixels; }
-    const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+    std::vector<uint8_t>& Pixels()
+    {
+        PaintNow();
+        return m_pixels;
+    }
+    const std::vector<uint8_t>& Pixels() const
+    {
+        PaintNow();
+        return m_pixels;
+    }
     void SetPixel(int x, int y, const Color& c);
+    /// Leaves the pixels to `painter`, run when they are first read or written (a picture that
+    /// may never be shown costs nothing until it is). Its pixels are the texture's first content,
+    /// so it need not call MarkChanged.
+    void PaintOnFirstUse(std::function<void(Texture&)> painter) { m_painter = std::move(painter); }
     /// Call after editing Pixels() so the backend uploads the image again.
     void MarkChanged() { ++m_version; }
 
@@ -54,6 +67,16 @@ public:
     static const std::shared_ptr<Texture>& SoftDot();
 
 private:
+    void PaintNow() const
+    {
+        if (!m_painter)
+            return;
+        const std::function<void(Texture&)> painter = std::move(m_painter);
+        m_painter = nullptr;
+        // Textures are made on the heap, never as const objects: painting a const one is sound.
+        painter(const_cast<Texture&>(*this));
+    }
+
     int m_width;
     int m_height;
     std::string m_name;
@@ -61,5 +84,6 @@ private:
     uint64_t m_version = 1;
     bool m_smooth = true;
     std::vector<uint8_t> m_pixels;
+    mutable std::function<void(Texture&)> m_painter; // set until the first use of the pixels
 };
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "Platform/Storage/AtomicFile.h"
 
+#include "Platform/Storage/DataFolderSync.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -23,23 +25,6 @@ std::string ErrnoText(int code)
     return std::strerror(code);
 }
 
-// Makes the rename itself durable; best effort, a failure here does not undo the save.
-void SyncDirectoryOf(const std::string& path)
-{
-#ifdef RACER_HAS_POSIX_FILES
-    std::filesystem::path dir = std::filesystem::path(path).parent_path();
-    if (dir.empty())
-        dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY);
-    if (fd >= 0)
-    {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)path;
-#endif
-}
 } // namespace
 
 std::string TemporaryPathFor(const std::string& path)
@@ -139,7 +124,7 @@ Result<void> RenameInto(const std::string& temp, const std::string& path)
         std::remove(temp.c_str());
         return Result<void>::Fail("cannot replace " + path + ": " + ErrnoText(error));
     }
-    SyncDirectoryOf(path);
+    DataFolderSync::AfterRename(path);
     return Result<void>::Ok();
 }
 } // namespace
@@ -273,6 +258,7 @@ Result<std::string> KeepAside(const std::string& path)
         std::filesystem::rename(path, candidate, ec);
         if (ec)
             return R::Fail("cannot rename " + path + " to " + candidate + ": " + ec.message());
+        DataFolderSync::AfterRename(candidate);
         return R::Ok(std::move(candidate));
     }
     return R::Fail("cannot keep aside " + path + ": too many kept files beside it");

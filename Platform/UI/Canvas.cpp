@@ -46,7 +46,9 @@ std::vector<Canvas*> Canvas::Sorted(World& world)
 
 namespace
 {
-void Walk(const Transform& t, CanvasGroup::Effect effect, std::vector<CanvasEntry>& out)
+// `graphics` is a buffer the whole walk shares: each object is done with it before its children.
+void Walk(const Transform& t, CanvasGroup::Effect effect, std::vector<CanvasEntry>& out,
+          std::vector<Graphic*>& graphics)
 {
     const GameObject& object = t.GetGameObject();
     if (!object.ActiveInHierarchy())
@@ -59,20 +61,23 @@ void Walk(const Transform& t, CanvasGroup::Effect effect, std::vector<CanvasEntr
         effect.interactable = effect.interactable && g->Interactable();
         effect.blocksRaycasts = effect.blocksRaycasts && g->BlocksRaycasts();
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>())
+    object.GetComponents(graphics);
+    for (Graphic* graphic : graphics)
         if (graphic->Enabled())
             out.push_back(CanvasEntry{graphic, effect.alpha, effect.blocksRaycasts});
     for (const Transform* child : t.Children())
-        Walk(*child, effect, out);
+        Walk(*child, effect, out, graphics);
 }
 void Arrange(const Transform& t)
 {
     const GameObject& object = t.GetGameObject();
     if (!object.ActiveInHierarchy())
         return;
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-        if (group->Enabled())
-            group->ApplyLayout();
+    // Rare enough (a few per screen) that the returned vector costs nothing worth a buffer.
+    if (object.GetComponent<LayoutGroup>())
+        for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+            if (group->Enabled())
+                group->ApplyLayout();
     for (const Transform* child : t.Children())
         Arrange(*child);
 }
@@ -85,6 +90,7 @@ void Canvas::ApplyLayouts() const
 
 void Canvas::CollectGraphics(std::vector<CanvasEntry>& out) const
 {
-    Walk(GetTransform(), CanvasGroup::Effect{}, out);
+    std::vector<Graphic*> graphics;
+    Walk(GetTransform(), CanvasGroup::Effect{}, out, graphics);
 }
 } // namespace Platform

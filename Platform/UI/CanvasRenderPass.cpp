@@ -6,58 +6,58 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Graphic.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <cstring>
 
 namespace Platform
 {
+namespace
+{
+template <class T> bool SameBytes(const std::vector<T>& a, const std::vector<T>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+} // namespace
+
 size_t CanvasRenderPass::Draw(World& world, RenderBackend& backend)
 {
+    m_rebuilds = 0;
     const std::vector<Canvas*> canvases = Canvas::Sorted(world);
     if (canvases.empty())
         return 0;
-    PassParams pass;
-    pass.projection = glm::orthoLH_NO(0.f, static_cast<float>(Screen::Width()), 0.f,
-                                      static_cast<float>(Screen::Height()), -1.f, 1.f);
-    pass.depthTest = false;
-    backend.BeginPass(pass);
+    backend.BeginPass(PassParams::OnScreen(Screen::Width(), Screen::Height()));
 
     size_t used = 0;
-    size_t drawn = 0;
     const Texture* current = nullptr;
-    auto batch = [&]() -> Mesh&
-    {
-        if (used == m_batches.size())
-            m_batches.push_back(std::make_shared<Mesh>());
-        return *m_batches[used];
-    };
+    m_scratch.vertices.clear();
+    m_scratch.indices.clear();
+    // The run gathered in the scratch mesh becomes batch `used`; the batch's buffers are replaced
+    // (and uploaded again) only when the run differs from what that batch drew last frame.
     auto flush = [&]
     {
-        Mesh& mesh = batch();
-        if (mesh.indices.empty())
+        if (m_scratch.indices.empty())
             return;
-        mesh.MarkChanged();
-        DrawItem item;
-        item.mesh = &mesh;
-        item.shader = ShaderKind::Sprite;
-        item.texture = current;
-        item.blended = true;
-        item.twoSided = true;
-        backend.Draw(item);
-        ++drawn;
+        if (used == m_batches.size())
+            m_batches.push_back(std::make_shared<Mesh>());
+        Mesh& mesh = *m_batches[used];
+        if (!SameBytes(mesh.vertices, m_scratch.vertices) || !SameBytes(mesh.indices, m_scratch.indices))
+        {
+            mesh.vertices.swap(m_scratch.vertices);
+            mesh.indices.swap(m_scratch.indices);
+            mesh.MarkChanged();
+            ++m_rebuilds;
+        }
+        backend.Draw(DrawItem::OnScreen(mesh, current));
         ++used;
-        batch().vertices.clear();
-        batch().indices.clear();
+        m_scratch.vertices.clear();
+        m_scratch.indices.clear();
     };
-    batch().vertices.clear();
-    batch().indices.clear();
-    std::vector<CanvasEntry> entries;
     for (Canvas* canvas : canvases)
     {
-        entries.clear();
+        m_entries.clear();
         canvas->ApplyLayouts();
-        canvas->CollectGraphics(entries);
+        canvas->CollectGraphics(m_entries);
         const float scale = canvas->ScaleFactor();
-        for (const CanvasEntry& e : entries)
+        for (const CanvasEntry& e : m_entries)
         {
             if (e.alpha <= 0.f)
                 continue;
@@ -67,10 +67,10 @@ size_t CanvasRenderPass::Draw(World& world, RenderBackend& backend)
                 flush();
                 current = texture;
             }
-            e.graphic->Populate(batch(), e.graphic->ScreenRect(), e.alpha, scale);
+            e.graphic->Populate(m_scratch, e.graphic->ScreenRect(), e.alpha, scale);
         }
     }
     flush();
-    return drawn;
+    return used;
 }
 } // namespace Platform

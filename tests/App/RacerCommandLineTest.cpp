@@ -37,11 +37,6 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --frames -1", "bad value for --frames"},
         {"--headless --sdk-video maybe", "bad value for --sdk-video"},
         {"--headless --sdk-video-load -2", "bad value for --sdk-video-load"},
-        {"--headless --seed -1", "bad value for --seed"},
-        {"--headless --seed 4294967296", "bad value for --seed"},
-        {"--headless --seed 12x", "bad value for --seed"},
-        {"--headless --record", "--record needs a value"},
-        {"--headless --replay-speed 1000", "bad value for --replay-speed"},
         // Leading spaces, hex where decimal is meant, a flag where its value should be.
         {"--headless --frames ' 30'", "bad value for --frames"},
         {"--headless --frames 0x1e", "bad value for --frames"},
@@ -54,6 +49,11 @@ TEST(RacerCommandLine, BadFlagsAreRefusedWithCodeTwo)
         {"--headless --data-dir ' /tmp'", "bad value for --data-dir"},
         {"--headless --trace --frames 3", "bad value for --trace"},
         {"--headless --cohort --print-state", "bad value for --cohort"},
+        {"--headless --seed -1", "bad value for --seed"},
+        {"--headless --seed 4294967296", "bad value for --seed"},
+        {"--headless --seed 12x", "bad value for --seed"},
+        {"--headless --record", "--record needs a value"},
+        {"--headless --replay-speed 1000", "bad value for --replay-speed"},
     };
     for (const Case& c : cases)
     {

@@ -52,6 +52,8 @@ void CollectibleCounter::RefreshAmount(double delta)
         return;
     amountValue += delta;
     ShowAmount();
+    if (Platform::Animator* played = animation.Get())
+        played->Play(CollectState, 0, 0.f);
 }
 
 bool CollectibleCounter::IsCandidateForCollectible(const ICollectible& target) const

@@ -5,6 +5,7 @@
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Collectibles/LabeledCollectible.h"
 #include "Assets/Quenlo/Pattern/View.h"
+#include "Platform/Animation/Animator.h"
 #include "Platform/Core/Object.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
@@ -16,9 +17,13 @@ namespace Quenlo::Meta::Collectibles
 class CollectibleCounter : public Pattern::View
 {
 public:
+    static constexpr const char* CollectState = "Collect";
+
     // Scene data.
     Platform::Handle<Platform::Image> icon;
     Platform::Handle<Platform::Text> amountLabel;
+    /// Plays CollectState from its start whenever the shown amount moves; may be unset.
+    Platform::Handle<Platform::Animator> animation;
     float fxAmountRatio = 1.f;
     bool m_shortString = false;
     LabeledCollectible collectibleReference;
@@ -31,7 +36,7 @@ public:
 
     /// Adds to the collectible shown.
     void Collect(double amount);
-    /// The shown amount moves by `delta`.
+    /// The shown amount moves by `delta`, and the animation plays.
     void RefreshAmount(double delta);
     bool IsCandidateForCollectible(const ICollectible& target) const;
 

@@ -73,18 +73,19 @@ StoredRead DataLayer::ReadStored(const std::string& path)
 StoredRead DataLayer::ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path)
 {
     using Kind = StoredRead::Kind;
+    const std::string where = path.empty() ? std::string() : path + ": ";
     const nlohmann::json root = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
-        return {Kind::Garbled, path + ": not a JSON object"};
+        return {Kind::Garbled, where + "not a JSON object"};
     auto lists = root.find("lists");
     if (lists == root.end() || !lists->is_object())
-        return {Kind::Garbled, path + ": no \"lists\" object"};
+        return {Kind::Garbled, where + "no \"lists\" object"};
     // Each list is read aside first, so a garbled file changes none of them.
     DataLayer read;
     std::string error;
     if (!ReadList(*lists, read.collectibles, error) || !ReadList(*lists, read.packs, error) ||
         !ReadList(*lists, read.categories, error) || !ReadList(*lists, read.shops, error))
-        return {Kind::Garbled, path + ": " + error};
+        return {Kind::Garbled, where + error};
     (void)ReadList(*lists, collectibles, error);
     (void)ReadList(*lists, packs, error);
     (void)ReadList(*lists, categories, error);
@@ -104,7 +105,8 @@ std::vector<std::string> DataLayer::Start(const std::string& directory)
                           .Load<bool>(MaxFileBytes,
                                       [&](std::span<const uint8_t> bytes)
                                       {
-                                          const StoredRead stored = ReadStoredBytes(bytes, m_path);
+                                          // The slot's line names the file already.
+                                          const StoredRead stored = ReadStoredBytes(bytes, "");
                                           return stored.kind == StoredRead::Kind::Read
                                                      ? Platform::Result<bool>::Ok(true)
                                                      : Platform::Result<bool>::Fail(stored.error);
@@ -215,12 +217,18 @@ void DataLayer::Write()
 
 void DataLayer::Changed()
 {
-    if (m_deferDepth > 0)
+    if (m_deferDepth > 0 || m_coalesce)
     {
         m_dirty = true;
         return;
     }
     Write();
+}
+
+void DataLayer::Flush()
+{
+    if (m_dirty)
+        Write();
 }
 
 void DataLayer::Dispose()
@@ -231,7 +239,7 @@ void DataLayer::Dispose()
 
 DataLayer::DeferWrites::~DeferWrites()
 {
-    if (--m_data.m_deferDepth == 0 && m_data.m_dirty)
+    if (--m_data.m_deferDepth == 0 && m_data.m_dirty && !m_data.m_coalesce)
         m_data.Write();
 }
 } // namespace Quenlo::Data

@@ -1,8 +1,8 @@
 #pragma once
 // The meta records of the game: the authored configs (Assets/Data/Meta) and what the player owns
 // of them, stored together in one file of the app files directory so that a purchase (coins out,
-// skin in) is kept whole or not at all. Every change is written at once: a crash never loses a
-// credit that was shown.
+// skin in) is kept whole or not at all. Every change is written at once, or, once the game asks
+// for it (CoalesceWrites), with the others of its frame in one write before that frame ends.
 #include "Assets/Quenlo/Collectibles/CategoryConfig.h"
 #include "Assets/Quenlo/Collectibles/CategoryProgress.h"
 #include "Assets/Quenlo/Collectibles/CollectibleConfig.h"
@@ -52,8 +52,8 @@ public:
     /// Reads the stored records of the file at `path` without changing the file; configs are
     /// attached either way (missing records are made from the configs).
     StoredRead ReadStored(const std::string& path);
-    /// Reads the stored records in `raw` (the text of the file at `path`) into these lists, or
-    /// none of them when it is garbled.
+    /// Reads the stored records in `raw` (the text of the file at `path`, which prefixes the
+    /// error when not empty) into these lists, or none of them when it is garbled.
     StoredRead ReadStoredBytes(std::span<const uint8_t> raw, const std::string& path);
     /// Carries the older lists in `raw` (the text of the older file at `path`) over into these:
     /// each list that converts replaces the defaults of its kind; the others keep them.
@@ -67,8 +67,14 @@ public:
 
     /// Writes every record now (unless writes are off this run); a failure is logged.
     void Write();
-    /// A record changed: written at once, or when the outermost DeferWrites ends.
+    /// A record changed: written at once, or when the outermost DeferWrites ends, or (while
+    /// coalescing) at the next Flush.
     void Changed();
+    /// From now on changes wait for Flush, so a frame's changes are written once (the game flushes
+    /// at the end of every frame).
+    void CoalesceWrites() { m_coalesce = true; }
+    /// Writes what changed since the last write, if anything did.
+    void Flush();
     /// Writes once more; the records stay readable.
     void Dispose();
 
@@ -103,5 +109,6 @@ private:
     bool m_refusalLogged = false;
     int m_deferDepth = 0;
     bool m_dirty = false;
+    bool m_coalesce = false;
 };
 } // namespace Quenlo::Data

@@ -2,6 +2,7 @@
 
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Routine.h"
 #include "Platform/Core/World.h"
 #include "Platform/Storage/AppFiles.h"
 
@@ -18,7 +19,19 @@ void FabricTailor::Awake()
     GetGameObject().GetWorld().KeepAcrossSceneLoads(GetGameObject());
     // The data layer loads at once; its completion is the registry's initialisation.
     m_data.Start(Platform::AppFiles::Directory());
+    m_data.CoalesceWrites();
+    // Its object is kept for the whole run and never deactivated, so the routine lasts as long.
+    StartRoutine(FlushEachFrame());
     Initialize();
+}
+
+Platform::Routine FabricTailor::FlushEachFrame()
+{
+    for (;;)
+    {
+        co_await Platform::EndOfFrame();
+        m_data.Flush();
+    }
 }
 
 void FabricTailor::Initialize()

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the registry for the whole run: starts the data layer, attaches the patches the scene
 // lists, updates the services after every frame, pauses them without focus, and writes the meta
-// records on pause and quit. One per run; it survives scene loads.
+// records once at the end of each frame that changed them, and on pause and quit. One per run; it
+// survives scene loads.
 #include "Assets/Quenlo/Data/DataLayer.h"
 #include "Assets/Quenlo/Pattern/FabricPatch.h"
 #include "Platform/Core/Component.h"
@@ -42,6 +43,8 @@ public:
 
 private:
     void DisposeAll();
+    /// Writes the frame's changes at the end of every frame.
+    Platform::Routine FlushEachFrame();
 
     std::vector<PatchFactory> m_patchFactories;
     Quenlo::Data::DataLayer m_data;

@@ -82,31 +82,3 @@ float Obstacle::GetInvulnerabilityTime(const Game::Data::MovementData& _data) co
 {
     return _data.InvulnerabilityDuration.Default;
 }
-
-float Obstacle::DurationOfKind(const Game::Data::ObstacleDurations& _table, EObstacle _kind)
-{
-    switch (_kind)
-    {
-    case EObstacle::BRIDGE:
-        return _table.Bridge;
-    case EObstacle::DOOR:
-        return _table.Door;
-    case EObstacle::CONVEYOR_BELT:
-        return _table.ConveyorBelt;
-    case EObstacle::HAMMER:
-        return _table.Hammer;
-    case EObstacle::CRANE:
-        return _table.Crane;
-    case EObstacle::GLASS_WALL:
-        return _table.GlassWall;
-    case EObstacle::GLASS_BALL:
-        return _table.GlassBall;
-    case EObstacle::BOUEE:
-        return _table.Bouee;
-    case EObstacle::JUMPER:
-        return _table.Jumper;
-    case EObstacle::CANON_BLAST:
-        return _table.CanonBlast;
-    }
-    return _table.Default;
-}

@@ -86,9 +86,6 @@ public:
     /// Whether the level-3 tutorial highlight applies to an obstacle of this index and track on
     /// the saved level, with the A/B flag as given.
     static bool ShowsTutorial(int32_t _index, bool _playerTrack, int32_t _savedLevel, bool _fixChurnLvl3and6);
-    /// The entry of a stun or invulnerability table that an obstacle of `_kind` reads; the kinds'
-    /// GetDizzyTime and GetInvulnerabilityTime return it (bridges read Bridge, every door Door).
-    static float DurationOfKind(const Game::Data::ObstacleDurations& _table, EObstacle _kind);
 
 protected:
     std::vector<Platform::Handle<Cible>> m_Targets;

@@ -58,26 +58,40 @@ void CameraBehaviour::MoveToFinalSettings()
     StartRoutine(SmoothTransition());
 }
 
-void CameraBehaviour::OnStateChanged(GameState _NewState, GameState)
+void CameraBehaviour::OnStateChanged(GameState _NewState, GameState _PreviousState)
 {
     if (_NewState == GameState::GameInit)
         Initialize();
     else if (_NewState == GameState::FinishMode)
         MoveToFinalSettings();
+    else if (WonWithoutBonusStretch(_NewState, _PreviousState))
+        StartRoutine(GlideFromRace(m_relativePosWin, m_rotationWin));
+}
+
+bool CameraBehaviour::WonWithoutBonusStretch(GameState _NewState, GameState _PreviousState)
+{
+    const Master* master = Master::Instance();
+    return _NewState == GameState::OffGame && _PreviousState == GameState::GameMode && master &&
+           master->m_playerIsWinner;
 }
 
 Platform::Routine CameraBehaviour::SmoothTransition()
+{
+    return GlideFromRace(m_relativePosFinal, m_rotationFinal);
+}
+
+Platform::Routine CameraBehaviour::GlideFromRace(Platform::Vector3 relativePos, Platform::Vector3 rotation)
 {
     const float duration = m_transitionTime ? m_transitionTime->Value : 0.f;
     float t = 0.f;
     while (t < 1.f)
     {
-        m_relativePos = SmoothStep(m_relativePosRace, m_relativePosFinal, t);
-        GetTransform().SetEulerAngles(SmoothStep(m_rotationRace, m_rotationFinal, t));
+        m_relativePos = SmoothStep(m_relativePosRace, relativePos, t);
+        GetTransform().SetEulerAngles(SmoothStep(m_rotationRace, rotation, t));
         co_await Platform::NextPhysicsStep();
         // A glide of no length ends at once rather than dividing by zero.
         t = duration > 0.f ? t + Platform::Time::FixedDeltaTime() / duration : 1.f;
     }
-    m_relativePos = m_relativePosFinal;
-    GetTransform().SetEulerAngles(m_rotationFinal);
+    m_relativePos = relativePos;
+    GetTransform().SetEulerAngles(rotation);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The race camera: follows the player's runner at a fixed offset every physics step, is put back
 // at the race offset and angles on every GameInit, and glides to the finish-mode offset and
-// angles when the finish-mode run begins.
+// angles when the finish-mode run begins; a win straight from the race (the first level) glides
+// round to face the runner instead, since the race offset would leave it inside the last obstacle.
 #include "Assets/scripts/Race/GameState.h"
 #include "Assets/scripts/Race/GlobalFloat.h"
 #include "Platform/Core/Component.h"
@@ -22,6 +23,10 @@ public:
     Platform::Vector3 m_relativePos{0.f};
     Platform::Vector3 m_relativePosFinal{0.f, 2.5f, -8.f};
     Platform::Vector3 m_rotationFinal{8.f, 0.f, 0.f};
+    /// After a win without a bonus stretch (the first level): in front of the dancing runner,
+    /// looking back at it.
+    Platform::Vector3 m_relativePosWin{0.f, 2.2f, 5.5f};
+    Platform::Vector3 m_rotationWin{12.f, 180.f, 0.f};
     /// Length of the glide in seconds; scene data.
     std::shared_ptr<GlobalFloat> m_transitionTime;
 
@@ -40,6 +45,9 @@ public:
 
 private:
     Platform::Routine SmoothTransition();
+    /// The glide from the race offset and angles to these.
+    Platform::Routine GlideFromRace(Platform::Vector3 relativePos, Platform::Vector3 rotation);
+    static bool WonWithoutBonusStretch(GameState _NewState, GameState _PreviousState);
 
     bool m_subscribed = false;
 };

@@ -59,10 +59,10 @@ LevelComposition LevelComposer::Compose(int32_t level, const ABTestingConfig& ab
     out.seed = int32_t(uint32_t(scene.seedAdd) + uint32_t(out.seedLevel) * uint32_t(scene.seedMult));
     Platform::Random::InitState(out.seed);
 
-    // A level the selected table has no row for (a table shorter than T) would otherwise keep
-    // whatever the level played before left in the arrays: it is drawn like any generated level.
+    // Up to T the level follows the table; a level the selected table has no row for (a table
+    // shorter than T) keeps the arrays the level played before left, with the player first.
     const std::optional<LevelRow> row = LevelTables::HandMadeRow(ab, level);
-    out.handMade = row.has_value();
+    out.handMade = level <= LevelTables::Threshold(ab);
     out.playerFirstPreference = true;
     if (row)
     {

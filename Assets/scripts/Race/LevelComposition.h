@@ -9,7 +9,8 @@ class LevelComposition
 public:
     int32_t seedLevel = 0;
     int32_t seed = 0;
-    /// Laid out from the tables (false: drawn from the seeded sequence).
+    /// At or below the threshold: laid out from the table's row, or without one from the arrays
+    /// the previous level left (false: drawn from the seeded sequence).
     bool handMade = true;
     bool playerFirstPreference = true;
     std::vector<int32_t> obstacleTypePlayer;

@@ -171,12 +171,7 @@ void LevelGenerator::GenerateObstacle(float& lastObstaclePositionZ, const std::s
     obstacle->SetIndex(_ObstacleIndex);
     obstacle->playerTrack = isPlayerTracks;
     m_master.allObstacles.push_back(Platform::Handle<::Obstacle>(obstacle));
-    if (obstacle->ObstacleType == ::ObstacleType::Shared)
-    {
-        Vector3 position = copy->GetTransform().Position();
-        position.x = playerTrackX;
-        copy->GetTransform().SetPosition(position);
-    }
+    obstacle->CentreOnPlayerTrack(playerTrackX);
     obstacle->Init();
 
     if (obstacle->isCurve)

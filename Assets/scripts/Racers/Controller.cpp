@@ -156,6 +156,17 @@ Ball* Controller::ReleaseBall()
     ball->GetTransform().SetParent(nullptr, true);
     // Every ball that leaves the hand goes, wherever it lands, so none pile up over a session.
     Platform::Destroy(&ball->GetGameObject(), ThrownBallLifetime);
+    const Platform::Handle<Platform::GameObject> thrown(&ball->GetGameObject());
+    Platform::Tween::Scale(ball->GetTransform(), 0.f, SinkSeconds)
+        .SetDelay(SinkDelay)
+        .SetEase(Platform::Ease::InQuad)
+        .SetLink(ball->GetGameObject())
+        .OnComplete(
+            [thrown]
+            {
+                if (Platform::GameObject* object = thrown.Get())
+                    object->SetActive(false);
+            });
     m_currentBall = Platform::Handle<Ball>();
     m_currentTime = m_reloadTime;
     return ball;

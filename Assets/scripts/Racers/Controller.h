@@ -31,6 +31,10 @@ class Controller : public Platform::Component
 public:
     /// A thrown ball is destroyed this long after the throw, wherever it is.
     static constexpr float ThrownBallLifetime = 5.f;
+    /// Before that a thrown ball shrinks away, from this long after the throw, over SinkSeconds,
+    /// and is then put out: a miss does not lie rolling on the track for the rest of its life.
+    static constexpr float SinkDelay = 2.f;
+    static constexpr float SinkSeconds = 0.8f;
     /// Speed of the controller's own path throw.
     static constexpr float TrajectoryThrowSpeed = 20.f;
     /// Speed of the held ball when it is dropped.

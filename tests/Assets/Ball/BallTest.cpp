@@ -176,8 +176,10 @@ TEST_F(BallTest, ARunnersHeldBallIsLostWhenItIsHitOrAnUnlaunchedBallHitsTheRunne
         Frames(25);
         EXPECT_LT(ball.GetTransform().Position().z, target.z + 1.f) << "reached the runner";
         EXPECT_EQ(controller.IsReady(), !c.lost);
+        // The lost ball flies off in a random direction: it must not fall on the next runner.
+        for (Ball* any : world->FindObjectsOfType<Ball>(true))
+            Platform::Destroy(&any->GetGameObject());
         Platform::Destroy(&racer.GetGameObject());
-        Platform::Destroy(&ball.GetGameObject());
         Frames(2);
     }
 }

@@ -66,10 +66,14 @@ TEST(GameScenes, TheCrownReachesANewLeadersHeadWithinASecond)
     RaceManager* race = RaceManager::Instance();
     Master::Instance()->LaunchRun();
     game.Frames(2);
-    ASSERT_NE(race->m_racerAhead.Get(), nullptr);
-    // The player jumps clearly ahead: the crown leaves the bot and must not hang between them.
+    // The bot clearly ahead wears the crown; then the player jumps clearly ahead of it: the crown
+    // leaves the bot and must not hang between them.
     Platform::Transform& player = race->m_player.Get()->GetTransform();
-    player.SetPosition(player.Position() + Platform::Vector3(0.f, 0.f, 12.f));
+    const Platform::Transform& bot = race->m_opponent.Get()->GetTransform();
+    player.SetPosition(Platform::Vector3(player.Position().x, player.Position().y, bot.Position().z - 12.f));
+    game.Run(1.0);
+    ASSERT_FALSE(race->PlayerLeads());
+    player.SetPosition(Platform::Vector3(player.Position().x, player.Position().y, bot.Position().z + 8.f));
     game.Frame();
     ASSERT_TRUE(race->PlayerLeads());
     const Platform::Transform& crown = *race->m_crown.Get();

@@ -9,16 +9,20 @@
 #include "Assets/scripts/Race/LevelTables.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
+#include "Assets/scripts/Racers/Opponent.h"
+#include "Assets/scripts/Racers/Player.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Physics/BoxCollider.h"
+#include "Platform/Render/TextMesh.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <thread>
@@ -143,9 +147,104 @@ TEST(LevelContent, AGeneratedLevelIsTheSameEveryTimeButForItsBonusTargets)
     for (const Platform::Vector3& t : BonusTargets(first))
     {
         const bool top = t.x >= -2.5f && t.x <= 2.5f && t.y >= 4.f && t.y <= 5.f;
-        const bool side = std::abs(t.x) >= 1.1f && std::abs(t.x) <= 3.8f && t.y >= 0.5f && t.y <= 4.f;
-        EXPECT_TRUE(top || side) << t.x << ", " << t.y;
+        const bool left = t.x >= -3.8f && t.x <= -1.1f && t.y >= 0.5f && t.y <= 4.f;
+        const bool right = t.x >= 1.1f && t.x <= 3.8f && t.y >= 0.5f && t.y <= 4.f;
+        EXPECT_TRUE(top || left || right) << t.x << ", " << t.y;
     }
+}
+
+TEST(LevelContent, TheBonusStretchLaysItsTextsPlatformAndBrakingPointAlongThePlayersTrack)
+{
+    MainScene scene;
+    const LevelLayout layout = scene.Generate(57);
+    ASSERT_TRUE(layout.bonus);
+    const Master& m = *scene.master;
+    const std::vector<LevelLayout::BonusWall>& walls = layout.bonus->walls;
+    ASSERT_GE(walls.size(), 2u);
+    // The tracks' X past the finish, where their paths end.
+    const float playerX = m.m_player->xPosCurve.Evaluate(layout.finishZ + 1000.f);
+    const float opponentX = m.m_opponent->xPosCurve.Evaluate(layout.finishZ + 1000.f);
+    const float end = walls.front().z + m.distanceBetweenWalls * float(walls.size());
+    struct Text
+    {
+        std::string text;
+        float z;
+        size_t color;
+    };
+    std::vector<Text> expected;
+    for (size_t i = 0; i < walls.size(); ++i)
+        expected.push_back({walls[i].text, walls[i].z - 10.f, i % m.wallsPrefab.size()});
+    expected.push_back({layout.bonus->finalText, end - 2.7f, 5});
+    std::vector<const Platform::GameObject*> texts, platforms;
+    for (Platform::Transform* child : m.m_playerTrack->Children())
+    {
+        if (child->GetGameObject().TemplateName() == m.multiplicateurTextPrefab)
+            texts.push_back(&child->GetGameObject());
+        if (child->GetGameObject().TemplateName() == m.finishLinePlatform)
+            platforms.push_back(&child->GetGameObject());
+    }
+    ASSERT_EQ(texts.size(), expected.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+    {
+        const Platform::TextMesh& mesh = *texts[i]->GetComponentInChildren<Platform::TextMesh>(true);
+        const Platform::Vector3 at = texts[i]->GetTransform().Position();
+        EXPECT_EQ(mesh.Text(), expected[i].text);
+        EXPECT_FLOAT_EQ(at.x, playerX) << i;
+        EXPECT_FLOAT_EQ(at.z, expected[i].z) << i;
+        ASSERT_LT(expected[i].color, m.multiplicateurTextColors.size());
+        EXPECT_EQ(mesh.GetColor(), m.multiplicateurTextColors[expected[i].color]) << i;
+    }
+    // The finish platform lies between both tracks.
+    ASSERT_EQ(platforms.size(), 1u);
+    EXPECT_FLOAT_EQ(platforms[0]->GetTransform().Position().x, 0.5f * (playerX + opponentX));
+    EXPECT_NE(playerX, opponentX);
+    // Where the finish-mode run starts braking, from the first wall on.
+    EXPECT_FLOAT_EQ(m.lastWallZ, walls.front().z + m.distanceFinishLineFirstWall +
+                                     m.distanceBetweenWalls * float(walls.size() - 2) - 5.f);
+}
+
+TEST(LevelContent, DrawnLevelsPutThePlayerFirstOneTimeInFourAndHandMadeOnesFollowTheirRow)
+{
+    MainScene scene;
+    int drawn = 0, playerFirst = 0;
+    for (int level = 2; level <= 300; ++level)
+    {
+        const LevelLayout& layout = scene.Generate(level);
+        if (layout.composition.handMade)
+        {
+            EXPECT_EQ(layout.playerFirst, layout.composition.playerFirstPreference) << level;
+            continue;
+        }
+        ++drawn;
+        playerFirst += layout.playerFirst ? 1 : 0;
+    }
+    ASSERT_GT(drawn, 250);
+    EXPECT_NEAR(double(playerFirst) / drawn, 0.25, 0.03);
+}
+
+TEST(LevelContent, ACurveLastOnTheBotsTrackShiftsThePlayersFinishLineTowardsIt)
+{
+    MainScene scene("Curves");
+    std::set<int> seen;
+    for (int level = 2; level <= 300 && seen.size() < 2; ++level)
+    {
+        const LevelLayout& layout = scene.Generate(level);
+        const std::vector<int32_t>& bot = layout.composition.obstacleTypeOpponent;
+        const std::vector<int32_t>& player = layout.composition.obstacleTypePlayer;
+        const bool botLast = layout.playerFirst ? bot.size() >= player.size() : bot.size() > player.size();
+        if (!botLast || bot.size() < 2 || (bot.back() != 8 && bot.back() != 9))
+            continue;
+        seen.insert(bot.back());
+        const float pathX = scene.master->m_player->xPosCurve.Evaluate(layout.finishZ + 1000.f);
+        for (Platform::Transform* child : scene.master->m_playerTrack->Children())
+        {
+            if (child->GetGameObject().TemplateName() == scene.master->finishLinePrefab)
+            {
+                EXPECT_FLOAT_EQ(child->Position().x, pathX + (bot.back() == 8 ? -0.65f : 0.65f)) << level;
+            }
+        }
+    }
+    EXPECT_EQ(seen, (std::set<int>{8, 9}));
 }
 
 TEST(LevelContent, ASampleOfLevelsUpToTenThousandLaysOutInEveryShippedCohort)

@@ -49,7 +49,7 @@ TEST_F(JumperTest, AHitLaunchesTheRunnerOnThePadWithTheUpwardImpulseAndPushesThe
 {
     Jumper& jumper = PlaceJumper();
     jumper.m_forceUp = Platform::Vector2(10.f, 10.f);
-    jumper.m_forceForward = Platform::Vector2(1.f, 1.f);
+    jumper.m_forceForward = Platform::Vector2(2.f, 2.f); // unlike the sideways push, so a swap shows
     jumper.m_forceRight = Platform::Vector2(1.f, 1.f);
     RemoteConfigLoader::VisualConfig.Ragdoll = true;
     data->StunDuration.Jumper = 1.5f;
@@ -75,7 +75,7 @@ TEST_F(JumperTest, AHitLaunchesTheRunnerOnThePadWithTheUpwardImpulseAndPushesThe
     const Platform::Vector3 v = ragdolls.front()->m_Rigidbodies.front()->Velocity();
     EXPECT_NEAR(v.y, 10.f, 0.5f);
     EXPECT_NEAR(v.x, 1.f, 0.3f);
-    EXPECT_NEAR(v.z, 1.f, 0.3f);
+    EXPECT_NEAR(v.z, 2.f, 0.3f);
 
     // The spring pulls the plate about two units up, and it settles there without shaking.
     Run(0.8);

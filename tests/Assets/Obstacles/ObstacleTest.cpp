@@ -1,6 +1,18 @@
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/Bridge.h"
+#include "Assets/scripts/Obstacles/CanonBlast.h"
+#include "Assets/scripts/Obstacles/Crane.h"
+#include "Assets/scripts/Obstacles/Door.h"
+#include "Assets/scripts/Obstacles/DualDoor.h"
+#include "Assets/scripts/Obstacles/GlassReservoir.h"
+#include "Assets/scripts/Obstacles/GlassWall.h"
+#include "Assets/scripts/Obstacles/Hammer.h"
+#include "Assets/scripts/Obstacles/Jumper.h"
+#include "Assets/scripts/Obstacles/LifeBuoy.h"
+#include "Assets/scripts/Obstacles/SlidingDualDoor.h"
+#include "Assets/scripts/Obstacles/Tapis_Roulant.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Animation/Animator.h"
@@ -10,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace
@@ -65,38 +79,54 @@ protected:
 };
 } // namespace
 
-TEST_F(ObstacleTest, DurationsPerKindComeFromTheirOwnEntries)
+TEST_F(ObstacleTest, EachKindOfObstacleReadsItsOwnEntriesOfTheDurationTables)
 {
     Game::Data::MovementData data;
-    float* stun[] = {
-        &data.StunDuration.Default, &data.StunDuration.Ball,         &data.StunDuration.Bridge,
-        &data.StunDuration.Door,    &data.StunDuration.ConveyorBelt, &data.StunDuration.Hammer,
-        &data.StunDuration.Crane,   &data.StunDuration.GlassWall,    &data.StunDuration.GlassBall,
-        &data.StunDuration.Bouee,   &data.StunDuration.Jumper,       &data.StunDuration.CanonBlast};
-    for (size_t i = 0; i < std::size(stun); ++i)
-        *stun[i] = 10.f + float(i);
-    data.InvulnerabilityDuration = Game::Data::Invulnerability();
-    data.InvulnerabilityDuration.Door = 7.f;
+    // Every entry of both tables a number of its own: stuns from 10, invulnerabilities from 30.
+    using Table = std::pair<Game::Data::ObstacleDurations*, float>;
+    for (auto [table, first] : {Table{&data.StunDuration, 10.f}, Table{&data.InvulnerabilityDuration, 30.f}})
+    {
+        float* entries[] = {&table->Default,      &table->Ball,   &table->Bridge, &table->Door,
+                            &table->ConveyorBelt, &table->Hammer, &table->Crane,  &table->GlassWall,
+                            &table->GlassBall,    &table->Bouee,  &table->Jumper, &table->CanonBlast};
+        for (size_t i = 0; i < std::size(entries); ++i)
+            *entries[i] = first + float(i);
+    }
     struct Case
     {
-        EObstacle kind;
-        float stun;
+        const char* kind;
+        Obstacle& (*make)(Platform::GameObject&);
+        float entry; // its stun entry's number; the invulnerability is 20 more
     };
     const Case cases[] = {
-        {EObstacle::BRIDGE, 12.f},      {EObstacle::DOOR, 13.f},  {EObstacle::CONVEYOR_BELT, 14.f},
-        {EObstacle::HAMMER, 15.f},      {EObstacle::CRANE, 16.f}, {EObstacle::GLASS_WALL, 17.f},
-        {EObstacle::GLASS_BALL, 18.f},  {EObstacle::BOUEE, 19.f}, {EObstacle::JUMPER, 20.f},
-        {EObstacle::CANON_BLAST, 21.f},
+        {"walls and bumper tracks",
+         [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Obstacle>(); }, 10.f},
+        {"bridge", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Bridge>(); }, 12.f},
+        {"door", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Door>(); }, 13.f},
+        {"dual door", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<DualDoor>(); }, 13.f},
+        {"sliding dual door",
+         [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<SlidingDualDoor>(); }, 13.f},
+        {"conveyor", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Tapis_Roulant>(); },
+         14.f},
+        {"hammer", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Hammer>(); }, 15.f},
+        {"crane", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Crane>(); }, 16.f},
+        {"glass wall", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<GlassWall>(); },
+         17.f},
+        {"glass ball", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<GlassReservoir>(); },
+         18.f},
+        {"buoy", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<LifeBuoy>(); }, 19.f},
+        {"jumper", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<Jumper>(); }, 20.f},
+        {"cannon", [](Platform::GameObject& o) -> Obstacle& { return o.AddComponent<CanonBlast>(); }, 21.f},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Obstacle::DurationOfKind(data.StunDuration, c.kind), c.stun) << EObstacleName(c.kind);
-    EXPECT_EQ(Obstacle::DurationOfKind(data.InvulnerabilityDuration, EObstacle::DOOR), 7.f);
-    EXPECT_EQ(Obstacle::DurationOfKind(data.InvulnerabilityDuration, EObstacle::HAMMER), 1.f);
-
-    // The base (walls, bumper tracks) reads Default in both tables, never Ball.
-    CountingObstacle& base = Build();
-    EXPECT_EQ(base.GetDizzyTime(data), 10.f);
-    EXPECT_EQ(base.GetInvulnerabilityTime(data), 0.f);
+    {
+        // Inactive: the component is never woken, only asked.
+        Platform::GameObject& holder = Platform::GameObject::Create(c.kind);
+        holder.SetActive(false);
+        const Obstacle& obstacle = c.make(holder);
+        EXPECT_EQ(obstacle.GetDizzyTime(data), c.entry) << c.kind;
+        EXPECT_EQ(obstacle.GetInvulnerabilityTime(data), c.entry + 20.f) << c.kind;
+    }
 }
 
 TEST_F(ObstacleTest, LinksItsLiveTargetsAndUnlinksThemWhenDestroyed)

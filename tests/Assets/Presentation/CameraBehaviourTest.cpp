@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace
 {
 using Platform::Vector3;
@@ -93,6 +96,38 @@ TEST(CameraBehaviour, FinishModeGlidesToTheFinalOffsetWhileFollowing)
     scene.master->Retry();
     scene.Frames(2);
     ExpectNear(scene.camera->m_relativePos, Vector3(1.1f, 3.7f, -6.25f));
+}
+
+TEST(CameraBehaviour, AWinStraightFromTheRaceGlidesRoundToFaceTheRunnerAndALossLeavesTheRaceView)
+{
+    struct Case
+    {
+        int level;
+        bool playerWins;
+        bool facesTheRunner;
+    };
+    // Level 1 has no bonus stretch: its win ends the race where the runner crossed the line.
+    const Case cases[] = {{1, true, true}, {1, false, false}, {2, false, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.level) + (c.playerWins ? " won" : " lost"));
+        CameraScene scene(c.level);
+        scene.Frame();
+        scene.Launch();
+        scene.crossLine->EventGeneral.Invoke(c.playerWins);
+        ASSERT_EQ(scene.master->GameState(), GameState::OffGame);
+        scene.Run(1.1);
+        const Vector3 runner = scene.player->GetTransform().Position();
+        if (c.facesTheRunner)
+        {
+            ExpectNear(scene.View().Position(), runner + Vector3(0.f, 2.2f, 5.5f));
+            // Looking back along the track, a little down.
+            const float pitch = glm::radians(12.f);
+            ExpectNear(scene.View().Forward(), Vector3(0.f, -std::sin(pitch), -std::cos(pitch)));
+        }
+        else
+            ExpectNear(scene.View().Position(), runner + Vector3(1.1f, 3.7f, -6.25f));
+    }
 }
 
 TEST(CompensateRotation, CancelsTheParentsRoll)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using Platform::GameObject;
 using QuenloPackages::Localization::Translator;
 
@@ -69,10 +71,14 @@ TEST(Translator, WritesItsKeysWordAtStartAndOnEveryEnableAsItsSwitchesSay)
 TEST(Translator, AnUnknownKeyShowsTheKeyAndIsReportedOnce)
 {
     EXPECT_EQ(Translator::Translation("Generic.Level"), "Level");
+    // A key of its own on each run: the report is once per process, and a repeated run is the
+    // same process.
+    static int run = 0;
+    const std::string key = "Test.NoSuchWord" + std::to_string(++run);
     Platform::Log::Capture log;
-    EXPECT_EQ(Translator::Translation("Test.NoSuchWord"), "Test.NoSuchWord");
-    EXPECT_EQ(Translator::Translation("Test.NoSuchWord"), "Test.NoSuchWord");
-    EXPECT_EQ(log.Count("Test.NoSuchWord"), 1u);
+    EXPECT_EQ(Translator::Translation(key), key);
+    EXPECT_EQ(Translator::Translation(key), key);
+    EXPECT_EQ(log.Count(key), 1u);
 }
 
 TEST(Translator, WithoutATextOnItsObjectItWritesNothing)

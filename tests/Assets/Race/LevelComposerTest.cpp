@@ -147,7 +147,7 @@ TEST(LevelComposer, GeneratedMiddleWallsStayOnTheCandidatesTheLengthAllows)
     EXPECT_LT(withWalls, 330);
 }
 
-TEST(LevelComposer, HandMadeRowsReplaceTheArraysAndLevelsWithoutARowAreDrawn)
+TEST(LevelComposer, HandMadeRowsReplaceTheArraysAndLevelsUpToTWithoutARowKeepThePreviousOnes)
 {
     LevelComposition previous;
     previous.obstacleTypePlayer = {9, 9};
@@ -165,18 +165,26 @@ TEST(LevelComposer, HandMadeRowsReplaceTheArraysAndLevelsWithoutARowAreDrawn)
     EXPECT_TRUE(one.obstacleTypeOpponent.empty());
     EXPECT_TRUE(one.middleWallType.empty());
 
-    // Curves with new levels: T is 14 but the curves table stops at 10. Levels 11 to 14 are laid
-    // out as generated levels, whatever was played before.
+    // Curves with new levels: T is 14 but the curves table stops at 10. Levels 11 to 14 keep
+    // what the level before left, with the player first; level 15 is drawn.
     ABTestingConfig ab;
     ab.curves = true;
     ab.newLevels = true;
-    const LevelComposition a = LevelComposer::Compose(12, ab, Scene(11, 10, 3), previous);
-    const LevelComposition b = LevelComposer::Compose(12, ab, Scene(11, 10, 3), six);
-    EXPECT_FALSE(a.handMade);
-    EXPECT_EQ(a.seedLevel, 12);
-    EXPECT_EQ(a.obstacleTypePlayer.size(), 4u);
-    EXPECT_EQ(a.obstacleTypeOpponent.size(), 4u);
-    EXPECT_EQ(a.obstacleTypePlayer, b.obstacleTypePlayer);
-    EXPECT_EQ(a.obstacleTypeOpponent, b.obstacleTypeOpponent);
-    EXPECT_EQ(a.middleWallPosition, b.middleWallPosition);
+    for (const LevelComposition* before : {static_cast<const LevelComposition*>(&previous), &six})
+        for (int32_t level : {11, 14})
+        {
+            SCOPED_TRACE(level);
+            const LevelComposition kept = LevelComposer::Compose(level, ab, Scene(11, 10, 3), *before);
+            EXPECT_TRUE(kept.handMade);
+            EXPECT_TRUE(kept.playerFirstPreference);
+            EXPECT_EQ(kept.seedLevel, level);
+            EXPECT_EQ(kept.obstacleTypePlayer, before->obstacleTypePlayer);
+            EXPECT_EQ(kept.obstacleTypeOpponent, before->obstacleTypeOpponent);
+            EXPECT_EQ(kept.middleWallType, before->middleWallType);
+            EXPECT_EQ(kept.middleWallPosition, before->middleWallPosition);
+        }
+    const LevelComposition drawn = LevelComposer::Compose(15, ab, Scene(11, 10, 3), six);
+    EXPECT_FALSE(drawn.handMade);
+    EXPECT_EQ(drawn.obstacleTypePlayer.size(), 4u);
+    EXPECT_EQ(drawn.obstacleTypeOpponent.size(), 4u);
 }

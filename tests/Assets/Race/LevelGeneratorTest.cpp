@@ -1,10 +1,14 @@
 #include "Assets/scripts/Race/LevelGenerator.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Tuning/RemoteConfigLoader.h"
 #include "Platform/Core/Templates.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "RaceTestScene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -79,6 +83,13 @@ struct TestTemplates
                                 GameObject& floor = GameObject::Create("Test_Floor");
                                 floor.GetTransform().SetLocalScale(Vector3(2.f, 0.7f, 1.f));
                                 return floor;
+                            });
+        Templates::Register("Test_BonusWall",
+                            []() -> GameObject&
+                            {
+                                GameObject& wall = GameObject::Create("Test_BonusWall");
+                                GameObject::Create("Cible (1)", &wall.GetTransform());
+                                return wall;
                             });
         Templates::Register("Test_Wall",
                             []() -> GameObject&
@@ -249,4 +260,81 @@ TEST(LevelGenerator, MiddleWallsOverlappingAnObstacleThatAllowsNoneAreRemoved)
     EXPECT_EQ(standing, (std::vector<float>{36.f, 100.f}));
     EXPECT_FALSE(layout.playerFirst);
     EXPECT_FLOAT_EQ(layout.finishZ, 150.f); // the bot went first: the finish lies at the running Z
+}
+
+TEST(LevelGenerator, WhenTheBotGoesFirstEachTrackGetsFourUnitsOfFloorPastTheFinish)
+{
+    RaceTestScene scene(6); // the bot first: the finish lies at the running Z
+    static TestTemplates once;
+    scene.master->m_playerObstacleBank = {std::make_shared<GameObjectBank>()};
+    scene.master->m_playerObstacleBank[0]->Elements = {"Test_20", "Test_25"};
+    scene.master->m_opponentObstacleBank = scene.master->m_playerObstacleBank;
+    scene.master->m_trackBank = {"Test_Floor"};
+    scene.Frame();
+    const LevelLayout& layout = scene.master->Layout();
+    ASSERT_FALSE(layout.playerFirst);
+    for (const Platform::Transform* track :
+         {scene.master->m_playerTrack.Get(), scene.master->m_opponentTrack.Get()})
+    {
+        const bool player = track == scene.master->m_playerTrack.Get();
+        std::vector<Vector3> pieces;
+        for (const Platform::Transform* child : track->Children())
+            if (child->GetGameObject().TemplateName() == scene.master->trackPrefab &&
+                child->LocalScale().z == 4.f)
+                pieces.push_back(child->Position());
+        const float x = (player ? static_cast<Racer*>(scene.player) : scene.master->m_opponent.Get())
+                            ->xPosCurve.Evaluate(layout.finishZ);
+        ASSERT_EQ(pieces.size(), 1u) << player;
+        EXPECT_FLOAT_EQ(pieces[0].x, x) << player;
+        EXPECT_FLOAT_EQ(pieces[0].z, layout.finishZ + 2.f) << player;
+    }
+}
+
+TEST(LevelGenerator, BonusTargetsAreDrawnOverTheirThreeZonesLeftTopAndRight)
+{
+    RaceTestScene scene(2, 300);
+    static TestTemplates once;
+    RemoteConfigLoader::ABTestingConfig.finalRandomTargets = true;
+    scene.master->wallsPrefab = {"Test_BonusWall"};
+    scene.Frame();
+    const LevelLayout& layout = scene.master->Layout();
+    ASSERT_TRUE(layout.bonus);
+    ASSERT_EQ(layout.bonus->walls.size(), 300u);
+    struct Zone
+    {
+        const char* name;
+        float xMin, xMax, yMin, yMax;
+        std::vector<Vector3> drawn;
+    };
+    Zone zones[] = {{"left", -3.8f, -1.1f, 0.5f, 4.f, {}},
+                    {"top", -2.5f, 2.5f, 4.f, 5.f, {}},
+                    {"right", 1.1f, 3.8f, 0.5f, 4.f, {}}};
+    for (const LevelLayout::BonusWall& wall : layout.bonus->walls)
+    {
+        Zone& zone = wall.targetY > 4.f ? zones[1] : wall.targetX < 0.f ? zones[0] : zones[2];
+        zone.drawn.emplace_back(wall.targetX, wall.targetY, 0.f);
+    }
+    for (const Zone& zone : zones)
+    {
+        SCOPED_TRACE(zone.name);
+        ASSERT_GT(zone.drawn.size(), 60u); // a third each, give or take
+        float xLow = 1e9f, xHigh = -1e9f, yLow = 1e9f, yHigh = -1e9f;
+        for (const Vector3& t : zone.drawn)
+        {
+            xLow = std::min(xLow, t.x);
+            xHigh = std::max(xHigh, t.x);
+            yLow = std::min(yLow, t.y);
+            yHigh = std::max(yHigh, t.y);
+        }
+        // Within the zone, and spread over it: each end is met within 15 % of the zone's size.
+        const float dx = 0.15f * (zone.xMax - zone.xMin), dy = 0.15f * (zone.yMax - zone.yMin);
+        EXPECT_GE(xLow, zone.xMin);
+        EXPECT_LE(xHigh, zone.xMax);
+        EXPECT_GE(yLow, zone.yMin);
+        EXPECT_LE(yHigh, zone.yMax);
+        EXPECT_LT(xLow, zone.xMin + dx);
+        EXPECT_GT(xHigh, zone.xMax - dx);
+        EXPECT_LT(yLow, zone.yMin + dy);
+        EXPECT_GT(yHigh, zone.yMax - dy);
+    }
 }

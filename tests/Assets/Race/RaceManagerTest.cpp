@@ -5,6 +5,7 @@
 #include "Assets/scripts/Race/OpponentAhead.h"
 #include "Assets/scripts/Race/RvOpportunity.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Platform/Core/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,21 @@ TEST(RaceManager, ALeadOfMoreThanTenSecondsRaisesTheOfferOnceAndTheNextRaceMayRa
     scene.bot->SetRun(false, false);
     scene.Frame();
     EXPECT_EQ(scene.offers, 2);
+}
+
+TEST(RaceManager, ALeadOfExactlyTenSecondsIsNotYetEnough)
+{
+    RaceManagerScene scene(2);
+    scene.Start(20.f, 30.f);
+    auto& ahead = dynamic_cast<OpponentAhead&>(*scene.race->m_rvOpportunities[1]);
+    // Time stands still, so the timer stays where it is put.
+    Platform::Time::SetTimeScale(0.f);
+    ahead.m_currentTime = OpponentAhead::LeadSeconds;
+    scene.Frame();
+    EXPECT_EQ(scene.offers, 0);
+    Platform::Time::SetTimeScale(1.f);
+    scene.Frame();
+    EXPECT_EQ(scene.offers, 1);
 }
 
 TEST(RaceManager, CountsTheWallsPassedAndAnnouncesTheLastOnce)

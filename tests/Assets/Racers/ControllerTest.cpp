@@ -182,6 +182,20 @@ TEST_F(ControllerTest, LoseBallDropsTheBallSlowlyAndIsNoThrow)
     EXPECT_EQ(Shown(*racer, Racer::ArmsLayer), "Arms_Down");
 }
 
+TEST_F(ControllerTest, AtTheFinishLineTheBotDropsItsBallWhoeverWon)
+{
+    for (const bool playerWin : {false, true})
+    {
+        controller->CreateBall();
+        ASSERT_TRUE(controller->IsReady());
+        controller->SetEnabled(true);
+        controller->OnCrossLine(playerWin);
+        EXPECT_FALSE(controller->IsReady()) << playerWin;
+        EXPECT_FALSE(controller->Enabled()) << playerWin;
+        EXPECT_EQ(counter.throws, 0) << "a drop, not a throw";
+    }
+}
+
 TEST_F(ControllerTest, LoseBallWithoutABallChangesNothing)
 {
     controller->LoseBall(false);

@@ -6,6 +6,7 @@
 #include "Assets/scripts/Racers/Opponent.h"
 #include "Assets/scripts/Racers/OpponentController.h"
 #include "Assets/scripts/Racers/PlayerManager.h"
+#include "Assets/scripts/Racers/RacerRagdoll.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Physics/Collision.h"
 #include "Platform/Physics/Rigidbody.h"
@@ -124,6 +125,32 @@ TEST_F(OpponentFixture, TheBotIsStunnedByPlayerBallsFasterThanOneAndSaysAhTwiceP
     sound->touched = 0;
     bot->PushBack(bot->GetTransform().Position().z - 2.f);
     EXPECT_EQ(sound->touched, 1);
+}
+
+TEST_F(OpponentFixture, ACraneBallThrowsTheBotTwiceAsHardAsThePlayer)
+{
+    RemoteConfigLoader::VisualConfig.Ragdoll = true;
+    struct Case
+    {
+        const char* name;
+        Racer* racer;
+        float push; // times the crane ball's velocity against the runner
+    };
+    for (const Case& c : {Case{"bot", bot, 2.f}, Case{"player", player, 1.f}})
+    {
+        Platform::GameObject& crane = Platform::GameObject::Create("Crane ball");
+        crane.SetTag("killer_crane");
+        crane.GetTransform().SetPosition(Vector3(30.f, 0.f, -30.f)); // out of the runners' reach
+        Platform::Collider& collider = crane.AddComponent<Platform::SphereCollider>();
+        Frame();
+        c.racer->OnCollisionEnter(Platform::Collision(collider, {}, Vector3(0.f), Vector3(0.f, 0.f, 3.f)));
+        world->DestroyImmediate(&crane);
+        const auto ragdolls = world->FindObjectsOfType<RacerRagdoll>();
+        ASSERT_EQ(ragdolls.size(), 1u) << c.name;
+        Frame();
+        EXPECT_NEAR(ragdolls.front()->m_Rigidbodies.front()->Velocity().z, 3.f * c.push, 0.3f) << c.name;
+        world->DestroyImmediate(&ragdolls.front()->GetGameObject());
+    }
 }
 
 TEST_F(OpponentFixture, TheTutorialMarkerShowsOnlyOnLevelSixOfTheCohortThatTeachesIt)

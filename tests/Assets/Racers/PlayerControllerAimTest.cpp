@@ -228,6 +228,39 @@ TEST_F(PlayerControllerAim, CompensationLetsGoOfATargetFarOffTheRunnersHeading)
     EXPECT_EQ(controller->m_lastTarget.Get(), nullptr);
 }
 
+TEST_F(PlayerControllerAim, CompensationKeepsTheLockWhileTheGhostBallStaysNearTheSweetSpot)
+{
+    RemoteConfigLoader::ABTestingConfig.aimCompensation = true;
+    Cible& target = TargetAt(ArcPoint(Ahead, 8));
+    AimAt(Ahead);
+    ASSERT_EQ(controller->m_lastTarget.Get(), &target);
+    for (const float away : {1.25f, 1.35f})
+    {
+        Ghost().GetTransform().SetPosition(target.PerfectPoint() + Vector3(away, 0.f, 0.f));
+        AimAt(Ahead);
+        EXPECT_EQ(controller->m_lastTarget.Get() == &target, away < 1.3f) << away;
+    }
+}
+
+TEST_F(PlayerControllerAim, CompensationMovesTheGhostBallFiveUnitsPerUnitOfTheFingersMove)
+{
+    RemoteConfigLoader::ABTestingConfig.aimCompensation = true;
+    Cible& target = TargetAt(ArcPoint(Vector2(0.f, InputDeltaSensitivity::StartAimY), 8));
+    auto delta = std::make_shared<InputDeltaSensitivity>(1.f);
+    manager->SetInputType(delta);
+    touches.InjectDown(0, Vector2(500.f, 1000.f));
+    world->Tick();
+    controller->Aim();
+    ASSERT_EQ(controller->m_lastTarget.Get(), &target);
+    const Vector3 before = Ghost().GetTransform().Position();
+    touches.InjectMove(0, Vector2(501.f, 1001.f));
+    world->Tick();
+    const Vector2 move = delta->DeltaMove();
+    ASSERT_GT(glm::length(move), 1e-4f);
+    controller->Aim();
+    EXPECT_NEAR(glm::distance(Ghost().GetTransform().Position(), before), 5.f * glm::length(move), 1e-4f);
+}
+
 TEST_F(PlayerControllerAim, TheTopPointIsHalfwayToTheGhostBallAtTheArcsHeightBeforeHalfway)
 {
     Cible& target = TargetAt(Vector3(0.f, 1.f, 20.f));

@@ -8,6 +8,7 @@
 #include "Platform/Render/Camera.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 using Platform::Vector2;
@@ -39,6 +40,18 @@ protected:
     {
         touches.InjectUp(0, at);
         Frame();
+    }
+    /// The tap scheme, seen by a camera behind and above the runner.
+    std::shared_ptr<TapControl> UseTaps()
+    {
+        RemoteConfigLoader::ABTestingConfig.tapControl = true;
+        Platform::GameObject& eye = Platform::GameObject::Create("Camera");
+        eye.SetTag("MainCamera");
+        eye.AddComponent<Platform::Camera>();
+        eye.GetTransform().SetPosition(Vector3(0.f, 3.f, -6.f));
+        const auto tap = std::make_shared<TapControl>(50.f);
+        manager->SetInputType(tap);
+        return tap;
     }
 };
 
@@ -147,8 +160,20 @@ TEST_F(PlayerControllerThrow, ADragReleaseThrowsTheBallAlongThePreviewArc)
     EXPECT_FALSE(Ghost().ActiveSelf());
     EXPECT_EQ(std::count(haptics.begin(), haptics.end(), HapticKind::LightImpact), 1);
 
+    // The arc ends on the track and nothing else would take the ball away: it shrinks and is put
+    // out, then destroyed, so misses neither lie about nor pile up.
     const Platform::Handle<Ball> flying(ball);
-    Run(Controller::ThrownBallLifetime + 0.1);
+    Run(Controller::SinkDelay - 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_TRUE(flying.Get()->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(flying.Get()->GetTransform().LocalScale().x, 1.f, 1e-4f);
+    Run(Controller::SinkSeconds * 0.5 + 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_LT(flying.Get()->GetTransform().LocalScale().x, 0.9f);
+    Run(Controller::SinkSeconds * 0.5 + 0.1);
+    ASSERT_NE(flying.Get(), nullptr);
+    EXPECT_FALSE(flying.Get()->GetGameObject().ActiveSelf());
+    Run(Controller::ThrownBallLifetime);
     EXPECT_EQ(flying.Get(), nullptr);
 }
 
@@ -192,12 +217,7 @@ TEST_F(PlayerControllerThrow, ALockTakenOnTheLastDragFrameThrowsFromTheHandOntoT
 
 TEST_F(PlayerControllerThrow, ATapOffTheHandsHeadingKeepsTheEarlierVelocity)
 {
-    RemoteConfigLoader::ABTestingConfig.tapControl = true;
-    Platform::GameObject& eye = Platform::GameObject::Create("Camera");
-    eye.SetTag("MainCamera");
-    eye.AddComponent<Platform::Camera>();
-    eye.GetTransform().SetPosition(Vector3(0.f, 3.f, -6.f));
-    manager->SetInputType(std::make_shared<TapControl>(50.f));
+    UseTaps();
     StartRace();
     Platform::Transform& hand = *controller->InitialBallPosition();
     struct Case
@@ -230,6 +250,25 @@ TEST_F(PlayerControllerThrow, ATapOffTheHandsHeadingKeepsTheEarlierVelocity)
     EXPECT_GT(glm::length(valid), 1.f);
 }
 
+TEST_F(PlayerControllerThrow, ATapIsTakenOnlyWithinFortyFiveDegreesOfTheHandsHeading)
+{
+    const std::shared_ptr<TapControl> tap = UseTaps();
+    Platform::Transform& hand = *controller->InitialBallPosition();
+    touches.InjectDown(0, Vector2(500.f, 1000.f));
+    Frame(); // no race yet: the tap only aims
+    const Vector3 toTouch = glm::normalize(tap->TouchPosition() - hand.Position());
+    const Vector3 aside = glm::normalize(glm::cross(toTouch, Platform::Math::Up));
+    for (const float degrees : {0.f, 44.f, 46.f, 90.f})
+    {
+        // The hand turned `degrees` away from the line to the touched point.
+        const float a = glm::radians(degrees);
+        hand.SetRotation(Platform::Math::LookRotation(std::cos(a) * toTouch + std::sin(a) * aside));
+        controller->m_ballVelocity = Vector3(0.f);
+        controller->ComputeTapBallVelocity();
+        EXPECT_EQ(glm::length(controller->m_ballVelocity) > 1.f, degrees <= 45.f) << degrees;
+    }
+}
+
 TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
 {
     controller->OnStateChanged(GameState::FinishMode, GameState::GameMode);
@@ -252,6 +291,54 @@ TEST_F(PlayerControllerThrow, FinishModeStartsTheAutoshootTwoSecondsLater)
     EXPECT_FALSE(controller->m_autoshoot);
     EXPECT_FALSE(controller->Enabled());
 }
+TEST_F(PlayerControllerThrow, InTheTapSchemeTheFinishModeThrowsAheadBeforeAnyTap)
+{
+    UseTaps();
+    controller->OnStateChanged(GameState::FinishMode, GameState::GameMode);
+    const Platform::Handle<Ball> first(controller->m_currentBall.Get());
+    ASSERT_TRUE(first.Get());
+    Run(PlayerController::FinishModeStartDelay + 0.1);
+    ASSERT_TRUE(first.Get());
+    EXPECT_NE(controller->m_currentBall.Get(), first.Get()) << "thrown";
+    EXPECT_GT(first.Get()->m_RigidBody.Get()->Velocity().z, 5.f);
+}
+
+TEST_F(PlayerControllerThrow, TheLastWallOrACrashOnAWallEndsTheFinishModeThrowing)
+{
+    struct Case
+    {
+        const char* name;
+        void (*end)(PlayerController&);
+    };
+    for (const Case& c : {Case{"last wall", [](PlayerController& k) { k.OnCrossWall(true); }},
+                          Case{"crash on a wall", [](PlayerController& k) { k.OnCrashOnWall(true); }}})
+    {
+        SCOPED_TRACE(c.name);
+        controller->OnStateChanged(GameState::FinishMode, GameState::GameMode);
+        Run(PlayerController::FinishModeStartDelay + 0.1);
+        ASSERT_TRUE(controller->Enabled());
+        int thrown = 0;
+        const auto count =
+            Platform::Delegate<const Controller&>::Entry(this, [&](const Controller&) { ++thrown; });
+        Controller::OnAnyThrow.Add(count);
+        c.end(*controller);
+        Run(1.0);
+        Controller::OnAnyThrow.Remove(count);
+        EXPECT_FALSE(controller->Enabled());
+        EXPECT_EQ(thrown, 0);
+    }
+}
+
+TEST_F(PlayerControllerThrow, TheRacesEndDropsTheHeldBall)
+{
+    StartRace();
+    Ball* ball = controller->m_currentBall.Get();
+    ASSERT_NE(ball, nullptr);
+    controller->OnStateChanged(GameState::OffGame, GameState::GameMode);
+    EXPECT_FALSE(controller->IsReady());
+    EXPECT_EQ(ball->GetTransform().Parent(), nullptr);
+}
+
 // The tap scheme aims against the hand anchor's heading, which follows the runner, not the arm:
 // a runner held at a door after a stun rests its arm, and its taps must still throw.
 class PlayerControllerTap : public PlayerControllerThrow, public ::testing::WithParamInterface<bool>

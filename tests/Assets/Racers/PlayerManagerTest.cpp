@@ -172,6 +172,7 @@ TEST(PlayerManagerRestart, APickKeptInTheSaveDressesTheRunnerOnTheNextStart)
         ASSERT_TRUE(first.StartGame());
         Pick(Balls, 205, true);
         Pick(Bodies, 305, true);
+        first.Frame(); // the frame's changes are written at its end
         saved = TempDir::ReadText(first.dir.File("meta.bytes"));
     }
     GameTestWorld next;

@@ -14,16 +14,13 @@ using Platform::Vector3;
 
 namespace
 {
-// An obstacle kind that reads the door entries, as the door kinds do.
+// A stand-in obstacle with the door's durations, without the door's scene parts.
 struct DoorKind : Obstacle
 {
-    float GetDizzyTime(const Game::Data::MovementData& d) const override
-    {
-        return DurationOfKind(d.StunDuration, EObstacle::DOOR);
-    }
+    float GetDizzyTime(const Game::Data::MovementData& d) const override { return d.StunDuration.Door; }
     float GetInvulnerabilityTime(const Game::Data::MovementData& d) const override
     {
-        return DurationOfKind(d.InvulnerabilityDuration, EObstacle::DOOR);
+        return d.InvulnerabilityDuration.Door;
     }
 };
 

@@ -3,6 +3,7 @@
 // follows the SDK's availability.
 #include "Assets/Content/GameContent.h"
 #include "Assets/Content/MetaContent.h"
+#include "Assets/Content/OffersContent.h"
 #include "Assets/GameTestWorld.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
@@ -17,6 +18,8 @@
 #include "Assets/scripts/Racers/OpponentManager.h"
 #include "Assets/scripts/Racers/Racer.h"
 #include "Assets/scripts/Tuning/RemoteConfigLoader.h"
+#include "Assets/scripts/UI/BTN_NoThanks.h"
+#include "Assets/scripts/UI/RVBTN_Revive.h"
 #include "Assets/scripts/UI/Screen/BallProgressScreen.h"
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
@@ -24,6 +27,8 @@
 #include "Assets/scripts/UI/Screen/RunScreen.h"
 #include "Platform/Core/AssetRegistry.h"
 #include "Platform/Core/GameObject.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Templates.h"
 #include "Platform/Core/World.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/PointerEventData.h"
@@ -354,4 +359,40 @@ TEST(Offers, TheToolkitButtonTellsThePlayerNotReadyAndAsksTheSdkNothing)
     game.sdk.SetRewardedVideoAvailable(true);
     button.OnPointerClick(Tap);
     EXPECT_EQ(game.sdk.PlayingPlacement(), "QuenloPackages.Tech.UI.RVBTN_RewardMultiplier");
+}
+
+TEST(Offers, TheReviveOfferAndItsRefusalFromTheirSandboxEntry)
+{
+    OfferWorld game;
+    Platform::GameObject* stage = Platform::Templates::Instantiate(OffersContent::ReviveSandbox);
+    ASSERT_NE(stage, nullptr);
+    game.Frame();
+    RVBTN_Revive* revive = stage->GetComponentInChildren<RVBTN_Revive>();
+    BTN_NoThanks* refusal = stage->GetComponentInChildren<BTN_NoThanks>();
+    ASSERT_NE(revive, nullptr);
+    ASSERT_NE(refusal, nullptr);
+
+    // The revive offer is a toolkit video button: not ready tells the player, ready plays the
+    // video under its class name, and only a watched one logs.
+    game.sdk.SetRewardedVideoAvailable(false);
+    revive->OnPointerClick(Tap);
+    EXPECT_EQ(game.sdk.Count("ShowRewardedVideo"), 0u);
+    game.sdk.SetRewardedVideoAvailable(true);
+    for (const bool watched : {false, true})
+    {
+        Platform::Log::Capture log;
+        revive->OnPointerClick(Tap);
+        EXPECT_EQ(game.sdk.PlayingPlacement(), "RVBTN_Revive");
+        ASSERT_TRUE(game.sdk.FinishRewardedVideo(watched));
+        EXPECT_EQ(log.Contains("REVIVE"), watched);
+    }
+
+    // The refusal only logs, interactable or not, and never raises its click.
+    int clicked = 0;
+    refusal->OnClicked.Add(Platform::Delegate<>::Entry(&clicked, [&clicked] { ++clicked; }));
+    ASSERT_TRUE(refusal->button.Get()->Interactable());
+    Platform::Log::Capture log;
+    refusal->OnPointerClick(Tap);
+    EXPECT_TRUE(log.Contains("Click on NoThanks"));
+    EXPECT_EQ(clicked, 0);
 }

@@ -30,8 +30,9 @@
 namespace
 {
 // From the collect until the last of the 20 coins has landed: 0.5 s before it flies, 1 s of
-// flight, and the 19 take-offs before it, 0.02 s apart at most.
-constexpr double CoinFlightSeconds = 0.5 + 1.0 + 19 * 0.02 + 0.1;
+// flight, and the 19 take-offs before it, 0.02 s apart at most. A wait ends on a frame, so at 60
+// frames a second each take-off comes one or two frames after the one before.
+constexpr double CoinFlightSeconds = 0.5 + 1.0 + 19 * 2 / 60.0 + 0.1;
 
 std::set<std::string> Shown()
 {

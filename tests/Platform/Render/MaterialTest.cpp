@@ -34,6 +34,13 @@ struct SceneFixture : ::testing::Test
         r.SetSharedMaterial(std::move(m));
         return r;
     }
+    bool DrawnAt(const Vector3& at) const
+    {
+        for (const DrawItem& i : backend->Items())
+            if (glm::distance(Vector3(i.model[3]), at) < 1e-4f)
+                return true;
+        return false;
+    }
     const DrawItem* ItemAt(float z) const
     {
         for (const DrawItem& i : backend->Items())
@@ -100,4 +107,62 @@ TEST_F(SceneFixture, OpaqueFirstThenBlendedFarToNear)
     EXPECT_FLOAT_EQ(items[2].model[3][2], 8.f);
     EXPECT_FLOAT_EQ(items[3].model[3][2], 3.f);
     EXPECT_TRUE(items[3].blended);
+}
+
+TEST_F(SceneFixture, OpaqueNearToFarGroupedByMaterialWithinADepthSlice)
+{
+    auto other = Material::Create(ShaderKind::Unlit, Color{}, "Other");
+    // The camera at the origin looks along +Z. Slices are 8 m deep: 2..7 m is the first one.
+    Add("far", Vector3(0, 0, 30), shared);
+    Add("near other", Vector3(0, 0, 3), other);
+    Add("near", Vector3(0, 0, 5), shared);
+    Add("nearest", Vector3(0, 0, 2), shared);
+    Add("middle", Vector3(0, 0, 12), other);
+    world.Tick();
+
+    std::vector<float> depths;
+    for (const DrawItem& i : backend->Items())
+        depths.push_back(i.model[3][2]);
+    // First slice: the lit ones near to far, then the unlit one; then the later slices in order.
+    EXPECT_EQ(depths, (std::vector<float>{2.f, 5.f, 3.f, 12.f, 30.f}));
+}
+
+TEST_F(SceneFixture, RenderersOutsideTheCameraViewAreNotDrawn)
+{
+    // The default camera: 60 degrees of height, 540 x 960, near 0.3, far 1000.
+    const struct
+    {
+        const char* what;
+        Vector3 at;
+        bool drawn;
+    } cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far to the left", {-40, 0, 10}, false},
+        {"inside by the right edge", {3.1f, 0, 10}, true},
+        {"partly past the right edge", {3.5f, 0, 10}, true},
+        {"wholly past the right edge", {4.2f, 0, 10}, false},
+        {"above", {0, 30, 10}, false},
+        {"past the far plane", {0, 0, 1200}, false},
+    };
+    size_t expected = 0;
+    for (const auto& c : cases)
+    {
+        Add(c.what, c.at, shared);
+        expected += c.drawn ? 1u : 0u;
+    }
+    world.Tick();
+    EXPECT_EQ(backend->Items().size(), expected);
+    EXPECT_EQ(world.GetSystem<RenderSystem>()->LastCulled(), std::size(cases) - expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawnAt(c.at), c.drawn) << c.what;
+
+    // A mesh whose vertices move is measured again: a box grown wide reaches into view.
+    MeshRenderer& grown = Add("grown", Vector3(-40, 0, 10), shared);
+    world.Tick();
+    EXPECT_EQ(backend->Items().size(), expected);
+    auto wide = Mesh::Box(Vector3(100.f, 1.f, 1.f));
+    grown.SetMesh(wide);
+    world.Tick();
+    EXPECT_EQ(backend->Items().size(), expected + 1);
 }

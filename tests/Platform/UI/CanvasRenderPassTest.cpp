@@ -7,6 +7,7 @@
 #include "Platform/UI/Image.h"
 #include "UiFixture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,4 +86,59 @@ TEST_F(CanvasPassFixture, WithoutCanvasesNothingIsDrawn)
     EXPECT_EQ(Draw(), 0u);
     EXPECT_TRUE(backend.Items().empty());
     EXPECT_TRUE(backend.Passes().empty());
+}
+
+TEST_F(CanvasPassFixture, OnlyABatchWhoseGraphicsChangedIsBuiltAgain)
+{
+    Image& a = Square("A", *canvas, red);
+    Image& b = Square("B", *canvas, blue);
+    Square("C", *canvas, red);
+    // Versions of the three batches' meshes after each frame (a new version is an upload).
+    auto versions = [&]
+    {
+        std::vector<uint64_t> out;
+        for (const DrawItem& item : backend.Items())
+            out.push_back(item.mesh->Version());
+        return out;
+    };
+    Draw();
+    EXPECT_EQ(pass.Rebuilds(), 3u) << "the first frame builds every batch";
+    const std::vector<uint64_t> first = versions();
+    Draw();
+    EXPECT_EQ(pass.Rebuilds(), 0u) << "an unchanged frame uploads nothing";
+    EXPECT_EQ(versions(), first);
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+        size_t batch; // the one batch that must change
+    };
+    const Change changes[] = {
+        {"colour",
+         [&] {
+             b.SetColor(Color{0.f, 1.f, 0.f, 1.f});
+         },
+         1},
+        {"rectangle", [&] { a.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta(Vector2(50.f)); },
+         0},
+        {"canvas group alpha", [&] { b.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); }, 1},
+    };
+    for (const Change& c : changes)
+    {
+        const std::vector<uint64_t> before = versions();
+        c.apply();
+        Draw();
+        EXPECT_EQ(pass.Rebuilds(), 1u) << c.what;
+        const std::vector<uint64_t> after = versions();
+        ASSERT_EQ(after.size(), before.size()) << c.what;
+        for (size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i] != before[i], i == c.batch) << c.what << " batch " << i;
+    }
+
+    // Hiding the middle graphic joins the two red runs into one batch, whose triangles change.
+    b.GetGameObject().SetActive(false);
+    EXPECT_EQ(Draw(), 1u);
+    EXPECT_EQ(pass.Rebuilds(), 1u);
+    EXPECT_EQ(backend.Items()[0].mesh->indices.size(), 12u);
 }

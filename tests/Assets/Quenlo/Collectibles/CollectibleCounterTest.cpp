@@ -89,4 +89,17 @@ TEST(CollectibleCounter, ShowsEveryCreditInShortForm)
     EXPECT_EQ(run.Shown(), "0") << "a soft take shows what it took";
     EXPECT_DOUBLE_EQ(run.counter->amountValue, 0);
 }
+
+TEST(CollectibleCounter, PulsesWhenCoinsLandAndOnlyThen)
+{
+    TempDir dir;
+    CounterWorld run(dir);
+    Platform::Animator* animation = run.counter->animation.Get();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->CurrentStateName(0), "Idle");
+    run.counter->RefreshAmount(0);
+    EXPECT_EQ(animation->CurrentStateName(0), "Idle") << "no change, no pulse";
+    run.counter->Collect(10);
+    EXPECT_EQ(animation->CurrentStateName(0), CollectibleCounter::CollectState);
+}
 } // namespace

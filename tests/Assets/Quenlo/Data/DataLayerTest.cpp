@@ -81,6 +81,34 @@ TEST(DataLayer, GroupedWritesLandOnceAtTheEnd)
     EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 50);
 }
 
+TEST(DataLayer, CoalescedChangesWaitForTheFlushAndAFlushWithoutChangesWritesNothing)
+{
+    TempDir dir;
+    DataLayer data;
+    data.Start(dir.Path());
+    data.CoalesceWrites();
+    CollectibleViewModel model(data);
+    model.Initialize();
+    model.Collect(Coins, 20);
+    {
+        // A group inside a coalesced frame waits for the flush too.
+        const auto purchase = model.GroupWrites();
+        model.Collect(Coins, 5);
+    }
+    model.Collect(19, 1);
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 0) << "nothing written before the flush";
+    data.Flush();
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 25);
+
+    // Nothing changed since: the next flush does not write (the removed file stays away).
+    std::filesystem::remove(MetaPath(dir));
+    data.Flush();
+    EXPECT_FALSE(Platform::AtomicFile::Exists(MetaPath(dir)));
+    model.Collect(Coins, 1);
+    data.Flush();
+    EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 26);
+}
+
 TEST(DataLayer, AGarbledFileIsKeptAsideAndTheDefaultsLoad)
 {
     const char* garbled[] = {

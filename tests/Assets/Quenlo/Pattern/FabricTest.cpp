@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -245,3 +246,46 @@ TEST_F(Views, VisibilityFadesInRealTime)
     EXPECT_TRUE(view.GetGameObject().ActiveSelf());
 }
 } // namespace
+
+namespace
+{
+// Changes the meta records twice in each frame's reactions and looks for the file after them.
+class TwoChanges final : public Platform::Component
+{
+public:
+    FabricTailor* tailor = nullptr;
+    std::string path;
+    bool fileAfterReactions = false;
+    void Update() override
+    {
+        tailor->Data().Changed();
+        tailor->Data().Changed();
+    }
+    void LateUpdate() override { fileAfterReactions = std::filesystem::exists(path); }
+};
+} // namespace
+
+TEST(Fabric, TheTailorWritesAFramesChangesOnceAtItsEndAndNothingForAFrameWithout)
+{
+    const TempDir dir;
+    Platform::AppFiles::SetDirectory(dir.Path());
+    {
+        Platform::World world;
+        FabricTailor& tailor = Platform::GameObject::Create("Tailor").AddComponent<FabricTailor>();
+        const std::string path = dir.File("meta.bytes");
+        ASSERT_TRUE(std::filesystem::exists(path)) << "a first start writes the file";
+        std::filesystem::remove(path);
+        TwoChanges& changes = Platform::GameObject::Create("Changes").AddComponent<TwoChanges>();
+        changes.tailor = &tailor;
+        changes.path = path;
+        world.Tick();
+        EXPECT_FALSE(changes.fileAfterReactions) << "not written at each change";
+        EXPECT_TRUE(std::filesystem::exists(path)) << "written before the frame ended";
+
+        std::filesystem::remove(path);
+        changes.SetEnabled(false);
+        world.Tick();
+        EXPECT_FALSE(std::filesystem::exists(path)) << "a frame without changes writes nothing";
+    }
+    Platform::AppFiles::SetDirectory("");
+}

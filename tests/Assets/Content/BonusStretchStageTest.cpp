@@ -1,0 +1,52 @@
+// The bonus-stretch sandbox is seen as the game shows the stretch: from the race camera's pose
+// behind the runner, with the whole first wall in the picture and the runner below it.
+#include "Assets/Content/BonusStretchStage.h"
+#include "Assets/Content/Showcase.h"
+#include "Assets/GameTestWorld.h"
+#include "Assets/scripts/Obstacles/Wall.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInView)
+{
+    GameTestWorld game;
+    Platform::Screen::SetSize(540, 960);
+    Showcase::SetSandboxTemplate(BonusStretchStage::Name);
+    game.world->LoadScene("sandbox");
+    game.Frames(2);
+    const Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Platform::Vector3 at = camera->GetTransform().Position();
+    EXPECT_NEAR(at.y, 2.5f, 1e-3f);
+    EXPECT_NEAR(at.z, -8.f, 1e-3f);
+
+    const std::vector<Wall*> walls = game.world->FindObjectsOfType<Wall>();
+    ASSERT_FALSE(walls.empty());
+    const Wall* first =
+        *std::min_element(walls.begin(), walls.end(),
+                          [](const Wall* a, const Wall* b)
+                          { return a->GetTransform().Position().z < b->GetTransform().Position().z; });
+    ASSERT_NE(first->wallCollider.Get(), nullptr);
+    const Platform::Bounds bounds = first->wallCollider.Get()->Bounds();
+    EXPECT_GT(bounds.Min().z, at.z + 10.f) << "the camera is well before the first wall";
+    for (const float x : {bounds.Min().x, bounds.Max().x})
+        for (const float y : {bounds.Min().y, bounds.Max().y})
+        {
+            const Platform::Vector3 screen =
+                camera->WorldToScreenPoint(Platform::Vector3(x, y, bounds.Min().z));
+            EXPECT_GT(screen.z, 0.f);
+            EXPECT_GE(screen.x, 0.f) << x << ", " << y;
+            EXPECT_LE(screen.x, 540.f) << x << ", " << y;
+            EXPECT_GE(screen.y, 0.f) << x << ", " << y;
+            EXPECT_LE(screen.y, 960.f) << x << ", " << y;
+        }
+    // The runner stands in the lower half of the picture.
+    const Platform::Vector3 feet = camera->WorldToScreenPoint(Platform::Vector3(0.f));
+    EXPECT_LT(feet.y, 480.f);
+    EXPECT_GT(feet.y, 0.f);
+}

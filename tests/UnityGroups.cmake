@@ -1,0 +1,239 @@
+# The test sources compiled together, one unity source per group (racer_unity_group in
+# tests/CMakeLists.txt). Files of one group must not define the same name at file scope.
+racer_unity_group(App.1
+  App/AutoplayOffersTest.cpp
+  App/AutoplaySkinUnlockTest.cpp
+  App/AutoplaySkipTest.cpp
+  App/AutoplayTest.cpp
+  App/AutoplayThroughScreensTest.cpp
+  App/AutoplayTwelveLevelsTest.cpp
+  App/HudScreenshotTest.cpp
+)
+racer_unity_group(App.2
+  App/LevelDumpTest.cpp
+  App/MetaStartTest.cpp
+  App/PanelsScreenshotTest.cpp
+  App/PointerInjectionTest.cpp
+  App/RacerCommandLineTest.cpp
+  App/RacerDataDirTest.cpp
+)
+racer_unity_group(App.3
+  App/RacerGameStartTest.cpp
+  App/RacerKillTest.cpp
+  App/RacerSaveTest.cpp
+  App/ScreenshotTest.cpp
+  App/ShowcaseRunTest.cpp
+  App/VideoOverlayTest.cpp
+)
+racer_unity_group(Assets.1
+  Assets/Ball/BallTest.cpp
+  Assets/Ball/CibleTest.cpp
+  Assets/Ball/TrajectoryManagerTest.cpp
+  Assets/Content/BackgroundsContentTest.cpp
+  Assets/Content/GameContentTest.cpp
+  Assets/Content/GameScenesTest.cpp
+  Assets/Content/HudArtTest.cpp
+  Assets/Content/HudContentTest.cpp
+)
+racer_unity_group(Assets.2
+  Assets/Content/HumanoidRigTest.cpp
+  Assets/Content/LevelContentTest.cpp
+  Assets/Content/LevelOneRunTest.cpp
+  Assets/Content/LevelSceneTest.cpp
+  Assets/Content/LoadingFrameTest.cpp
+  Assets/Content/ShopContentTest.cpp
+  Assets/Content/ShopInGameTest.cpp
+  Assets/Content/ShowcaseBallTest.cpp
+)
+racer_unity_group(Assets.3
+  Assets/Content/SkinIconsTest.cpp
+  Assets/Content/SkinTemplatesTest.cpp
+  Assets/Content/SoundRecipesTest.cpp
+  Assets/Input/InputManagerTest.cpp
+  Assets/Input/InputModesTest.cpp
+  Assets/Obstacles/BrickTest.cpp
+  Assets/Obstacles/BumperTrackTest.cpp
+)
+racer_unity_group(Assets.4
+  Assets/Obstacles/CanonBlastTest.cpp
+  Assets/Obstacles/CraneTest.cpp
+  Assets/Obstacles/DoorTest.cpp
+  Assets/Obstacles/GlassReservoirTest.cpp
+  Assets/Obstacles/GlassWallTest.cpp
+  Assets/Obstacles/HammerTest.cpp
+  Assets/Obstacles/JumperTest.cpp
+  Assets/Obstacles/LifeBuoyTest.cpp
+)
+racer_unity_group(Assets.5
+  Assets/Obstacles/ObstacleTest.cpp
+  Assets/Obstacles/TapLineTest.cpp
+  Assets/Obstacles/Tapis_RoulantTest.cpp
+  Assets/Obstacles/Tapis_Roulant_TextureOffsetTest.cpp
+  Assets/Obstacles/WallTest.cpp
+  Assets/Presentation/BackgroundManagerTest.cpp
+  Assets/Presentation/CameraBehaviourTest.cpp
+  Assets/Presentation/HapticManagerTest.cpp
+)
+racer_unity_group(Assets.6
+  Assets/Presentation/SoundManagerTest.cpp
+  Assets/Presentation/VisualBanksTest.cpp
+  Assets/Quenlo/Collectibles/CollectibleCounterTest.cpp
+  Assets/Quenlo/Collectibles/CollectiblesTest.cpp
+  Assets/Quenlo/Collectibles/ShippedMetaTest.cpp
+  Assets/Quenlo/Data/DataLayerTest.cpp
+  Assets/Quenlo/Pattern/FabricTest.cpp
+)
+racer_unity_group(Assets.7
+  Assets/Quenlo/Shop/UI/ButtonPaymentRVShopTest.cpp
+  Assets/Quenlo/Shop/UI/DynamicGridLayoutGroupCanvasTest.cpp
+  Assets/Quenlo/Shop/UI/ShopButtonTest.cpp
+  Assets/Quenlo/SingletonMBTest.cpp
+)
+racer_unity_group(Assets.8
+  Assets/QuenloPackages/CountDownTest.cpp
+  Assets/QuenloPackages/DelayTest.cpp
+  Assets/QuenloPackages/SettingsMenu/SettingsListTest.cpp
+  Assets/QuenloPackages/SettingsMenu/SettingsPopUpTest.cpp
+  Assets/QuenloPackages/ToastManagerTest.cpp
+  Assets/QuenloPackages/Tool/Data/ProgressListTest.cpp
+  Assets/QuenloPackages/TranslatorTest.cpp
+  Assets/QuenloPackages/ViewTest.cpp
+)
+racer_unity_group(Assets.9
+  Assets/Race/FinishLineTest.cpp
+  Assets/Race/FsmTest.cpp
+  Assets/Race/GeneralEventTest.cpp
+  Assets/Race/LevelComposerTest.cpp
+  Assets/Race/LevelGeneratorTest.cpp
+  Assets/Race/LevelTablesTest.cpp
+  Assets/Race/MasterRaceEndTest.cpp
+  Assets/Race/MasterTest.cpp
+)
+racer_unity_group(Assets.10
+  Assets/Race/PlayDataSPTest.cpp
+  Assets/Race/PlayerDataFileTest.cpp
+  Assets/Race/RaceManagerTest.cpp
+  Assets/Race/RaceTraceTest.cpp
+  Assets/Race/UIManagerTest.cpp
+  Assets/Racers/ControllerTest.cpp
+  Assets/Racers/OpponentControllerTest.cpp
+  Assets/Racers/OpponentManagerTest.cpp
+)
+racer_unity_group(Assets.11
+  Assets/Racers/OpponentTest.cpp
+  Assets/Racers/PlayerControllerAimTest.cpp
+  Assets/Racers/PlayerControllerTest.cpp
+  Assets/Racers/PlayerManagerTest.cpp
+  Assets/Racers/PlayerTest.cpp
+  Assets/Racers/RacerGameStateTest.cpp
+  Assets/Racers/RacerHitTest.cpp
+  Assets/Racers/RacerIATest.cpp
+)
+racer_unity_group(Assets.12
+  Assets/Racers/RacerPathTest.cpp
+  Assets/Racers/SkinAssembleTest.cpp
+  Assets/Skins/ShopSkinViewerTest.cpp
+  Assets/Skins/SkinUnlockInfoTest.cpp
+  Assets/Skins/SkinUnlockProgressionTest.cpp
+  Assets/Tuning/CohortConfigDataTest.cpp
+  Assets/Tuning/EloDataFileTest.cpp
+  Assets/Tuning/EloDataTest.cpp
+)
+racer_unity_group(Assets.13
+  Assets/Tuning/EloTest.cpp
+  Assets/Tuning/GenericListTest.cpp
+  Assets/Tuning/RemoteConfigLoaderTest.cpp
+  Assets/Tuning/ShippedTuningTest.cpp
+  Assets/Tuning/TuningRecordsTest.cpp
+  Assets/UI/BallProgressScreenTest.cpp
+  Assets/UI/CoinCollect_PoolTest.cpp
+  Assets/UI/ConfettisTest.cpp
+)
+racer_unity_group(Assets.14
+  Assets/UI/DisplayAfterDelayTest.cpp
+  Assets/UI/MenuSettingsTest.cpp
+  Assets/UI/OffScreenIndicatorTest.cpp
+  Assets/UI/OffersTest.cpp
+  Assets/UI/OpponentStateIconBehaviourTest.cpp
+  Assets/UI/ProgressBarTest.cpp
+  Assets/UI/RunScreenTest.cpp
+)
+racer_unity_group(Assets.15
+  Assets/UI/SettingsScreenTest.cpp
+  Assets/UI/UIArrowheadTest.cpp
+  Assets/UI/VersionNumberTest.cpp
+)
+racer_unity_group(Platform.Animation
+  Platform/Animation/AnimationCurveTest.cpp
+  Platform/Animation/AnimatorTest.cpp
+)
+racer_unity_group(Platform.Audio
+  Platform/Audio/AudioMixerTest.cpp
+  Platform/Audio/AudioSourceTest.cpp
+  Platform/Audio/SdlAudioBackendTest.cpp
+  Platform/Audio/SynthBufferTest.cpp
+  Platform/Audio/SynthFilterTest.cpp
+  Platform/Audio/SynthNoiseTest.cpp
+)
+racer_unity_group(Platform.Core
+  Platform/Core/DelegateTest.cpp
+  Platform/Core/FrameLoopTest.cpp
+  Platform/Core/LifecycleTest.cpp
+  Platform/Core/MathTest.cpp
+  Platform/Core/RandomTest.cpp
+  Platform/Core/RoutineTest.cpp
+  Platform/Core/TransformTest.cpp
+)
+racer_unity_group(Platform.Haptics
+  Platform/Haptics/HapticsTest.cpp
+  Platform/Haptics/SdlHapticsBackendTest.cpp
+)
+racer_unity_group(Platform.Physics
+  Platform/Physics/AxisLockTest.cpp
+  Platform/Physics/ColliderTest.cpp
+  Platform/Physics/ConfigurableJointTest.cpp
+  Platform/Physics/ContactTest.cpp
+  Platform/Physics/QueryTest.cpp
+  Platform/Physics/RigidbodyTest.cpp
+  Platform/Physics/SpringJointTest.cpp
+)
+racer_unity_group(Platform.Render
+  Platform/Render/CameraTest.cpp
+  Platform/Render/FontTest.cpp
+  Platform/Render/MaterialTest.cpp
+  Platform/Render/MeshTest.cpp
+  Platform/Render/ParticleSystemTest.cpp
+  Platform/Render/RendererPartsTest.cpp
+  Platform/Render/TextureTest.cpp
+)
+racer_unity_group(Platform.Sdk
+  Platform/Sdk/InterstitialPacingTest.cpp
+  Platform/Sdk/LocalSdkEventsLogTest.cpp
+  Platform/Sdk/LocalSdkTest.cpp
+  Platform/Sdk/SdkLocatorTest.cpp
+)
+racer_unity_group(Platform.Storage
+  Platform/Storage/AppFilesTest.cpp
+  Platform/Storage/AtomicFileTest.cpp
+  Platform/Storage/NrbfReaderTest.cpp
+  Platform/Storage/NrbfWriterTest.cpp
+  Platform/Storage/SaveSlotTest.cpp
+  Platform/Storage/SettingsStoreTest.cpp
+)
+racer_unity_group(Platform.Tween
+  Platform/Tween/EaseTest.cpp
+  Platform/Tween/SequenceTest.cpp
+)
+racer_unity_group(Platform.UI.1
+  Platform/UI/CanvasRenderPassTest.cpp
+  Platform/UI/EventSystemTest.cpp
+  Platform/UI/ImageTest.cpp
+  Platform/UI/LayoutGroupTest.cpp
+  Platform/UI/RectLayoutTest.cpp
+)
+racer_unity_group(Platform.UI.2
+  Platform/UI/RenderTweensTest.cpp
+  Platform/UI/TextTest.cpp
+  Platform/UI/ToggleTest.cpp
+  Platform/UI/UiAnimationTest.cpp
+)
