@@ -37,6 +37,13 @@ struct CameraScene : RaceTestScene
         world->EndConstruction();
     }
     Platform::Transform& View() { return camera->GetTransform(); }
+    /// Races level 2 and wins it: the finish mode starts.
+    void WinIntoFinishMode()
+    {
+        Frame();
+        Launch();
+        crossLine->EventGeneral.Invoke(true);
+    }
     CameraBehaviour* camera = nullptr;
 };
 } // namespace
@@ -77,9 +84,7 @@ TEST(CameraBehaviour, GameInitPutsTheCameraAtTheRaceOffsetAndAngles)
 TEST(CameraBehaviour, FinishModeGlidesToTheFinalOffsetWhileFollowing)
 {
     CameraScene scene;
-    scene.Frame();
-    scene.Launch();
-    scene.crossLine->EventGeneral.Invoke(true); // level 2: FinishMode
+    scene.WinIntoFinishMode();
     ASSERT_EQ(scene.master->GameState(), GameState::FinishMode);
     scene.Run(0.5);
     scene.player->GetTransform().SetPosition(Vector3(0.f, 0.f, 50.f));
@@ -103,9 +108,7 @@ TEST(CameraBehaviour, FinishModeGlidesToTheFinalOffsetWhileFollowing)
 TEST(CameraBehaviour, TheFinishModeGlideEasesInAndOut)
 {
     CameraScene scene;
-    scene.Frame();
-    scene.Launch();
-    scene.crossLine->EventGeneral.Invoke(true); // level 2: FinishMode
+    scene.WinIntoFinishMode();
     ASSERT_EQ(scene.master->GameState(), GameState::FinishMode);
     // The offset's height, one value per physics step of the one-second glide from 3.7 to 2.5.
     std::vector<float> heights{scene.camera->m_relativePos.y};
