@@ -203,11 +203,13 @@ void World::DestroyComponentNow(Component& c)
         return;
     m_routines.StopAll(c);
     Unregister(c);
-    auto& list = c.m_gameObject->m_components;
+    // The erase frees the component: keep its object first.
+    GameObject& owner = *c.m_gameObject;
+    auto& list = owner.m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end())
         list.erase(it);
-    c.m_gameObject->ComponentsChanged();
+    owner.ComponentsChanged();
 }
 
 void World::DestroyObjectNow(GameObject& object)
