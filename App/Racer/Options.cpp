@@ -125,7 +125,7 @@ bool ParseSpeed(const std::string& text, double& out)
 
 // The flags that change how the game plays: a recording keeps them and its replay sets them again.
 const std::set<std::string> PlayFlagNames = {"--cohort", "--sdk-video-load", "--sdk-video",
-                                             "--autoplay-videos"};
+                                             "--autoplay-videos", "--autoplay-skill"};
 
 struct Flag
 {

@@ -1,6 +1,7 @@
 #include "App/Racer/SavedFiles.h"
 
 #include "Platform/Storage/AtomicFile.h"
+#include "Platform/Storage/FolderLock.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +11,11 @@ namespace SavedFiles
 {
 namespace
 {
-constexpr const char* SdkEventLog = "sdk-events.jsonl";
+// Not saves: the SDK's log, and the folder's lock, which the running game holds.
+bool IsSave(const std::string& name)
+{
+    return name != "sdk-events.jsonl" && "/" + name != Platform::FolderLock::FileName;
+}
 } // namespace
 
 Platform::Result<std::vector<Platform::Session::File>> Capture(const std::string& directory)
@@ -21,7 +26,7 @@ Platform::Result<std::vector<Platform::Session::File>> Capture(const std::string
     for (const auto& entry : std::filesystem::directory_iterator(directory, error))
     {
         const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file(error) || name == SdkEventLog)
+        if (!entry.is_regular_file(error) || !IsSave(name))
             continue;
         auto bytes = Platform::AtomicFile::Read(entry.path().string());
         if (!bytes)
@@ -47,8 +52,12 @@ Platform::Result<void> Restore(const std::vector<Platform::Session::File>& files
                                const std::string& directory)
 {
     for (const Platform::Session::File& file : files)
+    {
+        if (!IsSave(file.name))
+            continue;
         if (auto written = Platform::AtomicFile::Write(directory + "/" + file.name, file.bytes); !written)
             return written;
+    }
     return Platform::Result<void>::Ok();
 }
 } // namespace SavedFiles

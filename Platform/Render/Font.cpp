@@ -8,6 +8,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 namespace Platform
 {
@@ -192,13 +193,22 @@ std::shared_ptr<Font> Font::Bake(std::span<const uint8_t> bytes, std::string& pr
     {
         Glyph& glyph = font->m_glyphs[static_cast<size_t>(c)];
         glyph = {};
-        if (FT_Load_Char(ft, static_cast<FT_ULong>(FirstChar + c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) !=
-            0)
+        if (FT_Load_Char(ft, static_cast<FT_ULong>(FirstChar + c), FT_LOAD_TARGET_LIGHT) != 0)
             continue;
         const FT_GlyphSlot slot = ft->glyph;
         // Unhinted advances: text is drawn at many sizes scaled from the baked one.
         const float advance = static_cast<float>(slot->linearHoriAdvance) / 65536.f;
         glyph.advance = std::isfinite(advance) ? std::clamp(advance, 0.f, 4.f * BakedHeight) : 0.f;
+        // Rendered only when it fits the atlas: a garbled outline can span thousands of pixels,
+        // and rasterizing that costs seconds and hundreds of megabytes for nothing.
+        constexpr FT_Pos MaxSpan = static_cast<FT_Pos>(AtlasSize) * 64;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+            continue;
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        if (box.xMax - box.xMin > MaxSpan || box.yMax - box.yMin > MaxSpan ||
+            FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0)
+            continue;
         const FT_Bitmap& bitmap = slot->bitmap;
         if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0 ||
             !bitmap.buffer)

@@ -97,10 +97,11 @@ TEST_P(RecordedSessionsTest, ReplaysToItsTraceAndSaves)
     ASSERT_GT(recorded.size(), 10u);
     EXPECT_EQ(replayed, recorded) << FirstDifference(replayed, recorded);
 
-    // The same saves: each stored one byte for byte, and no other.
+    // The same saves (not the SDK's log nor the folder's lock): each stored one byte for byte, and
+    // no other.
     std::vector<std::string> saves;
     for (const auto& entry : std::filesystem::directory_iterator(data))
-        if (entry.path().filename() != "sdk-events.jsonl")
+        if (entry.path().filename() != "sdk-events.jsonl" && entry.path().filename() != "game.lock")
             saves.push_back(entry.path().filename().string());
     ASSERT_FALSE(saves.empty());
     for (const std::string& name : saves)

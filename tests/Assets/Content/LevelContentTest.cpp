@@ -171,10 +171,17 @@ TEST(LevelContent, TheBonusStretchLaysItsTextsPlatformAndBrakingPointAlongThePla
         float z;
         size_t color;
     };
+    // The multipliers climb by a half from one: x 1.0, x 1.5, ... and one more at the end.
+    const auto multiplier = [](size_t i)
+    {
+        char text[16];
+        std::snprintf(text, sizeof(text), "x\n%.1f", 1.0 + 0.5 * double(i));
+        return std::string(text);
+    };
     std::vector<Text> expected;
     for (size_t i = 0; i < walls.size(); ++i)
-        expected.push_back({walls[i].text, walls[i].z - 10.f, i % m.wallsPrefab.size()});
-    expected.push_back({layout.bonus->finalText, end - 2.7f, 5});
+        expected.push_back({multiplier(i), walls[i].z - 10.f, i % m.wallsPrefab.size()});
+    expected.push_back({multiplier(walls.size()), end - 2.7f, 5});
     std::vector<const Platform::GameObject*> texts, platforms;
     for (Platform::Transform* child : m.m_playerTrack->Children())
     {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 #include <string>
 
@@ -35,6 +37,13 @@ struct CameraScene : RaceTestScene
         world->EndConstruction();
     }
     Platform::Transform& View() { return camera->GetTransform(); }
+    /// Races level 2 and wins it: the finish mode starts.
+    void WinIntoFinishMode()
+    {
+        Frame();
+        Launch();
+        crossLine->EventGeneral.Invoke(true);
+    }
     CameraBehaviour* camera = nullptr;
 };
 } // namespace
@@ -75,9 +84,7 @@ TEST(CameraBehaviour, GameInitPutsTheCameraAtTheRaceOffsetAndAngles)
 TEST(CameraBehaviour, FinishModeGlidesToTheFinalOffsetWhileFollowing)
 {
     CameraScene scene;
-    scene.Frame();
-    scene.Launch();
-    scene.crossLine->EventGeneral.Invoke(true); // level 2: FinishMode
+    scene.WinIntoFinishMode();
     ASSERT_EQ(scene.master->GameState(), GameState::FinishMode);
     scene.Run(0.5);
     scene.player->GetTransform().SetPosition(Vector3(0.f, 0.f, 50.f));
@@ -96,6 +103,28 @@ TEST(CameraBehaviour, FinishModeGlidesToTheFinalOffsetWhileFollowing)
     scene.master->Retry();
     scene.Frames(2);
     ExpectNear(scene.camera->m_relativePos, Vector3(1.1f, 3.7f, -6.25f));
+}
+
+TEST(CameraBehaviour, TheFinishModeGlideEasesInAndOut)
+{
+    CameraScene scene;
+    scene.WinIntoFinishMode();
+    ASSERT_EQ(scene.master->GameState(), GameState::FinishMode);
+    // The offset's height, one value per physics step of the one-second glide from 3.7 to 2.5.
+    std::vector<float> heights{scene.camera->m_relativePos.y};
+    for (int i = 0; i < 90; ++i)
+    {
+        scene.Frame();
+        if (scene.camera->m_relativePos.y != heights.back())
+            heights.push_back(scene.camera->m_relativePos.y);
+    }
+    ASSERT_GE(heights.size(), 41u);
+    // Slow at both ends: 10 % of the way after a fifth of the time, 90 % after four fifths.
+    for (const int step : {10, 25, 40})
+    {
+        const float t = 0.02f * float(step);
+        EXPECT_NEAR((3.7f - heights[size_t(step)]) / (3.7f - 2.5f), t * t * (3.f - 2.f * t), 0.01f) << step;
+    }
 }
 
 TEST(CameraBehaviour, AWinStraightFromTheRaceGlidesRoundToFaceTheRunnerAndALossLeavesTheRaceView)

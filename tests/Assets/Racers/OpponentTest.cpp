@@ -180,7 +180,11 @@ TEST_F(OpponentFixture, AtTheLineTheBotDancesWhenItWinsAndTurnsBackWhenItLoses)
     bot->OnCrossLine(false);
     EXPECT_EQ(bot->m_isWinner, std::optional<bool>(true));
     EXPECT_EQ(Shown(*bot, Racer::BodyLayer), "Dance");
+    // The dance's own turn runs out first, so the turn seen below is the loss's.
+    Run(0.5);
     bot->Init();
+    Frame();
+    ASSERT_NEAR(bot->GetTransform().EulerAngles().y, 0.f, 1e-3f);
     bot->OnCrossLine(true);
     EXPECT_EQ(bot->m_isWinner, std::optional<bool>(false));
     Run(0.5);

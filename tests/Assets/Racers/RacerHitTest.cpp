@@ -207,15 +207,25 @@ TEST_F(RacerFixture, DanceSwaysAroundFacingBackAndLoseKneels)
     EXPECT_TRUE(racer.IsInvulnerable());
     EXPECT_TRUE(loser.IsInvulnerable());
     EXPECT_FALSE(racer.Run());
-    float lowest = 360.f, highest = 0.f;
+    float lowest = 360.f, highest = 0.f, previous = 0.f;
+    // At its speed of 30 degrees a second, 0.6 a physics step, but where it turns at a bound.
+    const float perStep = 30.f * 0.02f;
     for (int i = 0; i < 400; ++i)
     {
         Frame();
-        if (i < 30)
-            continue; // the turn to face back
         const float yaw = Platform::Math::EulerAngles(racer.GetTransform().Rotation()).y;
-        lowest = std::min(lowest, yaw);
-        highest = std::max(highest, yaw);
+        if (i > 30) // after the turn to face back
+        {
+            lowest = std::min(lowest, yaw);
+            highest = std::max(highest, yaw);
+            const bool atBound = std::min(std::abs(yaw - 120.f), std::abs(yaw - 240.f)) < perStep ||
+                                 std::min(std::abs(previous - 120.f), std::abs(previous - 240.f)) < perStep;
+            if (!atBound)
+            {
+                EXPECT_NEAR(std::abs(yaw - previous), perStep, 0.01f) << "frame " << i;
+            }
+        }
+        previous = yaw;
     }
     EXPECT_NEAR(lowest, 120.f, 0.7f);
     EXPECT_NEAR(highest, 240.f, 0.7f);

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Platform::Vector3;
@@ -131,10 +132,15 @@ TEST_F(RacerFixture, PushBackSlidesBackToJustBehindTheGivenZ)
     Frames(2);
     EXPECT_EQ(Shown(racer, Racer::BodyLayer), "Impact");
     EXPECT_EQ(Shown(racer, Racer::ArmsLayer), "Empty");
-    Frames(40);
+    float lowest = racer.GetTransform().Position().z;
+    for (int i = 0; i < 40; ++i)
+    {
+        Frame();
+        lowest = std::min(lowest, racer.GetTransform().Position().z);
+    }
     EXPECT_FALSE(racer.PushedBack());
     // It stops as soon as it is within half a unit, then runs on.
-    const float z = racer.GetTransform().Position().z;
-    EXPECT_LE(z, 13.5f + 6.f * 0.02f * 40.f);
-    EXPECT_GT(z, 13.f);
+    EXPECT_GT(lowest, 13.f);
+    EXPECT_LE(lowest, 13.5f);
+    EXPECT_GT(racer.GetTransform().Position().z, lowest);
 }
