@@ -1,7 +1,6 @@
 #include "Assets/Quenlo/Collectibles/AbstractCategory.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Quenlo::Meta::Collectibles
 {
@@ -20,77 +19,25 @@ bool CarriesAll(const ICollectible& collectible, const std::vector<int32_t>& lab
 
 void AbstractCategory::FillComposites(const std::vector<ICollectible*>& collectibles)
 {
-    m_members.clear();
+    std::vector<ICollectible*>& members = Members();
+    members.clear();
     const CategoryConfig& config = Config();
     for (ICollectible* collectible : collectibles)
         if (!dynamic_cast<ICategory*>(collectible) && CarriesAll(*collectible, config.labels))
-            m_members.push_back(collectible);
+            members.push_back(collectible);
     for (int32_t id : config.collectiblesIds)
     {
         ICollectible* member = FindCollectible(collectibles, id);
-        if (member && std::find(m_members.begin(), m_members.end(), member) == m_members.end())
-            m_members.push_back(member);
+        if (member && std::find(members.begin(), members.end(), member) == members.end())
+            members.push_back(member);
     }
-    m_fallback = config.fallbackId != 0 ? FindCollectible(collectibles, config.fallbackId) : nullptr;
+    SetFallback(collectibles, config.fallbackId);
 }
 
 bool AbstractCategory::IsMaxedOut() const
 {
-    return std::all_of(m_members.begin(), m_members.end(),
-                       [](const ICollectible* m) { return m->IsMaxedOut(); });
-}
-
-ICollectible* AbstractCategory::Prepared()
-{
-    CategoryProgress& progress = MutableProgress();
-    if (progress.nextId != 0)
-        if (ICollectible* prepared = FindCollectible(m_members, progress.nextId);
-            prepared && !prepared->IsMaxedOut())
-            return prepared;
-    ICollectible* picked = Pick();
-    progress.nextId = picked ? picked->Id() : 0;
-    return picked;
-}
-
-void AbstractCategory::CollectDelta(double delta, bool isSoftCollect)
-{
-    if (delta < 1)
-        return;
-    if (IsMaxedOut() || (!isSoftCollect && !CanCollect(delta)))
-    {
-        Platform::Log::Info(CannotCollectMessage());
-        GiveFallback(std::floor(delta));
-        return;
-    }
-    const double units = std::floor(delta);
-    double bought = 0;
-    CategoryProgress& progress = MutableProgress();
-    for (; bought < units; ++bought)
-    {
-        ICollectible* item = Prepared();
-        if (!item)
-        {
-            GiveFallback(units - bought);
-            break;
-        }
-        item->CollectDelta(1, true);
-        progress.lastId = item->Id();
-        progress.nextId = 0;
-    }
-    if (bought == 0)
-        return;
-    // Each unit bought counts, so the price of the next buy grows.
-    const double before = Amount();
-    SetAmount(before + bought);
-    AmountChanged(Amount() - before);
-}
-
-void AbstractCategory::GiveFallback(double units)
-{
-    if (m_fallback)
-        m_fallback->CollectDelta(units, true);
-    else
-        fallbackMissing(this, units);
+    const auto& members = Collectibles();
+    return std::all_of(members.begin(), members.end(), [](const ICollectible* m) { return m->IsMaxedOut(); });
 }
 
 int32_t AbstractCategory::MainTag() const
@@ -114,12 +61,6 @@ void AbstractCategory::SelectCollectible(const ICollectible* collectible)
 ICollectible* AbstractCategory::CurrentlyUsedCollectible() const
 {
     const int32_t used = Progress().usedCollectibleId;
-    return used != 0 ? FindCollectible(m_members, used) : nullptr;
-}
-
-ICollectible* AbstractCategory::Last() const
-{
-    const int32_t last = Progress().lastId;
-    return last != 0 ? FindCollectible(m_members, last) : nullptr;
+    return used != 0 ? FindCollectible(Collectibles(), used) : nullptr;
 }
 } // namespace Quenlo::Meta::Collectibles

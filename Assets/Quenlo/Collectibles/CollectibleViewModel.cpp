@@ -4,6 +4,7 @@
 #include "Assets/Quenlo/Collectibles/Pack.h"
 #include "Assets/Quenlo/Collectibles/RandomCategory.h"
 #include "Assets/Quenlo/Collectibles/SortCategory.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectible.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +25,15 @@ void CollectibleViewModel::InitializeViewModel()
     SetupProgress(m_data.collectibles);
     SetupProgress(m_data.packs);
     SetupProgress(m_data.categories);
+    SetupProgress(m_data.weightedRandoms);
     for (ICompositeCollectible* composite : composites)
         composite->FillComposites(collectibles);
     for (ICollectible* collectible : collectibles)
     {
         collectible->progressChanged.Add(this, &CollectibleViewModel::OnProgressChanged);
         collectible->amountChanged.Add(this, &CollectibleViewModel::OnCollectibleAmountChange);
-        if (auto* category = dynamic_cast<ICategory*>(collectible))
-            category->fallbackMissing.Add(this, &CollectibleViewModel::OnFallbackMissing);
+        if (auto* picking = dynamic_cast<IPickingCollectible*>(collectible))
+            picking->fallbackMissing.Add(this, &CollectibleViewModel::OnFallbackMissing);
     }
     OnInitializationComplete();
 }
@@ -67,6 +69,11 @@ std::unique_ptr<ICollectible> CollectibleViewModel::Mount(CategoryProgress& prog
     if (progress.config->collectMode == CategoryCollectMode::Sort)
         return std::make_unique<SortCategory>(progress);
     return std::make_unique<RandomCategory>(progress);
+}
+
+std::unique_ptr<ICollectible> CollectibleViewModel::Mount(WeightedRandomCollectibleProgress& progress)
+{
+    return std::make_unique<WeightedRandomCollectible>(progress);
 }
 
 bool CollectibleViewModel::SortTiles(const ICollectible* first, const ICollectible* second)
@@ -155,8 +162,8 @@ void CollectibleViewModel::Unsubscribe()
     {
         collectible->progressChanged.Remove(this, &CollectibleViewModel::OnProgressChanged);
         collectible->amountChanged.Remove(this, &CollectibleViewModel::OnCollectibleAmountChange);
-        if (auto* category = dynamic_cast<ICategory*>(collectible))
-            category->fallbackMissing.Remove(this, &CollectibleViewModel::OnFallbackMissing);
+        if (auto* picking = dynamic_cast<IPickingCollectible*>(collectible))
+            picking->fallbackMissing.Remove(this, &CollectibleViewModel::OnFallbackMissing);
     }
 }
 

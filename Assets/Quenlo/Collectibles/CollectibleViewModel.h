@@ -5,6 +5,7 @@
 #include "Assets/Quenlo/Collectibles/ICategory.h"
 #include "Assets/Quenlo/Collectibles/ICollectible.h"
 #include "Assets/Quenlo/Collectibles/ICompositeCollectible.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectibleProgress.h"
 #include "Assets/Quenlo/Data/DataLayer.h"
 #include "Assets/Quenlo/Pattern/ViewModel.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<ICollectible> Mount(CollectibleProgress<CollectibleConfig>& progress);
     std::unique_ptr<ICollectible> Mount(CollectibleProgress<PackConfig>& progress);
     std::unique_ptr<ICollectible> Mount(CategoryProgress& progress);
+    std::unique_ptr<ICollectible> Mount(WeightedRandomCollectibleProgress& progress);
 
     void OnCollectibleAmountChange(ICollectible* target, double delta);
     void OnFallbackMissing(ICollectible* target, double delta);

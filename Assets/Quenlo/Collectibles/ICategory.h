@@ -2,18 +2,15 @@
 // A shop category: its members are the collectibles that carry all of its labels; buying in it
 // picks one of them (at random or in order) and counts the unit bought.
 #include "Assets/Quenlo/Collectibles/CategoryCollectMode.h"
-#include "Assets/Quenlo/Collectibles/ICompositeCollectible.h"
+#include "Assets/Quenlo/Collectibles/IPickingCollectible.h"
 
 #include <string>
 
 namespace Quenlo::Meta::Collectibles
 {
-class ICategory : public ICompositeCollectible
+class ICategory : public virtual IPickingCollectible
 {
 public:
-    /// Raised with the category and the units that found nothing to give, when it has no fallback.
-    CollectEvent fallbackMissing;
-
     /// First and second label; 0 when it has none.
     virtual int32_t MainTag() const = 0;
     virtual int32_t SecondaryTag() const = 0;
@@ -31,7 +28,5 @@ public:
     virtual void SelectCollectible(const ICollectible* collectible) = 0;
     virtual int32_t UsedCollectibleId() const = 0;
     virtual ICollectible* CurrentlyUsedCollectible() const = 0;
-    /// The item the last buy gave; none before any.
-    virtual ICollectible* Last() const = 0;
 };
 } // namespace Quenlo::Meta::Collectibles

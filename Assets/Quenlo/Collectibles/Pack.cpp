@@ -6,21 +6,9 @@ namespace Quenlo::Meta::Collectibles
 {
 void Pack::FillComposites(const std::vector<ICollectible*>& collectibles)
 {
-    m_members.clear();
-    m_amounts.clear();
     const PackConfig& config = Config();
-    for (size_t i = 0; i < config.collectiblesIds.size(); ++i)
-    {
-        ICollectible* member = FindCollectible(collectibles, config.collectiblesIds[i]);
-        if (!member)
-        {
-            Platform::Log::Error("pack " + config.name + ": no collectible " +
-                                 std::to_string(config.collectiblesIds[i]));
-            continue;
-        }
-        m_members.push_back(member);
-        m_amounts.push_back(i < config.amounts.size() ? config.amounts[i] : 0);
-    }
+    MembersByIds(collectibles, config.collectiblesIds, config.amounts, 0, "pack " + config.name, m_members,
+                 m_amounts);
 }
 
 void Pack::CollectDelta(double delta, bool isSoftCollect)

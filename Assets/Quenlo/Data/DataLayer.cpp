@@ -13,12 +13,6 @@ namespace
 constexpr const char* LabelsFile = "Data/Meta/Labels.json";
 constexpr const char* TradesFile = "Data/Meta/Trades.json";
 
-template <class List> void Append(std::vector<std::string>& errors, List& list)
-{
-    for (auto& e : list.LoadConfigs())
-        errors.push_back(std::move(e));
-}
-
 /// A list of configs without progress records.
 template <class C>
 void AppendConfigs(std::vector<std::string>& errors, const char* file, std::vector<C>& configs)
@@ -41,10 +35,12 @@ template <class List> bool ReadList(const nlohmann::json& lists, List& list, std
 std::vector<std::string> DataLayer::LoadConfigs()
 {
     std::vector<std::string> errors;
-    Append(errors, collectibles);
-    Append(errors, packs);
-    Append(errors, categories);
-    Append(errors, shops);
+    ForEachList(*this,
+                [&](auto& list)
+                {
+                    for (auto& e : list.LoadConfigs())
+                        errors.push_back(std::move(e));
+                });
     AppendConfigs(errors, LabelsFile, labels);
     AppendConfigs(errors, TradesFile, trades);
     AttachAll();
@@ -53,10 +49,14 @@ std::vector<std::string> DataLayer::LoadConfigs()
 
 void DataLayer::AttachAll()
 {
-    collectibles.Attach();
-    packs.Attach();
-    categories.Attach();
-    shops.Attach();
+    ForEachList(*this, [](auto& list) { list.Attach(); });
+}
+
+bool DataLayer::ReadLists(const nlohmann::json& lists, std::string& error)
+{
+    bool read = true;
+    ForEachList(*this, [&](auto& list) { read = read && ReadList(lists, list, error); });
+    return read;
 }
 
 StoredRead DataLayer::ReadStored(const std::string& path)
@@ -83,13 +83,9 @@ StoredRead DataLayer::ReadStoredBytes(std::span<const uint8_t> raw, const std::s
     // Each list is read aside first, so a garbled file changes none of them.
     DataLayer read;
     std::string error;
-    if (!ReadList(*lists, read.collectibles, error) || !ReadList(*lists, read.packs, error) ||
-        !ReadList(*lists, read.categories, error) || !ReadList(*lists, read.shops, error))
+    if (!read.ReadLists(*lists, error))
         return {Kind::Garbled, where + error};
-    (void)ReadList(*lists, collectibles, error);
-    (void)ReadList(*lists, packs, error);
-    (void)ReadList(*lists, categories, error);
-    (void)ReadList(*lists, shops, error);
+    (void)ReadLists(*lists, error);
     AttachAll();
     return {Kind::Read, {}};
 }
@@ -174,16 +170,12 @@ void DataLayer::ConvertOlderBytes(std::span<const uint8_t> raw, const std::strin
         const nlohmann::json current = {{converted->listName, converted->records}};
         // The converted records are read like stored ones; a list they would garble keeps its defaults.
         DataLayer check;
-        if (!ReadList(current, check.collectibles, error) || !ReadList(current, check.packs, error) ||
-            !ReadList(current, check.categories, error) || !ReadList(current, check.shops, error))
+        if (!check.ReadLists(current, error))
         {
             Platform::Log::Warning("DataLayer: converted " + type + " does not read back (" + error + ")");
             continue;
         }
-        (void)ReadList(current, collectibles, error);
-        (void)ReadList(current, packs, error);
-        (void)ReadList(current, categories, error);
-        (void)ReadList(current, shops, error);
+        (void)ReadLists(current, error);
     }
     AttachAll();
 }
@@ -191,10 +183,7 @@ void DataLayer::ConvertOlderBytes(std::span<const uint8_t> raw, const std::strin
 std::string DataLayer::StoredText() const
 {
     nlohmann::ordered_json lists = nlohmann::ordered_json::object();
-    lists[collectibles.Name()] = collectibles.Stored();
-    lists[packs.Name()] = packs.Stored();
-    lists[categories.Name()] = categories.Stored();
-    lists[shops.Name()] = shops.Stored();
+    ForEachList(*this, [&](const auto& list) { lists[list.Name()] = list.Stored(); });
     nlohmann::ordered_json root = nlohmann::ordered_json::object();
     root["lists"] = std::move(lists);
     return root.dump(1);

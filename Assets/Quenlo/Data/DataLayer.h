@@ -9,6 +9,7 @@
 #include "Assets/Quenlo/Collectibles/CollectibleProgress.h"
 #include "Assets/Quenlo/Collectibles/LabelConfig.h"
 #include "Assets/Quenlo/Collectibles/PackConfig.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectibleProgress.h"
 #include "Assets/Quenlo/Data/ProgressList.h"
 #include "Assets/Quenlo/Data/RecordTypes.h"
 #include "Assets/Quenlo/Data/StoredRead.h"
@@ -42,6 +43,8 @@ public:
     ProgressList<Meta::Collectibles::CategoryProgress> categories{RecordTypes::CategoryList,
                                                                   "Data/Meta/Categories.json"};
     ProgressList<Meta::Shop::ShopProgress> shops{RecordTypes::ShopList, "Data/Meta/Shops.json"};
+    ProgressList<Meta::Collectibles::WeightedRandomCollectibleProgress> weightedRandoms{
+        RecordTypes::WeightedRandomList, "Data/Meta/WeightedRandoms.json"};
     std::vector<Meta::Collectibles::LabelConfig> labels;
     /// Authored only: the exchange rates of a build are those it ships with.
     std::vector<Meta::Trade::TradeInfo> trades;
@@ -99,7 +102,19 @@ public:
     std::string StoredText() const;
 
 private:
+    /// `f` on every progress list, in stored order.
+    template <class Self, class F> static void ForEachList(Self& self, F&& f)
+    {
+        f(self.collectibles);
+        f(self.packs);
+        f(self.categories);
+        f(self.shops);
+        f(self.weightedRandoms);
+    }
     void AttachAll();
+    /// Reads each list `lists` holds; false (with `error`) at the first garbled one, the lists
+    /// before it read already.
+    bool ReadLists(const nlohmann::json& lists, std::string& error);
     /// ConvertOlderBytes on the file at `path`, when there is one that reads.
     void ConvertOlder(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "Assets/Quenlo/Collectibles/CollectibleConfig.h"
 #include "Assets/Quenlo/Collectibles/CollectibleProgress.h"
 #include "Assets/Quenlo/Collectibles/PackConfig.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectibleConfig.h"
 #include "Assets/Quenlo/Data/RecordWriter.h"
 #include "Assets/Quenlo/Shop/ShopProgress.h"
 #include "Assets/scripts/Tuning/RecordReader.h"
@@ -40,6 +41,12 @@ const RecordTypes::Entry* RecordTypes::Find(std::string_view fullName)
             PackList),
         EntryOf<CategoryProgress>("Quenlo.Meta.Collectibles.CategoryProgress", CategoryList),
         EntryOf<Meta::Shop::ShopProgress>("Quenlo.Meta.Shop.ShopProgress", ShopList),
+        // Older weighted-random records become plain ones, which the weighted-random list reads
+        // with its counters at 0.
+        EntryOf<CollectibleProgress<WeightedRandomCollectibleConfig>>(
+            "Quenlo.Meta.Collectibles.CollectibleProgress`1[[Quenlo.Meta.Collectibles."
+            "WeightedRandomCollectibleConfig]]",
+            WeightedRandomList),
     };
     for (const Entry& entry : entries)
         if (entry.fullName == fullName)

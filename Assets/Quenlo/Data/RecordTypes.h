@@ -16,6 +16,8 @@ public:
     static constexpr const char* PackList = "CollectibleProgress[PackConfig]";
     static constexpr const char* CategoryList = "CategoryProgress[CategoryConfig]";
     static constexpr const char* ShopList = "ShopProgress[ShopConfig]";
+    static constexpr const char* WeightedRandomList =
+        "WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]";
 
     class Entry
     {

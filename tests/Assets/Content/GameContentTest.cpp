@@ -7,10 +7,10 @@
 #include "Assets/scripts/Tuning/TuningAssets.h"
 #include "Platform/Animation/AnimationSystem.h"
 #include "Platform/Audio/AudioClip.h"
-#include "Platform/Core/DataFiles.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Physics/PhysicsWorld.h"
 #include "Platform/Tween/TweenSystem.h"
+#include "Support/DataFileOverride.h"
 
 #include "Platform/Core/Templates.h"
 
@@ -72,25 +72,6 @@ TEST(GameContent, InstallAddsTheEngineSystemsClipsAndTuningAndTheMainSceneStarts
 
 namespace
 {
-// Replaces built-in data files for one test and puts the shipped ones back.
-class DataFileOverride
-{
-public:
-    void Set(const std::string& path, std::string_view text)
-    {
-        m_saved.emplace_back(path, *Platform::DataFiles::Find(path));
-        Platform::DataFiles::Register(path, text);
-    }
-    ~DataFileOverride()
-    {
-        for (const auto& [path, text] : m_saved)
-            Platform::DataFiles::Register(path, text);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string_view>> m_saved;
-};
-
 // Records each line with its level.
 class LevelCapture
 {

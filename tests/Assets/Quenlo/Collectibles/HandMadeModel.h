@@ -4,6 +4,7 @@
 #include "Assets/Quenlo/Collectibles/Pack.h"
 #include "Assets/Quenlo/Collectibles/RandomCategory.h"
 #include "Assets/Quenlo/Collectibles/SortCategory.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectible.h"
 
 #include <deque>
 #include <memory>
@@ -23,6 +24,9 @@ class HandMadeModel
     using ICompositeCollectible = Quenlo::Meta::Collectibles::ICompositeCollectible;
     using Pack = Quenlo::Meta::Collectibles::Pack;
     using PackConfig = Quenlo::Meta::Collectibles::PackConfig;
+    using WeightedRandomCollectible = Quenlo::Meta::Collectibles::WeightedRandomCollectible;
+    using WeightedRandomCollectibleConfig = Quenlo::Meta::Collectibles::WeightedRandomCollectibleConfig;
+    using WeightedRandomCollectibleProgress = Quenlo::Meta::Collectibles::WeightedRandomCollectibleProgress;
 
 public:
     Collectible& Add(int32_t id, double amount, double maxAmount, std::vector<int32_t> labels = {},
@@ -66,6 +70,17 @@ public:
         return Keep(std::make_unique<Pack>(progress));
     }
 
+    /// Set up the config's pick (ids, weights, override, exclusion, fallback) through `configure`.
+    template <class Configure> WeightedRandomCollectible& AddWeighted(int32_t id, Configure configure)
+    {
+        WeightedRandomCollectibleConfig& config = m_weightedConfigs.emplace_back();
+        config.id = id;
+        configure(config);
+        auto& progress = m_weightedProgress.emplace_back();
+        progress.SetConfig(&config);
+        return Keep(std::make_unique<WeightedRandomCollectible>(progress));
+    }
+
     void Fill()
     {
         for (ICollectible* c : all)
@@ -90,5 +105,7 @@ private:
     std::deque<CategoryProgress> m_categoryProgress;
     std::deque<PackConfig> m_packConfigs;
     std::deque<CollectibleProgress<PackConfig>> m_packProgress;
+    std::deque<WeightedRandomCollectibleConfig> m_weightedConfigs;
+    std::deque<WeightedRandomCollectibleProgress> m_weightedProgress;
     std::vector<std::unique_ptr<ICollectible>> m_collectibles;
 };

@@ -2,12 +2,16 @@
 #include "Assets/Quenlo/Data/DataLayer.h"
 #include "Assets/BuiltInContent.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
+#include "Assets/Quenlo/Collectibles/ICategory.h"
+#include "Assets/Quenlo/Collectibles/WeightedRandomCollectible.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Storage/AtomicFile.h"
+#include "Support/DataFileOverride.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -265,4 +269,60 @@ TEST(DataLayer, AnOlderFileThatDoesNotReadKeepsTheDefaults)
         EXPECT_EQ(StoredAmount(MetaPath(dir), Coins), 0) << text;
         EXPECT_EQ(TempDir::ReadText(dir.File("tooldata.bytes")), text);
     }
+}
+
+// A weighted random pick the older packages stored comes over with its amount and its counters
+// at 0; the model mounts it after the categories, and its picks are written with their counters.
+TEST(DataLayer, AnOlderWeightedRandomPickIsMountedAfterTheCategoriesAndItsPicksAreKept)
+{
+    using namespace Quenlo::Meta::Collectibles;
+    DataFileOverride files;
+    files.Set("Data/Meta/WeightedRandoms.json",
+              R"([{"id": 900, "name": "Gift", "collectiblesIds": [201, 202], "weights": [1, 1]}])");
+    TempDir dir;
+    TempDir::WriteText(dir.File("tooldata.bytes"), R"({"lists":[
+      {"type":"QuenloPackages.Tool.Collectible.WeightedRandomCollectibleProgress`1[[QuenloPackages.Tool.Collectible.WeightedRandomCollectibleConfig]]",
+       "data":[{"id":900,"configId":900,"configName":"Gift","amount":3,"showCount":4,"pickCount":3}]}]})");
+    Platform::Log::Capture log;
+    DataLayer data;
+    data.Start(dir.Path());
+    EXPECT_TRUE(
+        log.Contains("Converting WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]"));
+    EXPECT_FALSE(log.Contains("Failed To convert"));
+
+    CollectibleViewModel model(data);
+    model.Initialize();
+    auto* gift = dynamic_cast<WeightedRandomCollectible*>(model.FindWithConfigId(900));
+    ASSERT_NE(gift, nullptr);
+    EXPECT_DOUBLE_EQ(gift->Amount(), 3);
+    EXPECT_EQ(gift->Progress().showCount, 0);
+    EXPECT_EQ(gift->Progress().pickCount, 0);
+    std::vector<int32_t> members;
+    for (const ICollectible* member : gift->Collectibles())
+        members.push_back(member->Id());
+    EXPECT_EQ(members, (std::vector<int32_t>{201, 202}));
+    const auto at = [&](const ICollectible* c) {
+        return std::find(model.collectibles.begin(), model.collectibles.end(), c) -
+               model.collectibles.begin();
+    };
+    ASSERT_FALSE(model.Categories().empty());
+    for (const ICategory* category : model.Categories())
+        EXPECT_LT(at(category), at(gift)) << category->Name();
+    EXPECT_EQ(model.composites.back(), gift);
+
+    // Both skins, then nothing is left: the model re-raises the missing fallback.
+    std::vector<double> missing;
+    model.fallbackMissing.Add(
+        CollectEvent::Entry(&missing, [&](ICollectible*, double d) { missing.push_back(d); }));
+    model.Collect(900, 3);
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(201)->Amount(), 1);
+    EXPECT_DOUBLE_EQ(model.FindWithConfigId(202)->Amount(), 1);
+    EXPECT_EQ(missing, (std::vector<double>{1}));
+    const auto stored = nlohmann::json::parse(TempDir::ReadText(MetaPath(dir)));
+    const auto& record =
+        stored["lists"]["WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]"][0];
+    EXPECT_EQ(record["amount"], 5);
+    EXPECT_EQ(record["showCount"], 2);
+    EXPECT_EQ(record["pickCount"], 2);
+    EXPECT_EQ(record["nextId"], 0);
 }

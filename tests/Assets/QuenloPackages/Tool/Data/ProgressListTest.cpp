@@ -84,13 +84,15 @@ TEST(OlderProgressList, EachRowOfTheTableConvertsByFieldNameOrFailsWithItsName)
          nlohmann::json::parse(
              R"([{"id":1,"configId":1,"configName":"Shop","numberOfPurchaseDone":4,"moduleOpenCount":9,"rewardedVideoWatched":2,"totalSecondSpentInShop":70,"lastOpeningTotalSecondSpentInShop":8}])"),
          "Converting ShopProgress"},
-        // No current weighted-random config exists, nor a daily reward or a video module.
+        // The weighted-random records become plain ones: their counters are dropped.
         {Full("Tool.Collectible.WeightedRandomCollectibleProgress`1[[QuenloPackages.Tool.Collectible."
               "WeightedRandomCollectibleConfig]]"),
-         nlohmann::json::parse(R"([{"id":7,"amount":1,"showCount":3,"pickCount":1}])"),
-         nullptr,
-         {},
-         "Failed To convert WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]"},
+         nlohmann::json::parse(
+             R"([{"id":7,"configId":7,"configName":"Gift","amount":1,"showCount":3,"pickCount":1}])"),
+         "WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]",
+         nlohmann::json::parse(R"([{"id":7,"configId":7,"configName":"Gift","amount":1}])"),
+         "Converting WeightedRandomCollectibleProgress[WeightedRandomCollectibleConfig]"},
+        // No current daily reward or video module exists.
         {Full("Meta.DailyReward.DailyRewardProgress"),
          nlohmann::json::parse(R"([{"id":1,"moduleOpenCount":2,"currentLoginDay":5}])"),
          nullptr,
