@@ -43,8 +43,8 @@ TEST_P(AutoplayNoWall, TheDecentFingerLosesNoLevelMoreThanThreeTimesInARow)
 {
     TempDir dir;
     const Outcome run =
-        AppTesting::Racer("--headless --autoplay --autoplay-skill decent --levels " + std::to_string(Levels) +
-                          " --cohort " + GetParam() + " --data-dir " + dir.Path());
+        AppTesting::Racer("--headless --autoplay --autoplay-skill decent --seed 1 --levels " +
+                          std::to_string(Levels) + " --cohort " + GetParam() + " --data-dir " + dir.Path());
     ASSERT_EQ(run.code, 0) << run.output;
 
     // The finger prints "autoplay: level 12 lost objects=..." as each race ends.

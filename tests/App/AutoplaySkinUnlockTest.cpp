@@ -57,8 +57,9 @@ TEST(AutoplaySkinUnlock, FiveWonLevelsFillTheBarAndGrantTheFirstLockedBall)
     int wins = 0;
     for (int run = 0; run < 4 && wins < Need; ++run)
     {
-        const Outcome played = AppTesting::Racer("--headless --autoplay --levels " +
-                                                 std::to_string(Need - wins) + " --data-dir " + dir.Path());
+        const Outcome played =
+            AppTesting::Racer("--headless --autoplay --seed " + std::to_string(run + 1) + " --levels " +
+                              std::to_string(Need - wins) + " --data-dir " + dir.Path());
         ASSERT_EQ(played.code, 0) << played.output;
         ASSERT_EQ(Count(played.output, "autoplay: level "), Need - wins)
             << "the pop-up never held a level up";

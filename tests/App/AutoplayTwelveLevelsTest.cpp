@@ -68,8 +68,8 @@ TEST(AutoplayTwelveLevels, EveryRaceEndsWinsRunTheBonusStretchForTheirRewardAndL
 {
     TempDir dir;
     const std::string trace = dir.File("trace.jsonl");
-    const Outcome run =
-        AppTesting::Racer("--headless --autoplay --levels 12 --data-dir " + dir.Path() + " --trace " + trace);
+    const Outcome run = AppTesting::Racer("--headless --autoplay --seed 1 --levels 12 --data-dir " +
+                                          dir.Path() + " --trace " + trace);
     ASSERT_EQ(run.code, 0) << run.output;
 
     std::vector<Race> races(1);
