@@ -189,7 +189,10 @@ TEST_F(OpponentManagerScene, AFreezeHoldsTheBotInIceWithItsFrozenLookForFiveReal
     EXPECT_TRUE(bot.IsInvulnerable());
     EXPECT_TRUE(ice.ActiveSelf());
     const Platform::Vector3 iceAt = ice.GetTransform().Position() - bot.GetTransform().Position();
-    EXPECT_NEAR(iceAt.y, OpponentManager::IceHeight, 1e-4f);
+    // Half a unit above the bot, straight up.
+    EXPECT_NEAR(iceAt.x, 0.f, 1e-4f);
+    EXPECT_NEAR(iceAt.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(iceAt.z, 0.f, 1e-4f);
     EXPECT_EQ(look.SharedMaterial(), manager.m_materialFreeze);
     Run(2.4); // 4.8 real seconds
     EXPECT_TRUE(bot.IsFreeze());
