@@ -267,7 +267,7 @@ int main(int argc, char** argv)
     }
     Platform::AtomicFile::RemoveLeftoverTemporaries(folder);
     if (replayed)
-        if (auto restored = SavedFiles::Restore(replayed->files, Platform::AppFiles::Directory()); !restored)
+        if (auto restored = SavedFiles::Restore(replayed->files, folder); !restored)
         {
             std::fprintf(stderr, "racer: cannot restore the recorded saves: %s\n", restored.Error().c_str());
             return 2;
@@ -279,7 +279,7 @@ int main(int argc, char** argv)
     std::optional<Platform::SessionRecorder> recorder;
     if (!options.record.empty())
     {
-        auto files = SavedFiles::Capture(Platform::AppFiles::Directory());
+        auto files = SavedFiles::Capture(folder);
         if (!files)
         {
             std::fprintf(stderr, "racer: cannot record the saves: %s\n", files.Error().c_str());
