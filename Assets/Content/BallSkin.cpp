@@ -17,7 +17,7 @@ using namespace Platform;
 
 constexpr int Width = 128;
 constexpr int Height = 64;
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 /// The shell's size against the ball's.
 constexpr float ShellScale = 1.16f;
 

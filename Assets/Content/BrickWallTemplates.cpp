@@ -87,7 +87,7 @@ GameObject& WallRecipe(bool v2)
 }
 
 // A floor, one wall of each kind side by side, and a ball thrown into the first every few seconds.
-GameObject& StageRecipe()
+GameObject& BrickWallStage()
 {
     GameObject& root = GameObject::Create(BrickWallTemplates::Stage);
     ContentKit::SolidBlock(root.GetTransform(), "Floor", Vector3(0.f, -0.15f, 4.f), Vector3(6.f, 0.3f, 14.f),
@@ -121,6 +121,6 @@ void Register()
                                 [&layout, v2]() -> GameObject& { return LayoutRecipe(layout, v2); });
         Templates::Register(v2 ? WallV2 : Wall, [v2]() -> GameObject& { return WallRecipe(v2); });
     }
-    Templates::Register(Stage, []() -> GameObject& { return StageRecipe(); });
+    Templates::Register(Stage, []() -> GameObject& { return BrickWallStage(); });
 }
 } // namespace BrickWallTemplates

@@ -40,7 +40,7 @@ using ObstacleShell::PlateTarget;
 using ObstacleShell::Recolour;
 using ObstacleShell::Shell;
 
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 
 // Short hammers swing across their own track, from held up at its outer side to the inner side
 // and back; at either end the head is clear of this track's runner and of the other track's.
@@ -401,7 +401,7 @@ GameObject& Stage(const std::string& hazard, float hazardZ, float hitDelay)
     return stage;
 }
 
-struct Recipe
+struct HazardRecipe
 {
     const char* kind;
     std::function<GameObject&(bool)> build;
@@ -414,13 +414,13 @@ namespace HazardTemplates
 {
 void Register()
 {
-    const Recipe recipes[] = {
+    const HazardRecipe recipes[] = {
         {"Hammer", &MakeHammer, 12.f, 1.2f},
         {"Crane", &MakeCrane, 12.f, 1.f},
         {"Canon", &MakeCanon, 6.f, 1.f},
         {"Bouee", &MakeBouee, 10.f, -1.f},
     };
-    for (const Recipe& recipe : recipes)
+    for (const HazardRecipe& recipe : recipes)
     {
         for (bool player : {true, false})
             Templates::Register(std::string(recipe.kind) + (player ? "_Player" : "_Opponent"),

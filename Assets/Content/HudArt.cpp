@@ -20,7 +20,7 @@ struct Point
     float x, y;
 };
 
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 
 float Circle(Point p, Point centre, float radius)
 {

@@ -4,6 +4,7 @@
 
 #include "Assets/Content/HudArt.h"
 #include "Assets/Content/ShowcaseFreeze.h"
+#include "Assets/Content/UiKit.h"
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/scripts/UI/CurrencyView.h"
 #include "Assets/scripts/UI/OffScreenIndicator.h"
@@ -32,7 +33,7 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::Vector2;
 
-const Color White{1.f, 1.f, 1.f, 1.f};
+using UiKit::White;
 const Color Rival{0.90f, 0.26f, 0.26f, 1.f};
 const Color Ice{0.55f, 0.86f, 1.f, 1.f};
 const Color DeepIce{0.16f, 0.38f, 0.66f, 1.f};

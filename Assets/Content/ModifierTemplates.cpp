@@ -41,9 +41,9 @@ using ObstacleShell::Shell;
 using ObstacleShell::TrackWidth;
 
 // Triggers stay knee-high: the tap ray takes the first collider it meets, triggers included.
-constexpr float ZoneHeight = 1.f;
+constexpr float ModifierZoneHeight = 1.f;
 
-std::string Name(const char* kind, bool player)
+std::string ModifierName(const char* kind, bool player)
 {
     return std::string(kind) + (player ? "_Player" : "_Opponent");
 }
@@ -98,8 +98,8 @@ std::shared_ptr<Material> ArrowsMaterial()
 
 GameObject& Conveyor(bool player)
 {
-    Shell s = MakeShell<Tapis_Roulant>(Name("Conveyor", player), EObstacle::CONVEYOR_BELT, 35.f, player,
-                                       ObstacleType::Shared, AutorizeWalls::No);
+    Shell s = MakeShell<Tapis_Roulant>(ModifierName("Conveyor", player), EObstacle::CONVEYOR_BELT, 35.f,
+                                       player, ObstacleType::Shared, AutorizeWalls::No);
     Transform& root = s.root.GetTransform();
     // Lying flat with its v running towards the runners, so the scroll carries the arrows back
     // against them; mirrored in y once reversed, it carries them forward.
@@ -124,9 +124,9 @@ GameObject& Conveyor(bool player)
                                  Vector3(0.12f, 0.05f, BeltLength - 0.4f), Get("Closed"));
         Recolour(s, *lamp.GetComponent<MeshRenderer>());
     }
-    GameObject& zone = Child(root, "TapisZone", Vector3(SharedCenterX, ZoneHeight * 0.5f, 0.f));
-    s.obstacle.zoneTrigger =
-        Handle<Collider>(&Box(zone, Vector3(SharedWidth, ZoneHeight, BeltLength), Vector3(0.f), true));
+    GameObject& zone = Child(root, "TapisZone", Vector3(SharedCenterX, ModifierZoneHeight * 0.5f, 0.f));
+    s.obstacle.zoneTrigger = Handle<Collider>(
+        &Box(zone, Vector3(SharedWidth, ModifierZoneHeight, BeltLength), Vector3(0.f), true));
     zone.AddComponent<Tapis_Roulant_Trigger>().tapisScript = Handle<Tapis_Roulant>(&s.obstacle);
     SolidBlock(root, "Post", Vector3(1.45f, 1.2f, -14.5f), Vector3(0.2f, 2.4f, 0.2f), Get("Metal"));
     PlateTarget(s, Vector3(1.45f, 2.9f, -14.7f));
@@ -140,7 +140,7 @@ constexpr float SpringsY = 0.42f;
 
 GameObject& JumperRecipe(bool player)
 {
-    Shell s = MakeShell<::Jumper>(Name("Jumper", player), EObstacle::JUMPER, 14.f, player);
+    Shell s = MakeShell<::Jumper>(ModifierName("Jumper", player), EObstacle::JUMPER, 14.f, player);
     Transform& root = s.root.GetTransform();
     const int noRunner = RacerModel::LayerOf(RacerModel::RagdollLayer);
     Block(root, "Pit", Vector3(0.f, OverFloor, PadZ), Vector3(1.95f, 0.02f, 2.3f), Get("Dark"));
@@ -180,9 +180,10 @@ GameObject& JumperRecipe(bool player)
     s.obstacle.m_forceRight = Vector2(-0.8f, 0.8f);
 
     // The launch area over the plate is the root's own box; the waiting zone lies before it.
-    Box(s.root, Vector3(PadSize.x, ZoneHeight, PadSize.z), Vector3(0.f, ZoneHeight * 0.5f, PadZ), true);
-    GameObject& wait = Child(root, "WaitZone", Vector3(0.f, ZoneHeight * 0.5f, -0.3f));
-    Box(wait, Vector3(TrackWidth, ZoneHeight, 2.f), Vector3(0.f), true);
+    Box(s.root, Vector3(PadSize.x, ModifierZoneHeight, PadSize.z),
+        Vector3(0.f, ModifierZoneHeight * 0.5f, PadZ), true);
+    GameObject& wait = Child(root, "WaitZone", Vector3(0.f, ModifierZoneHeight * 0.5f, -0.3f));
+    Box(wait, Vector3(TrackWidth, ModifierZoneHeight, 2.f), Vector3(0.f), true);
     wait.AddComponent<Jumper_Trigger>();
     SolidBlock(root, "Post", Vector3(1.3f, 1.1f, 0.4f), Vector3(0.2f, 2.2f, 0.2f), Get("Metal"));
     PlateTarget(s, Vector3(1.3f, 2.8f, 0.2f));
@@ -194,7 +195,7 @@ constexpr float HingeY = 0.06f;
 
 GameObject& BumperTrackRecipe(bool player)
 {
-    Shell s = MakeShell<::BumperTrack>(Name("BumperTrack", player), EObstacle::BRIDGE, 20.f, player);
+    Shell s = MakeShell<::BumperTrack>(ModifierName("BumperTrack", player), EObstacle::BRIDGE, 20.f, player);
     Transform& root = s.root.GetTransform();
     // The slot the section turns in: it reads as a hole the section's far side goes into.
     Block(root, "Slot", Vector3(0.f, OverFloor * 0.5f, 0.f), Vector3(1.98f, 0.02f, SectionLength + 0.2f),
@@ -218,7 +219,7 @@ GameObject& BumperTrackRecipe(bool player)
     return s.root;
 }
 
-struct Recipe
+struct ModifierRecipe
 {
     const char* kind;
     std::function<GameObject&(bool)> build;
@@ -230,19 +231,19 @@ namespace ModifierTemplates
 {
 void Register()
 {
-    const Recipe recipes[] = {
+    const ModifierRecipe recipes[] = {
         {"Conveyor", &Conveyor, BeltLength},
         {"Jumper", &JumperRecipe, 14.f},
         {"BumperTrack", &BumperTrackRecipe, 20.f},
     };
-    for (const Recipe& recipe : recipes)
+    for (const ModifierRecipe& recipe : recipes)
     {
         for (bool player : {true, false})
-            Templates::Register(Name(recipe.kind, player),
+            Templates::Register(ModifierName(recipe.kind, player),
                                 [build = recipe.build, player]() -> GameObject& { return build(player); });
         // The sandbox stage: the player's copy on a floor of its own, hit after a second.
         Templates::Register(
-            Name(recipe.kind, true) + "_Hit",
+            ModifierName(recipe.kind, true) + "_Hit",
             [build = recipe.build, length = recipe.length]() -> GameObject&
             {
                 GameObject& root = build(true);

@@ -378,7 +378,7 @@ GameObject& MiddleWall(const char* name, float length, float height, bool bricks
     return root;
 }
 
-struct Recipe
+struct ObstacleRecipe
 {
     const char* kind;
     std::function<GameObject&(bool)> build;
@@ -411,7 +411,7 @@ namespace ObstacleTemplates
 {
 void Register()
 {
-    const Recipe recipes[] = {
+    const ObstacleRecipe recipes[] = {
         {"Door", &MakeDoor},
         {"DualDoor", &MakeDualDoor},
         {"SlidingDualDoor", &MakeSlidingDualDoor},
@@ -421,13 +421,13 @@ void Register()
         {"CurveLeft", [](bool player) -> GameObject& { return Curve(player, -1.5f); }},
         {"CurveRight", [](bool player) -> GameObject& { return Curve(player, 1.5f); }},
     };
-    for (const Recipe& recipe : recipes)
+    for (const ObstacleRecipe& recipe : recipes)
         for (bool player : {true, false})
             Templates::Register(Name(recipe.kind, player),
                                 [build = recipe.build, player]() -> GameObject& { return build(player); });
     // Sandbox entries: the player's door and glass kinds, hit after a second.
     for (const char* kind : {"Door", "DualDoor", "SlidingDualDoor", "Bridge", "GlassWall", "GlassReservoir"})
-        for (const Recipe& recipe : recipes)
+        for (const ObstacleRecipe& recipe : recipes)
             if (std::string(recipe.kind) == kind)
                 Templates::Register(Name(kind, true) + "_Hit",
                                     [build = recipe.build]() -> GameObject&

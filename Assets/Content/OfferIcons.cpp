@@ -14,7 +14,7 @@ using Platform::Color;
 using Platform::Texture;
 
 constexpr int Size = 128;
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 
 // Coverage from a signed distance (negative inside), soft over one pixel.
 float Cover(float distance)

@@ -40,13 +40,13 @@ using Platform::GameObject;
 using Platform::RectTransform;
 using Platform::Vector2;
 using QuenloPackages::Tech::UI::RVVisualFeedback;
+using UiKit::White;
 
-const Color White{1.f, 1.f, 1.f, 1.f};
 const Color Violet{0.52f, 0.30f, 0.90f, 1.f};
 const Color Teal{0.10f, 0.66f, 0.70f, 1.f};
 const Color Pink{0.93f, 0.30f, 0.55f, 1.f};
 const Color Amber{0.98f, 0.62f, 0.12f, 1.f};
-const Color Green{0.22f, 0.70f, 0.36f, 1.f};
+const Color OfferGreen{0.22f, 0.70f, 0.36f, 1.f};
 
 std::shared_ptr<Platform::Sprite> Rounded()
 {
@@ -184,11 +184,11 @@ Quenlo::Meta::Shop::UI::ButtonPaymentRVShop& ShopPayment(GameObject& slot)
 
 Quenlo::Meta::Shop::UI::ButtonRVShop& ShopCoins(GameObject& slot)
 {
-    return CoinOffer(slot, Green, &Quenlo::Meta::Shop::UI::ButtonRVShop::amount);
+    return CoinOffer(slot, OfferGreen, &Quenlo::Meta::Shop::UI::ButtonRVShop::amount);
 }
 RVBTN_Revive& Revive(GameObject& slot)
 {
-    auto& offer = Build<RVBTN_Revive>(slot, Green, "Revive");
+    auto& offer = Build<RVBTN_Revive>(slot, OfferGreen, "Revive");
     slot.GetComponent<RVVisualFeedback>()->Show(true);
     return offer;
 }

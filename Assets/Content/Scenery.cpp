@@ -7,7 +7,7 @@ namespace Scenery
 {
 namespace
 {
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 
 using Platform::Vector2;
 

@@ -40,6 +40,7 @@ using Platform::TextAnchor;
 using Platform::Vector2;
 using UiKit::Blue;
 using UiKit::Child;
+using UiKit::Green;
 using UiKit::Ink;
 using UiKit::Orange;
 using UiKit::Place;
@@ -48,7 +49,6 @@ using UiKit::White;
 
 constexpr int SortingOrder = 10;
 const Color Card{1.f, 1.f, 1.f, 1.f};
-const Color Green{0.22f, 0.72f, 0.34f, 1.f};
 const Color Red{0.90f, 0.26f, 0.26f, 1.f};
 const Color Gold{1.f, 0.80f, 0.16f, 1.f};
 

@@ -88,7 +88,7 @@ std::shared_ptr<const AnimatorController> RunController()
     return controller;
 }
 
-GameObject& Racer(const std::string& name, const HumanoidLook& look, float stridePhase = 0.f)
+GameObject& ShowcaseRacer(const std::string& name, const HumanoidLook& look, float stridePhase = 0.f)
 {
     GameObject& root = HumanoidRig::Build(name, look);
     // Arms out a little, elbows bent; the animator swings the rest.
@@ -123,7 +123,7 @@ GameObject& StartFloor()
     return floor;
 }
 
-GameObject& Obstacle()
+GameObject& ShowcaseObstacle()
 {
     GameObject& root = GameObject::Create("Obstacle");
     GameObject& wall = GameObject::Create("Wall", &root.GetTransform());
@@ -304,7 +304,7 @@ void EnsureSystems(World& world)
 }
 
 /// The camera and the light; returns the camera's object.
-GameObject& Stage(bool sandbox)
+GameObject& ShowcaseStage(bool sandbox)
 {
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -367,9 +367,10 @@ const std::string& Showcase::SandboxTemplate()
 
 void Showcase::Register()
 {
-    Templates::Register("ShowcaseRacer", []() -> GameObject& { return Racer("Racer", HumanoidLook{}); });
+    Templates::Register("ShowcaseRacer",
+                        []() -> GameObject& { return ShowcaseRacer("Racer", HumanoidLook{}); });
     Templates::Register("ShowcaseStartFloor", []() -> GameObject& { return StartFloor(); });
-    Templates::Register("ShowcaseObstacle", []() -> GameObject& { return Obstacle(); });
+    Templates::Register("ShowcaseObstacle", []() -> GameObject& { return ShowcaseObstacle(); });
     Templates::Register("ShowcaseConveyor", []() -> GameObject& { return Conveyor(); });
     Templates::Register("ShowcaseGlass", []() -> GameObject& { return Glass(); });
     Templates::Register("ShowcaseBall", []() -> GameObject& { return Showcase::Ball(); });
@@ -381,15 +382,15 @@ void Showcase::Register()
                      [](World& world)
                      {
                          EnsureSystems(world);
-                         Stage(false);
+                         ShowcaseStage(false);
                          const Quaternion none(1.f, 0.f, 0.f, 0.f);
                          Templates::Instantiate("ShowcaseStartFloor", Vector3(0.f), none);
                          Templates::Instantiate("ShowcaseStartFloor", Vector3(-2.4f, 0.f, 0.f), none);
-                         GameObject& player = Racer("Player", HumanoidLook{});
+                         GameObject& player = ShowcaseRacer("Player", HumanoidLook{});
                          (void)player;
                          HumanoidLook red;
                          red.body = Color{0.9f, 0.2f, 0.2f, 1.f};
-                         GameObject& opponent = Racer("Opponent", red, 0.5f);
+                         GameObject& opponent = ShowcaseRacer("Opponent", red, 0.5f);
                          opponent.GetTransform().SetPosition(Vector3(-2.4f, 0.f, 0.f));
                          Templates::Instantiate("ShowcaseObstacle", Vector3(0.f, 0.f, 9.f), none);
                          Templates::Instantiate("ShowcaseConveyor", Vector3(-2.4f, 0.01f, 5.f), none);
@@ -404,7 +405,7 @@ void Showcase::Register()
                      [](World& world)
                      {
                          EnsureSystems(world);
-                         GameObject& camera = Stage(true);
+                         GameObject& camera = ShowcaseStage(true);
                          GameObject* shown = Templates::Instantiate(Showcase::SandboxTemplate(), Vector3(0.f),
                                                                     Quaternion(1.f, 0.f, 0.f, 0.f));
                          if (!shown)

@@ -26,7 +26,7 @@ using namespace Platform;
 using SkinLooks::Piece;
 using SkinLooks::Shape;
 
-constexpr float Pi = 3.14159265f;
+using Platform::Math::Pi;
 const Vector3 Light = glm::normalize(Vector3(-0.5f, 0.8f, 0.6f));
 constexpr float Ambient = 0.45f;
 

@@ -33,6 +33,7 @@ using Platform::TextAnchor;
 using Platform::Vector2;
 using UiKit::Blue;
 using UiKit::Child;
+using UiKit::Green;
 using UiKit::Ink;
 using UiKit::Orange;
 using UiKit::Place;
@@ -43,7 +44,6 @@ const Color Backdrop{0.03f, 0.04f, 0.10f, 0.55f};
 const Color Well{0.91f, 0.93f, 0.97f, 1.f};
 const Color Shadow{0.13f, 0.15f, 0.27f, 0.88f};
 const Color Unearned{0.80f, 0.83f, 0.90f, 1.f};
-const Color Green{0.22f, 0.72f, 0.34f, 1.f};
 
 // The skin's picture and its stand-in: a disc, as a ball looks.
 std::shared_ptr<Platform::Sprite> Disc()

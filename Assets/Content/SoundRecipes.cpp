@@ -18,7 +18,7 @@ using Platform::SynthBuffer;
 using Platform::SynthFilter;
 using Platform::SynthNoise;
 
-constexpr float Pi = SynthBuffer::Pi;
+using Platform::Math::Pi;
 constexpr float Rate = static_cast<float>(SynthBuffer::SampleRate);
 
 // Band-passed noise whose centre sweeps up and back down, swelling in the middle.

@@ -18,6 +18,7 @@ inline const Platform::Color Ink{0.13f, 0.15f, 0.27f, 1.f};
 inline const Platform::Color Shade{0.08f, 0.10f, 0.20f, 0.72f};
 inline const Platform::Color Orange{0.96f, 0.55f, 0.18f, 1.f};
 inline const Platform::Color Blue{0.25f, 0.55f, 0.95f, 1.f};
+inline const Platform::Color Green{0.22f, 0.72f, 0.34f, 1.f};
 
 /// A rectangle anchored at one point of its parent, `position` from it and `size` large.
 Platform::RectTransform& Place(Platform::GameObject& object, Platform::Vector2 anchor,

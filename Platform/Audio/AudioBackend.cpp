@@ -6,7 +6,7 @@ namespace Platform
 {
 namespace
 {
-std::shared_ptr<AudioBackend>& Installed()
+std::shared_ptr<AudioBackend>& InstalledAudio()
 {
     static std::shared_ptr<AudioBackend> backend;
     return backend;
@@ -16,14 +16,14 @@ std::shared_ptr<AudioBackend>& Installed()
 AudioBackend& AudioBackend::Current()
 {
     static NullAudioBackend fallback;
-    AudioBackend* backend = Installed().get();
+    AudioBackend* backend = InstalledAudio().get();
     return backend ? *backend : fallback;
 }
 
 std::shared_ptr<AudioBackend> AudioBackend::Install(std::shared_ptr<AudioBackend> backend)
 {
-    std::shared_ptr<AudioBackend> previous = std::move(Installed());
-    Installed() = std::move(backend);
+    std::shared_ptr<AudioBackend> previous = std::move(InstalledAudio());
+    InstalledAudio() = std::move(backend);
     return previous;
 }
 } // namespace Platform

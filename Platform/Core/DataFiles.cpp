@@ -6,7 +6,7 @@ namespace Platform
 {
 namespace
 {
-std::map<std::string, std::string_view, std::less<>>& Registry()
+std::map<std::string, std::string_view, std::less<>>& Files()
 {
     static std::map<std::string, std::string_view, std::less<>> registry;
     return registry;
@@ -15,13 +15,13 @@ std::map<std::string, std::string_view, std::less<>>& Registry()
 
 void DataFiles::Register(std::string path, std::string_view contents)
 {
-    Registry()[std::move(path)] = contents;
+    Files()[std::move(path)] = contents;
 }
 
 std::optional<std::string_view> DataFiles::Find(std::string_view path)
 {
-    auto it = Registry().find(path);
-    if (it == Registry().end())
+    auto it = Files().find(path);
+    if (it == Files().end())
         return std::nullopt;
     return it->second;
 }
@@ -29,7 +29,7 @@ std::optional<std::string_view> DataFiles::Find(std::string_view path)
 std::vector<std::string> DataFiles::Paths()
 {
     std::vector<std::string> paths;
-    for (const auto& [path, contents] : Registry())
+    for (const auto& [path, contents] : Files())
         paths.push_back(path);
     return paths;
 }

@@ -20,6 +20,7 @@ struct Color
 
 namespace Math
 {
+inline constexpr float Pi = 3.14159265358979f;
 inline const Vector3 Forward{0.f, 0.f, 1.f};
 inline const Vector3 Right{1.f, 0.f, 0.f};
 inline const Vector3 Up{0.f, 1.f, 0.f};

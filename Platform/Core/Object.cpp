@@ -19,7 +19,7 @@ struct SlotTable
     std::vector<uint32_t> freeList;
 };
 
-SlotTable& Table()
+SlotTable& Slots()
 {
     static SlotTable table;
     return table;
@@ -28,7 +28,7 @@ SlotTable& Table()
 
 Object::Object()
 {
-    SlotTable& t = Table();
+    SlotTable& t = Slots();
     if (t.freeList.empty())
     {
         m_slot = static_cast<uint32_t>(t.slots.size());
@@ -45,7 +45,7 @@ Object::Object()
 
 Object::~Object()
 {
-    SlotTable& t = Table();
+    SlotTable& t = Slots();
     Slot& s = t.slots[m_slot];
     s.object = nullptr;
     // Generation 0 is reserved for "no handle"; wrap past it.
@@ -56,7 +56,7 @@ Object::~Object()
 
 Object* Object::Resolve(uint32_t slot, uint32_t generation)
 {
-    const SlotTable& t = Table();
+    const SlotTable& t = Slots();
     if (slot >= t.slots.size())
         return nullptr;
     const Slot& s = t.slots[slot];

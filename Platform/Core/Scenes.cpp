@@ -6,7 +6,7 @@ namespace Platform
 {
 namespace
 {
-std::map<std::string, SceneRecipe, std::less<>>& Registry()
+std::map<std::string, SceneRecipe, std::less<>>& SceneRecipes()
 {
     static std::map<std::string, SceneRecipe, std::less<>> registry;
     return registry;
@@ -15,19 +15,19 @@ std::map<std::string, SceneRecipe, std::less<>>& Registry()
 
 void Scenes::Register(std::string name, SceneRecipe recipe)
 {
-    Registry()[std::move(name)] = std::move(recipe);
+    SceneRecipes()[std::move(name)] = std::move(recipe);
 }
 
 const SceneRecipe* Scenes::Find(std::string_view name)
 {
-    auto it = Registry().find(name);
-    return it == Registry().end() ? nullptr : &it->second;
+    auto it = SceneRecipes().find(name);
+    return it == SceneRecipes().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> Scenes::Names()
 {
     std::vector<std::string> names;
-    for (const auto& [name, recipe] : Registry())
+    for (const auto& [name, recipe] : SceneRecipes())
         names.push_back(name);
     return names;
 }

@@ -10,7 +10,7 @@ namespace Platform
 {
 namespace
 {
-std::map<std::string, TemplateRecipe, std::less<>>& Registry()
+std::map<std::string, TemplateRecipe, std::less<>>& TemplateRecipes()
 {
     static std::map<std::string, TemplateRecipe, std::less<>> registry;
     return registry;
@@ -18,8 +18,8 @@ std::map<std::string, TemplateRecipe, std::less<>>& Registry()
 
 template <class Place> GameObject* Build(std::string_view name, Place&& place)
 {
-    auto it = Registry().find(name);
-    if (it == Registry().end())
+    auto it = TemplateRecipes().find(name);
+    if (it == TemplateRecipes().end())
     {
         Log::Error("no template named " + std::string(name));
         return nullptr;
@@ -36,18 +36,18 @@ template <class Place> GameObject* Build(std::string_view name, Place&& place)
 
 void Templates::Register(std::string name, TemplateRecipe recipe)
 {
-    Registry()[std::move(name)] = std::move(recipe);
+    TemplateRecipes()[std::move(name)] = std::move(recipe);
 }
 
 bool Templates::Has(std::string_view name)
 {
-    return Registry().find(name) != Registry().end();
+    return TemplateRecipes().find(name) != TemplateRecipes().end();
 }
 
 std::vector<std::string> Templates::Names()
 {
     std::vector<std::string> names;
-    for (const auto& [name, recipe] : Registry())
+    for (const auto& [name, recipe] : TemplateRecipes())
         names.push_back(name);
     return names;
 }

@@ -6,7 +6,7 @@ namespace Platform
 {
 namespace
 {
-std::shared_ptr<HapticsBackend>& Installed()
+std::shared_ptr<HapticsBackend>& InstalledHaptics()
 {
     static std::shared_ptr<HapticsBackend> backend;
     return backend;
@@ -16,14 +16,14 @@ std::shared_ptr<HapticsBackend>& Installed()
 HapticsBackend& HapticsBackend::Current()
 {
     static NullHapticsBackend fallback;
-    HapticsBackend* backend = Installed().get();
+    HapticsBackend* backend = InstalledHaptics().get();
     return backend ? *backend : fallback;
 }
 
 std::shared_ptr<HapticsBackend> HapticsBackend::Install(std::shared_ptr<HapticsBackend> backend)
 {
-    std::shared_ptr<HapticsBackend> previous = std::move(Installed());
-    Installed() = std::move(backend);
+    std::shared_ptr<HapticsBackend> previous = std::move(InstalledHaptics());
+    InstalledHaptics() = std::move(backend);
     return previous;
 }
 } // namespace Platform

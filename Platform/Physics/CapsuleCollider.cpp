@@ -12,7 +12,7 @@ namespace Platform
 {
 namespace
 {
-constexpr float MinimumRadius = 0.001f;
+constexpr float MinimumCapsuleRadius = 0.001f;
 } // namespace
 
 void CapsuleCollider::SetRadius(float radius)
@@ -55,7 +55,8 @@ void CapsuleCollider::Scaled(const Vector3& scale, float& radius, float& halfSeg
 {
     const int a = m_direction;
     const float across = std::max(scale[(a + 1) % 3], scale[(a + 2) % 3]);
-    radius = std::max(std::max(std::abs(m_radius), MinimumRadius) * across, MinimumRadius * 0.5f);
+    radius =
+        std::max(std::max(std::abs(m_radius), MinimumCapsuleRadius) * across, MinimumCapsuleRadius * 0.5f);
     halfSegment = std::max(0.f, std::abs(m_height) * scale[a] * 0.5f - radius);
 }
 

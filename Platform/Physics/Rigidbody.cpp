@@ -4,22 +4,18 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/BodyRecord.h"
+#include "Platform/Physics/PhysicsBullet.h"
 #include "Platform/Physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
 namespace Platform
 {
+using PhysicsBullet::ToBt;
+using PhysicsBullet::ToGlm;
+
 namespace
 {
-btVector3 ToBt(const Vector3& v)
-{
-    return btVector3(v.x, v.y, v.z);
-}
-Vector3 ToGlm(const btVector3& v)
-{
-    return Vector3(v.x(), v.y(), v.z());
-}
 // Bullet's axis factors hold the solver only; velocities set by code are masked here too.
 Vector3 Linear(RigidbodyConstraints c, const Vector3& v)
 {

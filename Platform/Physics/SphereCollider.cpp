@@ -11,12 +11,12 @@ namespace Platform
 {
 namespace
 {
-constexpr float MinimumRadius = 0.001f;
+constexpr float MinimumSphereRadius = 0.001f;
 
 float ScaledRadius(float radius, const Vector3& scale)
 {
-    const float r = std::max(std::abs(radius), MinimumRadius) * std::max({scale.x, scale.y, scale.z});
-    return std::max(r, MinimumRadius * 0.5f);
+    const float r = std::max(std::abs(radius), MinimumSphereRadius) * std::max({scale.x, scale.y, scale.z});
+    return std::max(r, MinimumSphereRadius * 0.5f);
 }
 } // namespace
 

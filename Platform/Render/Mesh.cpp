@@ -9,29 +9,28 @@ namespace Platform
 namespace
 {
 // Never destroyed: meshes held by statics are released during static destruction.
-ResourceIds& Ids()
+ResourceIds& MeshIds()
 {
     static ResourceIds* ids = new ResourceIds;
     return *ids;
 }
-constexpr float Pi = 3.14159265358979f;
 } // namespace
 
-Mesh::Mesh() : m_id(Ids().Next()) {}
+Mesh::Mesh() : m_id(MeshIds().Next()) {}
 
 Mesh::~Mesh()
 {
-    Ids().Release(m_id);
+    MeshIds().Release(m_id);
 }
 
 std::vector<uint32_t> Mesh::TakeReleased()
 {
-    return Ids().TakeReleased();
+    return MeshIds().TakeReleased();
 }
 
 void Mesh::WatchReleased(bool watching)
 {
-    Ids().Watch(watching);
+    MeshIds().Watch(watching);
 }
 
 void Mesh::MarkChanged()
@@ -141,7 +140,7 @@ void Revolve(Mesh& m, const std::vector<ProfilePoint>& profile, int segments)
     for (const ProfilePoint& p : profile)
         for (int s = 0; s <= segments; ++s)
         {
-            const float a = 2.f * Pi * static_cast<float>(s) / static_cast<float>(segments);
+            const float a = 2.f * Math::Pi * static_cast<float>(s) / static_cast<float>(segments);
             const float cx = std::sin(a), cz = std::cos(a);
             Vertex vert;
             vert.position = Vector3(cx * p.radius, p.y, cz * p.radius);
@@ -171,7 +170,7 @@ void Disc(Mesh& m, float radius, float y, float facing, int segments)
     const uint32_t first = static_cast<uint32_t>(m.vertices.size());
     for (int s = 0; s <= segments; ++s)
     {
-        const float a = 2.f * Pi * static_cast<float>(s) / static_cast<float>(segments);
+        const float a = 2.f * Math::Pi * static_cast<float>(s) / static_cast<float>(segments);
         m.AddVertex(Vertex{Vector3(std::sin(a) * radius, y, std::cos(a) * radius), Vector3(0, facing, 0),
                            Vector2(0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)), Vector4(1.f)});
     }
@@ -186,7 +185,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings)
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= rings; ++r)
     {
-        const float t = Pi * static_cast<float>(r) / static_cast<float>(rings); // 0 at the top
+        const float t = Math::Pi * static_cast<float>(r) / static_cast<float>(rings); // 0 at the top
         profile.push_back({std::sin(t) * radius, std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)),
                            1.f - static_cast<float>(r) / static_cast<float>(rings)});
     }
@@ -202,13 +201,13 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
     std::vector<ProfilePoint> profile;
     for (int r = 0; r <= rings; ++r)
     {
-        const float t = 0.5f * Pi * static_cast<float>(r) / static_cast<float>(rings);
+        const float t = 0.5f * Math::Pi * static_cast<float>(r) / static_cast<float>(rings);
         profile.push_back(
             {std::sin(t) * radius, half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 1.f});
     }
     for (int r = 0; r <= rings; ++r)
     {
-        const float t = 0.5f * Pi + 0.5f * Pi * static_cast<float>(r) / static_cast<float>(rings);
+        const float t = 0.5f * Math::Pi + 0.5f * Math::Pi * static_cast<float>(r) / static_cast<float>(rings);
         profile.push_back(
             {std::sin(t) * radius, -half + std::cos(t) * radius, Vector2(std::sin(t), std::cos(t)), 0.f});
     }

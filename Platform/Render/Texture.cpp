@@ -21,7 +21,7 @@ namespace Platform
 namespace
 {
 // Never destroyed: textures held by statics are released during static destruction.
-ResourceIds& Ids()
+ResourceIds& TextureIds()
 {
     static ResourceIds* ids = new ResourceIds;
     return *ids;
@@ -33,24 +33,25 @@ uint8_t ToByte(float v)
 } // namespace
 
 Texture::Texture(int width, int height, std::string name)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)), m_id(Ids().Next()),
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_name(std::move(name)),
+      m_id(TextureIds().Next()),
       m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 255)
 {
 }
 
 Texture::~Texture()
 {
-    Ids().Release(m_id);
+    TextureIds().Release(m_id);
 }
 
 std::vector<uint32_t> Texture::TakeReleased()
 {
-    return Ids().TakeReleased();
+    return TextureIds().TakeReleased();
 }
 
 void Texture::WatchReleased(bool watching)
 {
-    Ids().Watch(watching);
+    TextureIds().Watch(watching);
 }
 
 void Texture::SetPixel(int x, int y, const Color& c)

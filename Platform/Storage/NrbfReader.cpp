@@ -40,11 +40,6 @@ struct RawClass
 
 using RawObject = std::variant<RawClass, std::string, PrimitiveArrayPtr>;
 
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 bool Accepts(BinaryType declared, const Value& value, PrimitiveType arrayType)
 {
     if (value.IsNull())

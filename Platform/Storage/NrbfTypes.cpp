@@ -242,4 +242,9 @@ std::optional<double> Primitive::AsDouble() const
     std::memcpy(&value, &m_bits, sizeof value);
     return value;
 }
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 } // namespace Platform::Nrbf

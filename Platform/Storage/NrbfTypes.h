@@ -2,6 +2,7 @@
 // The type codes of the .NET binary object-graph format [MS-NRBF] and its primitive values.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Platform::Nrbf
 {
@@ -66,6 +67,8 @@ enum class PrimitiveType : uint8_t
 const char* NameOf(RecordType type);
 const char* NameOf(BinaryType type);
 const char* NameOf(PrimitiveType type);
+/// `text` in double quotes, for messages.
+std::string Quoted(const std::string& text);
 
 /// Bytes of one value of a fixed-size primitive; 0 for the kinds this layer does not handle
 /// (Char, Decimal, Null, String) and for unknown codes.

@@ -9,11 +9,6 @@ namespace Platform::Nrbf
 {
 namespace
 {
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
-
 class Emitter
 {
 public:

@@ -1,12 +1,13 @@
 #include "Platform/Tween/Ease.h"
 
+#include "Platform/Core/Math.h"
+
 #include <cmath>
 
 namespace Platform
 {
 namespace
 {
-constexpr float Pi = 3.14159265358979323846f;
 constexpr float BackOvershoot = 1.70158f;
 constexpr float BackOvershootInOut = BackOvershoot * 1.525f;
 constexpr float ElasticPeriod = 0.3f;
@@ -60,7 +61,7 @@ float InElastic(float t)
         return t <= 0.f ? 0.f : 1.f;
     // A quarter-period phase shift makes the sine start at its zero crossing at t = 1.
     const float s = ElasticPeriod / 4.f;
-    return -std::exp2(10.f * (t - 1.f)) * std::sin((t - 1.f - s) * (2.f * Pi) / ElasticPeriod);
+    return -std::exp2(10.f * (t - 1.f)) * std::sin((t - 1.f - s) * (2.f * Math::Pi) / ElasticPeriod);
 }
 
 float OutElastic(float t)
@@ -68,7 +69,7 @@ float OutElastic(float t)
     if (t <= 0.f || t >= 1.f)
         return t <= 0.f ? 0.f : 1.f;
     const float s = ElasticPeriod / 4.f;
-    return std::exp2(-10.f * t) * std::sin((t - s) * (2.f * Pi) / ElasticPeriod) + 1.f;
+    return std::exp2(-10.f * t) * std::sin((t - s) * (2.f * Math::Pi) / ElasticPeriod) + 1.f;
 }
 
 float InOutElastic(float t)
@@ -77,7 +78,7 @@ float InOutElastic(float t)
         return t <= 0.f ? 0.f : 1.f;
     const float s = ElasticPeriodInOut / 4.f;
     const float u = 2.f * t - 1.f; // each half runs on its own unit of time
-    const float wave = std::sin((u - s) * (2.f * Pi) / ElasticPeriodInOut);
+    const float wave = std::sin((u - s) * (2.f * Math::Pi) / ElasticPeriodInOut);
     return u < 0.f ? -0.5f * std::exp2(10.f * u) * wave : 0.5f * std::exp2(-10.f * u) * wave + 1.f;
 }
 } // namespace
@@ -94,11 +95,11 @@ float Evaluate(Ease ease, float t)
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.f - std::cos(t * Pi / 2.f);
+        return 1.f - std::cos(t * Math::Pi / 2.f);
     case Ease::OutSine:
-        return std::sin(t * Pi / 2.f);
+        return std::sin(t * Math::Pi / 2.f);
     case Ease::InOutSine:
-        return 0.5f * (1.f - std::cos(Pi * t));
+        return 0.5f * (1.f - std::cos(Math::Pi * t));
     case Ease::InQuad:
         return InPower(t, 2);
     case Ease::OutQuad:

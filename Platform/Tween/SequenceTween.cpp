@@ -6,11 +6,6 @@
 
 namespace Platform
 {
-namespace
-{
-constexpr double TimeEpsilon = 1e-6;
-}
-
 bool SequenceTween::CanTake(const TweenCore& tween, const char*& why) const
 {
     if (IsKilled())
@@ -111,7 +106,7 @@ void SequenceTween::Seek(double target)
         for (size_t i = 0; i < m_items.size() && !IsKilled(); ++i)
         {
             Item& item = m_items[i];
-            if (item.start > target + TimeEpsilon)
+            if (item.start > target + TweenCore::TimeEpsilon)
                 break;
             if (!item.tween)
             {

@@ -8,8 +8,6 @@ namespace Platform
 {
 namespace
 {
-// Frame times are floats summed in doubles; this absorbs their rounding at ends and boundaries.
-constexpr double TimeEpsilon = 1e-6;
 // A tiny loop length under a long frame would otherwise call back thousands of times.
 constexpr int MaxLoopCrossingsPerMove = 1000;
 } // namespace

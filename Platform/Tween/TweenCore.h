@@ -25,6 +25,8 @@ class TweenCore
 {
 public:
     using Callback = std::function<void()>;
+    // Frame times are floats summed in doubles; this absorbs their rounding at ends and boundaries.
+    static constexpr double TimeEpsilon = 1e-6;
 
     virtual ~TweenCore() = default;
     TweenCore(const TweenCore&) = delete;

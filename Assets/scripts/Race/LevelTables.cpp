@@ -4,9 +4,10 @@
 
 namespace
 {
-using Walls = std::vector<LevelRow::MiddleWall>;
+using MiddleWalls = std::vector<LevelRow::MiddleWall>;
 
-LevelRow Row(std::vector<int32_t> player, std::vector<int32_t> opponent, bool playerFirst, Walls walls = {})
+LevelRow Row(std::vector<int32_t> player, std::vector<int32_t> opponent, bool playerFirst,
+             MiddleWalls walls = {})
 {
     return LevelRow{std::move(player), std::move(opponent), playerFirst, std::move(walls)};
 }
