@@ -15,7 +15,7 @@ namespace Platform
 {
 namespace
 {
-constexpr const char* Canvas = "#canvas";
+constexpr const char* CanvasSelector = "#canvas";
 
 // The canvas's box in the viewport, in page pixels: left, top, width, height.
 EM_JS(void, ReadCanvasBox, (double* box), {
@@ -56,7 +56,7 @@ bool WebHost::Open()
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;
-    m_context = emscripten_webgl_create_context(Canvas, &attributes);
+    m_context = emscripten_webgl_create_context(CanvasSelector, &attributes);
     if (m_context <= 0)
     {
         Log::Error("WebHost: this browser has no WebGL2");
@@ -65,12 +65,12 @@ bool WebHost::Open()
     }
     emscripten_webgl_make_context_current(m_context);
     // Handled here, so the page neither scrolls, zooms nor makes mouse events of the fingers.
-    emscripten_set_touchstart_callback(Canvas, this, EM_TRUE, &WebHost::OnTouch);
-    emscripten_set_touchmove_callback(Canvas, this, EM_TRUE, &WebHost::OnTouch);
-    emscripten_set_touchend_callback(Canvas, this, EM_TRUE, &WebHost::OnTouch);
-    emscripten_set_touchcancel_callback(Canvas, this, EM_TRUE, &WebHost::OnTouch);
+    emscripten_set_touchstart_callback(CanvasSelector, this, EM_TRUE, &WebHost::OnTouch);
+    emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, &WebHost::OnTouch);
+    emscripten_set_touchend_callback(CanvasSelector, this, EM_TRUE, &WebHost::OnTouch);
+    emscripten_set_touchcancel_callback(CanvasSelector, this, EM_TRUE, &WebHost::OnTouch);
     // A drag that leaves the canvas still moves and ends.
-    emscripten_set_mousedown_callback(Canvas, this, EM_TRUE, &WebHost::OnMouse);
+    emscripten_set_mousedown_callback(CanvasSelector, this, EM_TRUE, &WebHost::OnMouse);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, &WebHost::OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, &WebHost::OnMouse);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebHost::OnVisibility);
@@ -104,7 +104,7 @@ void WebHost::Lay()
         return;
     m_width = width;
     m_height = height;
-    emscripten_set_canvas_element_size(Canvas, width, height);
+    emscripten_set_canvas_element_size(CanvasSelector, width, height);
 }
 
 Vector2 WebHost::ToScreen(double clientX, double clientY) const
