@@ -2,7 +2,7 @@
 # reads the headers a batch shares (glm, nlohmann-json, Bullet, the engine's own) once instead of
 # once per file. So no two sources of one library may define the same name at file scope, in an
 # anonymous namespace included: the batches change as files come and go.
-set(RACER_UNITY_BATCH 16 CACHE STRING "Sources of a library compiled together in one unity batch")
+set(RACER_UNITY_BATCH 40 CACHE STRING "Sources of a library compiled together in one unity batch")
 
 function(racer_unity_library target)
   if(RACER_UNITY)
