@@ -60,6 +60,8 @@ Quenlo::Meta::Collectibles::CollectibleCounter& BuildCoinCounter(Platform::Trans
     counter.animation =
         Platform::Handle<Platform::Animator>(&object.AddComponent<Platform::Animator>(CounterPulse()));
     counter.m_shortString = true;
+    // A coin flies in for every ten collected.
+    counter.fxAmountRatio = 0.1f;
     counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(CurrencyLabel, CoinsId);
     return counter;
 }

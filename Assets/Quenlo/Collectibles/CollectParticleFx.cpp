@@ -24,17 +24,41 @@ Platform::Vector2 Lerp(Platform::Vector2 a, Platform::Vector2 b, float f)
 {
     return a + (b - a) * f;
 }
+
+// The centre of `rect` in the layer's units: screen pixels scaled to the layer's own rectangle,
+// which starts at its canvas's corner.
+Platform::Vector2 InLayer(const Platform::RectTransform& layer, const Platform::RectTransform& rect)
+{
+    const Platform::UiRect screen = layer.ScreenRect();
+    const Platform::Vector2 size = glm::max(screen.Size(), Platform::Vector2(1e-3f));
+    return (rect.ScreenRect().Center() - screen.min) * layer.Rect().Size() / size;
+}
 } // namespace
 
-CollectParticleFx::CollectParticleFx(std::shared_ptr<const CollectParticleFxSO> look)
-    : m_look(look ? std::move(look) : std::make_shared<const CollectParticleFxSO>())
+CollectParticleFx::CollectParticleFx(std::shared_ptr<const CollectParticleFxSO> look,
+                                     Platform::Handle<Platform::RectTransform> source)
+    : m_look(look ? std::move(look) : std::make_shared<const CollectParticleFxSO>()), m_source(source)
 {
 }
 
 void CollectParticleFx::Add(Particle particle)
 {
     m_particles.push_back(std::move(particle));
+    Resolve(m_particles.back());
     Place(m_particles.back());
+}
+
+void CollectParticleFx::Resolve(Particle& p) const
+{
+    const auto* layer = GetGameObject().GetComponent<Platform::RectTransform>();
+    if (!layer)
+        return;
+    if (const Platform::RectTransform* source = m_source.Get())
+        p.from = InLayer(*layer, *source);
+    p.spreadTo = p.from + p.ring;
+    if (const CollectibleCounter* counter = p.counter.Get())
+        if (const auto* rect = counter->GetGameObject().GetComponent<Platform::RectTransform>())
+            p.to = InLayer(*layer, *rect);
 }
 
 Platform::Vector2 CollectParticleFx::PositionAt(const Particle& p, float t) const
@@ -95,6 +119,7 @@ void CollectParticleFx::Update()
             Land(p);
         else
         {
+            Resolve(p);
             Place(p);
             flying = true;
         }

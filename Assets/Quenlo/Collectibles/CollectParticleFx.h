@@ -3,12 +3,15 @@
 // counter and the share of the amount it brings. A particle that lands gives its counter that
 // share and goes out; the effect removes itself, particles and all, once the last one has landed.
 // Cut short (its canvas unloaded), it still gives every share not yet brought, so no counter
-// ends short. Runs on real time, like the screens.
+// ends short. Runs on real time, like the screens. The end points are read from the source's and
+// the counters' rectangles on every frame: a tile made in the frame of the buy has its place only
+// once the screens have laid themselves out, and a counter that moves is still met.
 #include "Assets/Quenlo/Collectibles/CollectParticleFxSO.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
+#include "Platform/UI/RectTransform.h"
 
 #include <memory>
 #include <vector>
@@ -24,6 +27,8 @@ public:
     {
         Platform::Handle<Platform::GameObject> object;
         Platform::Handle<CollectibleCounter> counter;
+        /// Its point on the ring, from the source.
+        Platform::Vector2 ring{0.f};
         /// Layer positions: where it starts, its point on the ring, where it lands.
         Platform::Vector2 from{0.f};
         Platform::Vector2 spreadTo{0.f};
@@ -36,9 +41,10 @@ public:
         bool landed = false;
     };
 
-    explicit CollectParticleFx(std::shared_ptr<const CollectParticleFxSO> look);
+    CollectParticleFx(std::shared_ptr<const CollectParticleFxSO> look,
+                      Platform::Handle<Platform::RectTransform> source);
 
-    /// Adds a particle; its object is a child of this effect's object.
+    /// Adds a particle (its object a child of this effect's object) and reads its end points.
     void Add(Particle particle);
     const std::vector<Particle>& Particles() const { return m_particles; }
     const CollectParticleFxSO& Look() const { return *m_look; }
@@ -52,10 +58,12 @@ public:
     void OnDestroy() override;
 
 private:
+    void Resolve(Particle& p) const;
     void Place(const Particle& p) const;
     void Land(Particle& p);
 
     std::shared_ptr<const CollectParticleFxSO> m_look;
+    Platform::Handle<Platform::RectTransform> m_source;
     std::vector<Particle> m_particles;
     float m_elapsed = 0.f;
     bool m_done = false;

@@ -76,18 +76,6 @@ Platform::Canvas* RootCanvas(const Platform::RectTransform& rect)
     return root;
 }
 
-// Screen pixels into the layer's units (its own rectangle starts at its canvas's corner).
-struct LayerSpace
-{
-    Platform::UiRect screen;
-    Platform::UiRect own;
-    Platform::Vector2 operator()(const Platform::RectTransform& rect) const
-    {
-        const Platform::Vector2 size = glm::max(screen.Size(), Platform::Vector2(1e-3f));
-        return (rect.ScreenRect().Center() - screen.min) * own.Size() / size;
-    }
-};
-
 // Draws for the effect come from a stream of their own and leave the game's sequence as it was.
 class OwnDraws
 {
@@ -106,7 +94,7 @@ private:
 } // namespace
 
 Platform::Handle<Platform::GameObject> CollectibleFxService::Play(const ICollectible& target, double amount,
-                                                                  const Platform::RectTransform& source)
+                                                                  Platform::RectTransform& source)
 {
     Platform::Canvas* canvas = RootCanvas(source);
     std::vector<CollectibleCounter*> receivers;
@@ -120,13 +108,11 @@ Platform::Handle<Platform::GameObject> CollectibleFxService::Play(const ICollect
         return {};
 
     Platform::GameObject& layer = Platform::GameObject::Create("CollectFx", &canvas->GetTransform());
-    auto& layerRect = layer.AddComponent<Platform::RectTransform>();
-    layerRect.Stretch();
+    layer.AddComponent<Platform::RectTransform>().Stretch();
     auto look = Platform::AssetRegistry::Get<CollectParticleFxSO>(CollectParticleFxSO::AssetName);
-    auto& fx = layer.AddComponent<CollectParticleFx>(look);
+    auto& fx =
+        layer.AddComponent<CollectParticleFx>(look, Platform::Handle<Platform::RectTransform>(&source));
     const CollectParticleFxSO& shape = fx.Look();
-    const LayerSpace toLayer{layerRect.ScreenRect(), layerRect.Rect()};
-    const Platform::Vector2 from = toLayer(source);
     const bool hasIcon = target.Icon() != nullptr;
     const float firstGather = shape.spreadDuration + shape.transitionDuration;
 
@@ -134,8 +120,6 @@ Platform::Handle<Platform::GameObject> CollectibleFxService::Play(const ICollect
     for (CollectibleCounter* counter : receivers)
     {
         const int count = ParticleCount(amount, counter->fxAmountRatio);
-        const Platform::Vector2 to =
-            toLayer(*counter->GetGameObject().GetComponent<Platform::RectTransform>());
         const double share = amount / count;
         counter->HoldBack(amount);
         for (int i = 0; i < count; ++i)
@@ -152,13 +136,11 @@ Platform::Handle<Platform::GameObject> CollectibleFxService::Play(const ICollect
             CollectParticleFx::Particle particle;
             particle.object = Platform::Handle<Platform::GameObject>(&object);
             particle.counter = Platform::Handle<CollectibleCounter>(counter);
-            particle.from = from;
             // Even slots round the ring, each nudged within its own slot, at a random radius.
             const float slot =
                 (static_cast<float>(i) + Platform::Random::Value()) / static_cast<float>(count);
             const Platform::Vector3 onRing = shape.disc.PointAt(slot, Platform::Random::Value());
-            particle.spreadTo = from + Platform::Vector2(onRing.x, onRing.y);
-            particle.to = to;
+            particle.ring = Platform::Vector2(onRing.x, onRing.y);
             particle.gatherStart =
                 firstGather +
                 (shape.allTogether ? 0.f : shape.gatherDuration * static_cast<float>(i) / count);

@@ -36,7 +36,7 @@ public:
     /// those counters show the amount only as they land. With no such counter nothing plays and
     /// returns none; else the effect's object, drawn over the source's canvas.
     Platform::Handle<Platform::GameObject> Play(const ICollectible& target, double amount,
-                                                const Platform::RectTransform& source);
+                                                Platform::RectTransform& source);
 
 protected:
     void OnInitialize(Pattern::FabricRetailer& retailer) override;

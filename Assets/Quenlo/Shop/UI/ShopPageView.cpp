@@ -116,7 +116,7 @@ void ShopPageView::OnCollectFinished(ICollectible* collectible)
     const Platform::GameObject* tile = static_cast<size_t>(m_popping) < m_tiles.size()
                                            ? m_tiles[static_cast<size_t>(m_popping)].Get()
                                            : nullptr;
-    const auto* from = tile ? tile->GetComponent<Platform::RectTransform>() : nullptr;
+    auto* from = tile ? tile->GetComponent<Platform::RectTransform>() : nullptr;
     if (auto fx = service.lock(); fx && from)
         fx->Play(*collectible, 1, *from);
 }

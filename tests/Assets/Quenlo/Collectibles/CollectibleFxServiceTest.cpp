@@ -198,14 +198,36 @@ TEST(CollectibleFxService, ParticlesSpreadOntoTheRingWaitThenGatherAndTheCounter
 TEST(CollectibleFxService, AParticleEndsItsFlightOnTheCounterAtItsGatherScale)
 {
     FxWorld run(true);
+    run.counter->fxAmountRatio = 1.f;
     CollectParticleFx* fx = run.CollectCoins(3);
     ASSERT_NE(fx, nullptr);
-    ASSERT_EQ(fx->Particles().size(), 3u) << "one a coin at the default ratio";
+    ASSERT_EQ(fx->Particles().size(), 3u) << "one a coin";
     const auto& p = fx->Particles()[0];
     const float end = p.gatherStart + run.look->gatherDuration;
     EXPECT_NEAR(glm::distance(fx->PositionAt(p, end), CounterAt), 0.f, 0.01f);
     EXPECT_FLOAT_EQ(fx->ScaleAt(p, end), 0.5f);
     EXPECT_FLOAT_EQ(fx->ScaleAt(p, 0.6f), 1.f) << "the ring's scale through the wait";
+}
+
+TEST(CollectibleFxService, ASourceLaidOutAfterTheCollectIsReadOnTheEffectsFirstFrame)
+{
+    FxWorld run(true);
+    run.counter->fxAmountRatio = 1.f;
+    CollectParticleFx* fx = run.CollectCoins(2);
+    ASSERT_NE(fx, nullptr);
+    // A tile made in the frame of the buy gets its place from the layout only afterwards.
+    const Vector2 moved(-200.f, 300.f);
+    run.source->SetAnchoredPosition(moved);
+    run.world->Tick();
+    for (const auto& p : fx->Particles())
+    {
+        EXPECT_NEAR(glm::distance(p.from, SourceAt + moved), 0.f, 0.01f);
+        const float radius = glm::distance(p.spreadTo, p.from);
+        EXPECT_GE(radius, 100.f - 0.01f) << "the ring moves with it";
+        EXPECT_LE(radius, 120.f + 0.01f);
+        EXPECT_LT(glm::distance(FxWorld::At(p), p.from), 120.f * Frame / 0.5f + 0.01f)
+            << "and the particles start from there";
+    }
 }
 
 TEST(CollectibleFxService, CutShortTheEffectStillGivesEveryShareAndLeavesNothing)
