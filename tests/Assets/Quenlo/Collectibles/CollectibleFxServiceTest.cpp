@@ -209,6 +209,30 @@ TEST(CollectibleFxService, AParticleEndsItsFlightOnTheCounterAtItsGatherScale)
     EXPECT_FLOAT_EQ(fx->ScaleAt(p, 0.6f), 1.f) << "the ring's scale through the wait";
 }
 
+TEST(CollectibleFxService, GatheringParticlesSwayAlongTheWaveAxisEveryOtherOneTheOtherWay)
+{
+    FxWorld run(true);
+    auto swaying = std::make_shared<CollectParticleFxSO>(*run.look);
+    swaying->waveAxis = Platform::Vector3(40.f, 0.f, 0.f);
+    Platform::AssetRegistry::Set<CollectParticleFxSO>(CollectParticleFxSO::AssetName, swaying);
+    run.counter->fxAmountRatio = 1.f;
+    CollectParticleFx* fx = run.CollectCoins(2);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_EQ(fx->Particles().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        const auto& p = fx->Particles()[i];
+        const float start = p.gatherStart;
+        const float flight = swaying->gatherDuration;
+        const Vector2 straight = (p.spreadTo + p.to) * 0.5f;
+        const Vector2 sway = fx->PositionAt(p, start + flight / 2.f) - straight;
+        EXPECT_NEAR(sway.x, i == 0 ? 40.f : -40.f, 0.01f) << i << ": the hump's top half way";
+        EXPECT_NEAR(sway.y, 0.f, 0.01f) << i << ": along the axis only";
+        EXPECT_NEAR(glm::distance(fx->PositionAt(p, start), p.spreadTo), 0.f, 0.01f) << i;
+        EXPECT_NEAR(glm::distance(fx->PositionAt(p, start + flight), p.to), 0.f, 0.01f) << i;
+    }
+}
+
 TEST(CollectibleFxService, ASourceLaidOutAfterTheCollectIsReadOnTheEffectsFirstFrame)
 {
     FxWorld run(true);
