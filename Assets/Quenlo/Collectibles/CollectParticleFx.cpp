@@ -115,7 +115,10 @@ void CollectParticleFx::Update()
     {
         if (p.landed)
             continue;
-        if (m_elapsed >= p.gatherStart + m_look->gatherDuration)
+        // A counter hidden meanwhile (its screen closed) takes its share at once.
+        const CollectibleCounter* counter = p.counter.Get();
+        if (m_elapsed >= p.gatherStart + m_look->gatherDuration || !counter ||
+            !counter->GetGameObject().ActiveInHierarchy())
             Land(p);
         else
         {

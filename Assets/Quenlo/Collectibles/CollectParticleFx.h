@@ -1,7 +1,8 @@
 #pragma once
 // One playing collect effect: its particles, each with its path (source → ring → counter), its
 // counter and the share of the amount it brings. A particle that lands gives its counter that
-// share and goes out; the effect removes itself, particles and all, once the last one has landed.
+// share and goes out, as does one whose counter is hidden meanwhile; the effect removes itself,
+// particles and all, once the last one has landed.
 // Cut short (its canvas unloaded), it still gives every share not yet brought, so no counter
 // ends short. Runs on real time, like the screens. The end points are read from the source's and
 // the counters' rectangles on every frame: a tile made in the frame of the buy has its place only

@@ -277,6 +277,23 @@ TEST(CollectibleFxService, CutShortTheEffectStillGivesEveryShareAndLeavesNothing
     EXPECT_EQ(run.canvas->GetTransform().ChildCount(), childrenBefore);
 }
 
+TEST(CollectibleFxService, ACounterHiddenMidFlightTakesWhatIsLeftAtOnce)
+{
+    FxWorld run(false);
+    run.counter->fxAmountRatio = 1.f;
+    CollectParticleFx* fx = run.CollectCoins(6);
+    ASSERT_NE(fx, nullptr);
+    for (int frame = 0; frame < 30; ++frame)
+        run.world->Tick();
+    EXPECT_DOUBLE_EQ(run.counter->amountValue, 0) << "still spreading";
+    // The screen closes: its counter goes with it, and nothing flies on over what is left.
+    run.counter->GetGameObject().SetActive(false);
+    run.world->Tick();
+    EXPECT_DOUBLE_EQ(run.counter->amountValue, 6);
+    run.world->Tick();
+    EXPECT_FALSE(run.effect);
+}
+
 TEST(CollectibleFxService, OnlyShownCountersTheCollectibleBelongsToReceiveParticles)
 {
     FxWorld run(true);
