@@ -7,6 +7,12 @@ namespace Platform
 {
 void CanvasElement::MarkCanvasChanged() const
 {
+    if (GetGameObject().ActiveInHierarchy())
+        MarkCanvases();
+}
+
+void CanvasElement::MarkCanvases() const
+{
     for (const Transform* t = &GetTransform(); t; t = t->Parent())
         if (Canvas* canvas = t->GetGameObject().GetComponent<Canvas>())
             canvas->MarkChanged();

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the UI components whose state a canvas lays out or draws. A change that alters it
 // (a setter given a new value, enabling, disabling) marks every canvas above the object, so a
-// canvas whose elements did not change lays out nothing and builds no triangles.
+// canvas whose elements did not change lays out nothing and builds no triangles. Changes to an
+// object that is not active in the hierarchy mark nothing: it is neither laid out nor drawn, and
+// its activation marks the canvases when it comes.
 #include "Platform/Core/Component.h"
 
 #include <utility>
@@ -11,11 +13,12 @@ namespace Platform
 class CanvasElement : public Component
 {
 public:
-    void OnEnable() override { MarkCanvasChanged(); }
-    void OnDisable() override { MarkCanvasChanged(); }
+    void OnEnable() override { MarkCanvases(); }
+    void OnDisable() override { MarkCanvases(); }
 
 protected:
-    /// Every canvas above this object (nested ones and the root) lays out and draws again.
+    /// Every canvas above this object (nested ones and the root) lays out and draws again,
+    /// unless the object is inactive.
     void MarkCanvasChanged() const;
     /// Sets `field`, marking the canvases only when the value differs: a script that sets the
     /// same text or colour each frame changes nothing.
@@ -26,5 +29,8 @@ protected:
         field = std::forward<V>(value);
         MarkCanvasChanged();
     }
+
+private:
+    void MarkCanvases() const;
 };
 } // namespace Platform

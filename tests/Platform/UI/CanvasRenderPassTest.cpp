@@ -279,6 +279,18 @@ TEST_F(TwoCanvasFixture, ActivationParentsAndTheScreenSizeRebuildWhatTheyTouch)
     EXPECT_EQ(pass.Rebuilds(), 1u);
     EXPECT_EQ(backend.Items()[0].mesh->indices.size(), 12u);
     EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+    // What changes on a hidden object is not drawn: nothing to build until it shows again.
+    b->SetColor(Color{0.f, 1.f, 0.f, 1.f});
+    b->GetGameObject().GetComponent<RectTransform>()->SetSizeDelta(Vector2(20.f));
+    Draw();
+    EXPECT_EQ(pass.Rebuilds(), 0u);
+    b->GetGameObject().SetActive(true);
+    EXPECT_EQ(Draw(), 5u);
+    EXPECT_EQ(pass.Rebuilds(), 3u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()))
+        << "shown with the colour and size it got while hidden";
+    b->GetGameObject().SetActive(false);
+    Draw();
 
     // A graphic disabled and enabled again: its canvas only.
     d->SetEnabled(false);
