@@ -102,8 +102,8 @@ TEST(ScreensContent, TheTopBarLeavesThePlayersTargetsAheadInSight)
                     continue;
                 const Platform::Vector3 at = camera->WorldToScreenPoint(target->PerfectPoint());
                 ++seen;
-                EXPECT_FALSE(barRect.Contains(Platform::Vector2(at))) << c.width << "x" << c.height << " level "
-                                                                      << c.level << " " << ahead << " m ahead";
+                EXPECT_FALSE(barRect.Contains(Platform::Vector2(at)))
+                    << c.width << "x" << c.height << " level " << c.level << " " << ahead << " m ahead";
             }
         }
         EXPECT_GT(seen, 0) << c.level;
