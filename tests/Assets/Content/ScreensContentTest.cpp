@@ -2,6 +2,12 @@
 // the targets ahead visible, the end cards hold their rows, and the menu's labels stay apart.
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Ball/Cible.h"
+#include "Assets/scripts/Obstacles/BumperTrack.h"
+#include "Assets/scripts/Obstacles/CanonBlast.h"
+#include "Assets/scripts/Obstacles/Crane.h"
+#include "Assets/scripts/Obstacles/GlassReservoir.h"
+#include "Assets/scripts/Obstacles/Hammer.h"
+#include "Assets/scripts/Obstacles/Jumper.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
@@ -58,6 +64,16 @@ void ExpectStacked(const Platform::Component& screen, std::initializer_list<cons
     }
 }
 
+// The obstacles of the player's own track that the player opens with a hit; a hit on one of its
+// own hazards (they sit high) switches the hazard on against the player, so it is left alone.
+bool ToOpen(const Obstacle* obstacle)
+{
+    return obstacle && obstacle->playerTrack && !dynamic_cast<const Hammer*>(obstacle) &&
+           !dynamic_cast<const Crane*>(obstacle) && !dynamic_cast<const CanonBlast*>(obstacle) &&
+           !dynamic_cast<const Jumper*>(obstacle) && !dynamic_cast<const GlassReservoir*>(obstacle) &&
+           !dynamic_cast<const BumperTrack*>(obstacle);
+}
+
 void LayOut(Platform::World& world)
 {
     for (const Platform::Canvas* canvas : world.FindObjectsOfType<Platform::Canvas>())
@@ -71,7 +87,10 @@ TEST(ScreensContent, TheTopBarLeavesThePlayersTargetsAheadInSight)
     {
         int width, height, level;
     };
-    for (const Case& c : {Case{540, 960, 2}, Case{540, 960, 3}, Case{540, 960, 7}, Case{540, 1260, 3}})
+    // Levels with doors, bridges, glass walls, belts and sliding doors, and a taller screen.
+    for (const Case& c : {Case{540, 960, 2}, Case{540, 960, 3}, Case{540, 960, 4}, Case{540, 960, 6},
+                          Case{540, 960, 8}, Case{540, 960, 10}, Case{540, 960, 11}, Case{540, 960, 12},
+                          Case{540, 960, 20}, Case{540, 960, 40}, Case{540, 1260, 3}})
     {
         Platform::Screen::SetSize(c.width, c.height);
         GameTestWorld game;
@@ -97,13 +116,14 @@ TEST(ScreensContent, TheTopBarLeavesThePlayersTargetsAheadInSight)
             {
                 const Obstacle* obstacle = target->Obstacle();
                 const float ahead = target->PerfectPoint().z - runner.Position().z;
-                // The targets the player may throw at, as near and as far as a finger aims.
-                if (target->isInactive || !obstacle || !obstacle->playerTrack || ahead < 3.f || ahead > 35.f)
+                // The targets the player throws at, as near and as far as a finger aims.
+                if (target->isInactive || !ToOpen(obstacle) || ahead < 3.f || ahead > 35.f)
                     continue;
                 const Platform::Vector3 at = camera->WorldToScreenPoint(target->PerfectPoint());
                 ++seen;
                 EXPECT_FALSE(barRect.Contains(Platform::Vector2(at)))
-                    << c.width << "x" << c.height << " level " << c.level << " " << ahead << " m ahead";
+                    << c.width << "x" << c.height << " level " << c.level << ": "
+                    << obstacle->GetGameObject().Name() << " " << ahead << " ahead";
             }
         }
         EXPECT_GT(seen, 0) << c.level;
