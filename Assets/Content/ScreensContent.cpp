@@ -239,8 +239,9 @@ void BuildWin(GameObject& canvas)
     auto& win = NewScreen<WinScreen>(canvas, "WinScreen", GameState::GameMode);
     GameObject& root = win.GetGameObject();
     Banner(root, "Title", "You win!", -420.f, Green);
+    // Above the title: under it, it hid the target of the bonus stretch's first wall.
     GameObject& first = Child(root, "First");
-    Place(first, Vector2(0.5f, 1.f), Vector2(0.f, -620.f), Vector2(300.f, 130.f));
+    Place(first, Vector2(0.5f, 1.f), Vector2(0.f, -245.f), Vector2(300.f, 130.f));
     Panel(first, Gold);
     Label(first, "Text", "1st", 90.f, Ink);
     win.m_firstText = Platform::Handle<GameObject>(&first);

@@ -1,5 +1,5 @@
 // The screens' layout over the real main scene, as a player sees it: the race's top bar leaves
-// the targets ahead visible, the end cards hold their rows, and the menu's labels stay apart.
+// the targets ahead visible, the end cards hold their rows, and the win and menu labels stay apart.
 #include "Assets/GameTestWorld.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/BumperTrack.h"
@@ -15,6 +15,7 @@
 #include "Assets/scripts/UI/Screen/LoseScreen.h"
 #include "Assets/scripts/UI/Screen/MenuScreen.h"
 #include "Assets/scripts/UI/Screen/RewardScreen.h"
+#include "Assets/scripts/UI/Screen/WinScreen.h"
 #include "Platform/Core/GameObject.h"
 #include "Platform/Core/World.h"
 #include "Platform/Render/Camera.h"
@@ -130,7 +131,7 @@ TEST(ScreensContent, TheTopBarLeavesThePlayersTargetsAheadInSight)
     }
 }
 
-TEST(ScreensContent, TheEndCardsHoldTheirRowsAndTheMenuLabelsStayApart)
+TEST(ScreensContent, TheEndCardsHoldTheirRowsAndTheLabelsStayApart)
 {
     Platform::Screen::SetSize(540, 960);
     GameTestWorld game;
@@ -141,10 +142,18 @@ TEST(ScreensContent, TheEndCardsHoldTheirRowsAndTheMenuLabelsStayApart)
     const auto* reward = world.FindObjectOfType<RewardScreen>(true);
     const auto* lose = world.FindObjectOfType<LoseScreen>(true);
     const auto* menu = world.FindObjectOfType<MenuScreen>(true);
-    ASSERT_TRUE(reward && lose && menu);
+    const auto* win = world.FindObjectOfType<WinScreen>(true);
+    ASSERT_TRUE(reward && lose && menu && win);
     ExpectStacked(*reward, {"Title", "Amount", "RvMultiplierSlot", "CollectButton"});
     EXPECT_FALSE(Overlap(RectOf(*reward, "BackgroundProgress"), RectOf(*reward, "Card")));
     ExpectStacked(*lose, {"Message", "RvSkipSlot", "ReplayButton"});
+
+    // The win screen's "1st" stands over its title, off the middle of the picture where the
+    // bonus stretch's first wall shows its target.
+    const Platform::UiRect first = RectOf(*win, "First");
+    const Platform::UiRect title = RectOf(*win, "Title");
+    EXPECT_FALSE(Overlap(first, title));
+    EXPECT_GT(first.min.y, title.max.y);
 
     const Platform::UiRect you = RectOf(*menu, "YouIndicator");
     for (const char* other : {"RvStartBoostSlot", "TapToStart", "LevelPanel"})
