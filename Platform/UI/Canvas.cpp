@@ -91,7 +91,7 @@ void Arrange(const Transform& t)
 }
 } // namespace
 
-void Canvas::ApplyLayouts()
+void Canvas::ApplyLayouts() const
 {
     if (!m_layoutStale && m_laidOutFor == ScreenSize())
         return;

@@ -55,7 +55,7 @@ public:
     /// Runs the active layout groups below this canvas, parents before children, so a nested
     /// group arranges its children inside the size its parent gave it; only when something
     /// below changed or the screen size did since the last run.
-    void ApplyLayouts();
+    void ApplyLayouts() const;
 
     /// Something below changed that the layout or the drawing may depend on.
     void MarkChanged() { m_layoutStale = m_drawingStale = true; }
@@ -69,10 +69,10 @@ private:
     Vector2 m_reference{1080.f, 1920.f};
     float m_match = 0.5f;
     int m_sortingOrder = 0;
-    bool m_layoutStale = true;
+    mutable bool m_layoutStale = true; // laying out is a read that caches its result
     bool m_drawingStale = true;
     // The screen size the layout and the drawing were made for.
-    Vector2 m_laidOutFor{-1.f};
+    mutable Vector2 m_laidOutFor{-1.f};
     Vector2 m_drawnFor{-1.f};
 };
 } // namespace Platform
