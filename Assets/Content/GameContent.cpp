@@ -22,6 +22,7 @@
 #include "Assets/Content/SkinTemplates.h"
 #include "Assets/Content/SoundRecipes.h"
 #include "Assets/Content/ToastContent.h"
+#include "Assets/Quenlo/Collectibles/CollectParticleFxSO.h"
 #include "Assets/scripts/Race/GameStateName.h"
 #include "Assets/scripts/Race/Master.h"
 #include "Assets/scripts/Race/RaceTrace.h"
@@ -78,6 +79,8 @@ std::vector<std::string> Install(Platform::World& world)
     AddOnce<Platform::AnimationSystem>(world);
     SoundRecipes::RegisterAll("Audio");
     std::vector<std::string> errors = Game::Data::TuningAssets::LoadAll();
+    for (auto& line : Quenlo::Meta::Collectibles::CollectParticleFxSO::LoadShipped())
+        errors.push_back(std::move(line));
     SettingsContent::RegisterAssets();
     ToastContent::RegisterAssets();
     ShopContent::RegisterAssets();

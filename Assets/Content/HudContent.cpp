@@ -3,6 +3,7 @@
 #include "Assets/scripts/Racers/OpponentManager.h"
 
 #include "Assets/Content/HudArt.h"
+#include "Assets/Content/MetaContent.h"
 #include "Assets/Content/ShowcaseFreeze.h"
 #include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/scripts/UI/CurrencyView.h"
@@ -188,7 +189,15 @@ void GameContent::BuildHud(GameObject& canvas)
     PLATFORM_ASSERT(run && run->m_offScreenOpponentIndicator.Get());
     BuildOffScreenIndicator(*run->m_offScreenOpponentIndicator.Get());
 
-    const auto* counter = canvas.GetComponentInChildren<Quenlo::Meta::Collectibles::CollectibleCounter>(true);
+    // The coin counter, not the shop's counters of whole labels.
+    const Quenlo::Meta::Collectibles::CollectibleCounter* counter = nullptr;
+    for (const auto* each :
+         canvas.GetComponentsInChildren<Quenlo::Meta::Collectibles::CollectibleCounter>(true))
+        if (each->CollectibleObserved() == CoinsId)
+        {
+            counter = each;
+            break;
+        }
     PLATFORM_ASSERT(counter && counter->GetTransform().Parent());
     BuildCurrencyView(counter->GetTransform().Parent()->GetGameObject());
 

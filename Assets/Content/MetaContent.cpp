@@ -43,7 +43,7 @@ std::shared_ptr<const Platform::AnimatorController> CounterPulse()
         return controller;
     auto controller = std::make_shared<Platform::AnimatorController>();
     Platform::AnimatorLayer& layer = controller->AddLayer("Counter");
-    layer.AddState("Idle", 1.f);
+    layer.AddState(Quenlo::Meta::Collectibles::CollectibleCounter::IdleState, 1.f);
     layer.AddState(Quenlo::Meta::Collectibles::CollectibleCounter::CollectState,
                    Platform::UiAnimation::Pulse("CoinCounterPulse", "", 1.15f, 0.25f));
     cached = controller;
@@ -60,7 +60,20 @@ Quenlo::Meta::Collectibles::CollectibleCounter& BuildCoinCounter(Platform::Trans
     counter.animation =
         Platform::Handle<Platform::Animator>(&object.AddComponent<Platform::Animator>(CounterPulse()));
     counter.m_shortString = true;
+    // A coin flies in for every ten collected.
+    counter.fxAmountRatio = 0.1f;
     counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(CurrencyLabel, CoinsId);
+    return counter;
+}
+
+Quenlo::Meta::Collectibles::CollectibleCounter& BuildLabelCounter(Platform::GameObject& object, int label,
+                                                                  float particles)
+{
+    auto& counter = object.AddComponent<Quenlo::Meta::Collectibles::CollectibleCounter>();
+    counter.animation =
+        Platform::Handle<Platform::Animator>(&object.AddComponent<Platform::Animator>(CounterPulse()));
+    counter.fxAmountRatio = particles;
+    counter.collectibleReference = Quenlo::Meta::Collectibles::LabeledCollectible(label, 0);
     return counter;
 }
 } // namespace GameContent

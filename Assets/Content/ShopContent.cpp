@@ -102,7 +102,10 @@ Platform::Button& RoundedButton(GameObject& object, const Color& color)
     return button;
 }
 
-void BuildTab(GameObject& window, const char* name, int32_t category, float x)
+// Particles a bought skin sends to its tab.
+constexpr float ParticlesPerSkin = 8.f;
+
+void BuildTab(GameObject& window, const char* name, int32_t category, int32_t label, float x)
 {
     GameObject& tab = Child(window, name);
     Place(tab, Vector2(0.5f, 1.f), Vector2(x, -110.f), Vector2(300.f, 120.f));
@@ -114,6 +117,8 @@ void BuildTab(GameObject& window, const char* name, int32_t category, float x)
     view.label = Platform::Handle<Platform::Text>(&Label(tab, "", 64.f, {0.f, 0.f}, {1.f, 1.f}));
     view.selectedColor = UiKit::Blue;
     view.idleColor = IdleTab;
+    // A bought skin's particles gather into the tab of its kind.
+    BuildLabelCounter(tab, label, ParticlesPerSkin);
 }
 
 ButtonPaymentShop& BuildPayButton(GameObject& window, ShopPurchase& purchase)
@@ -203,8 +208,8 @@ void BuildPanel(GameObject& canvas)
     purchase.pageView = Platform::Handle<ShopPageView>(&page);
 
     // Narrow enough to stay clear of the close button in the corner.
-    BuildTab(window, "BallsTab", Balls, -160.f);
-    BuildTab(window, "SkinsTab", Skins, 160.f);
+    BuildTab(window, "BallsTab", Balls, BallLabel, -160.f);
+    BuildTab(window, "SkinsTab", Skins, SkinLabel, 160.f);
     BuildPayButton(window, purchase);
     BuildVideoButtons(window, purchase);
 

@@ -3,6 +3,7 @@
 #include "Assets/Quenlo/Collectibles/ExtensionMethodsDouble.h"
 #include "Assets/scripts/Race/PlayDataSP.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Quenlo::Meta::Collectibles
@@ -56,9 +57,20 @@ void CollectibleCounter::RefreshAmount(double delta)
         played->Play(CollectState, 0, 0.f);
 }
 
+void CollectibleCounter::HoldBack(double delta)
+{
+    amountValue -= delta;
+    ShowAmount();
+    if (Platform::Animator* played = animation.Get(); played && played->HasState(0, IdleState))
+        played->Play(IdleState, 0, 0.f);
+}
+
 bool CollectibleCounter::IsCandidateForCollectible(const ICollectible& target) const
 {
-    return target.Id() == CollectibleObserved();
+    if (CollectibleObserved() != 0)
+        return target.Id() == CollectibleObserved();
+    const auto& tags = target.Tags();
+    return TagObserved() != 0 && std::find(tags.begin(), tags.end(), TagObserved()) != tags.end();
 }
 
 void CollectibleCounter::ShowAmount()

@@ -18,12 +18,15 @@ class CollectibleCounter : public Pattern::View
 {
 public:
     static constexpr const char* CollectState = "Collect";
+    static constexpr const char* IdleState = "Idle";
 
     // Scene data.
     Platform::Handle<Platform::Image> icon;
     Platform::Handle<Platform::Text> amountLabel;
-    /// Plays CollectState from its start whenever the shown amount moves; may be unset.
+    /// Plays CollectState from its start whenever the shown amount moves, and rests in IdleState;
+    /// may be unset.
     Platform::Handle<Platform::Animator> animation;
+    /// Particles of the collect effect per unit it brings (CollectibleFxService::ParticleCount).
     float fxAmountRatio = 1.f;
     bool m_shortString = false;
     LabeledCollectible collectibleReference;
@@ -38,6 +41,11 @@ public:
     void Collect(double amount);
     /// The shown amount moves by `delta`, and the animation plays.
     void RefreshAmount(double delta);
+    /// Takes `delta`, just shown, back off the shown amount (and stills the animation): a collect
+    /// effect brings it in again as its particles land.
+    void HoldBack(double delta);
+    /// The collectible shown, or, for a counter of a whole label (no collectible id), any
+    /// collectible with that label.
     bool IsCandidateForCollectible(const ICollectible& target) const;
 
 protected:

@@ -142,6 +142,54 @@ void RecordReader::Field(const char* name, std::vector<double>& value)
     value = std::move(read);
 }
 
+void RecordReader::Field(const char* name, Platform::Vector3& value)
+{
+    std::vector<double> read;
+    const size_t errorsBefore = m_errors.size();
+    Field(name, read);
+    if (m_errors.size() != errorsBefore || !Find(name))
+        return;
+    if (read.size() != 3)
+    {
+        Error(PathOf(name), "must be three numbers [x, y, z]");
+        return;
+    }
+    value = Platform::Vector3(static_cast<float>(read[0]), static_cast<float>(read[1]),
+                              static_cast<float>(read[2]));
+}
+
+namespace
+{
+struct KeyRecord
+{
+    float time = 0.f, value = 0.f, inTangent = 0.f, outTangent = 0.f;
+    template <class V> void Fields(V& v)
+    {
+        v.Field("time", time);
+        v.Field("value", value);
+        v.Field("inTangent", inTangent);
+        v.Field("outTangent", outTangent);
+    }
+};
+} // namespace
+
+void RecordReader::Field(const char* name, Platform::AnimationCurve& value)
+{
+    std::vector<KeyRecord> keys;
+    const size_t errorsBefore = m_errors.size();
+    Records(name, keys);
+    if (m_errors.size() != errorsBefore || !Find(name))
+        return;
+    Platform::AnimationCurve read;
+    for (const KeyRecord& key : keys)
+        if (read.AddKey(Platform::Keyframe(key.time, key.value, key.inTangent, key.outTangent)) < 0)
+        {
+            Error(PathOf(name), "has two keys at one time");
+            return;
+        }
+    value = std::move(read);
+}
+
 void RecordReader::Field(const char* name, double& value, double min, double max)
 {
     m_seen.emplace_back(name);

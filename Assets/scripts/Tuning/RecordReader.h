@@ -5,6 +5,9 @@
 // default; a field of the wrong type, out of range or unknown (a typo would otherwise be a silent
 // default) is an error naming the file and the field, and the field keeps its default. A table
 // that must accept fields it does not know (the cohort table) asks for them to be ignored.
+#include "Platform/Animation/AnimationCurve.h"
+#include "Platform/Core/Math.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -92,6 +95,11 @@ public:
     void Field(const char* name, std::vector<int32_t>& value);
     /// An array of finite numbers; a bad element rejects the whole field.
     void Field(const char* name, std::vector<double>& value);
+    /// Three finite numbers, [x, y, z].
+    void Field(const char* name, Platform::Vector3& value);
+    /// Keys {"time", "value", "inTangent", "outTangent"} (tangents may be left out), finite, at
+    /// distinct times; a bad key rejects the whole field.
+    void Field(const char* name, Platform::AnimationCurve& value);
     /// An array of records; a bad element rejects the whole field.
     template <class R> void Records(const char* name, std::vector<R>& records)
     {

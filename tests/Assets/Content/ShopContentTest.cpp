@@ -4,6 +4,8 @@
 #include "Assets/Content/ShopContent.h"
 #include "Assets/BuiltInContent.h"
 #include "Assets/Content/MetaContent.h"
+#include "Assets/Quenlo/Collectibles/CollectParticleFx.h"
+#include "Assets/Quenlo/Collectibles/CollectibleCounter.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Assets/Quenlo/Shop/Shop.h"
@@ -42,6 +44,7 @@ struct ShopSandbox
     {
         Platform::AppFiles::SetDirectory(dir.Path());
         GameContent::ShopContent::RegisterAssets();
+        Quenlo::Meta::Collectibles::CollectParticleFxSO::LoadShipped();
     }
     ~ShopSandbox() { Platform::AppFiles::SetDirectory(""); }
 
@@ -167,5 +170,72 @@ TEST(ShopContent, ATileShowsItsItemsPictureAndItsColourWhereThereIsNone)
         EXPECT_EQ(pictured, 1);
     }
     Platform::AssetRegistry::Remove("Icons/BallLava");
+}
+
+TEST(ShopContent, ABuySendsTheItemsParticlesFromItsTileToItsTabWhichSwellsAsTheyLand)
+{
+    ShopSandbox sandbox;
+    Platform::World world;
+    Platform::GameObject* canvas = ShopSandbox::Open(world, GameContent::ShopContent::BallsSandbox);
+    ASSERT_NE(canvas, nullptr);
+    auto* pay = canvas->GetComponentInChildren<ButtonPaymentShop>();
+    auto* page = canvas->GetComponentInChildren<ShopPageView>();
+    ASSERT_TRUE(pay && page);
+    const auto tab = [&](const char* name)
+    {
+        for (auto* counter :
+             canvas->GetComponentsInChildren<Quenlo::Meta::Collectibles::CollectibleCounter>(true))
+            if (counter->GetGameObject().Name() == name)
+                return counter;
+        return static_cast<Quenlo::Meta::Collectibles::CollectibleCounter*>(nullptr);
+    };
+    auto* balls = tab("BallsTab");
+    auto* skins = tab("SkinsTab");
+    ASSERT_TRUE(balls && skins);
+    const auto effects = [&]
+    { return canvas->GetComponentsInChildren<Quenlo::Meta::Collectibles::CollectParticleFx>(); };
+    ASSERT_TRUE(effects().empty());
+
+    Quenlo::Pattern::FabricFacade::Retailer()
+        .GetViewModel<Quenlo::Meta::Collectibles::CollectibleViewModel>()
+        ->Collect(GameContent::CoinsId, 1000);
+    pay->buttonHandler->onClick();
+    ASSERT_GE(page->Popping(), 0) << "a page in order buys at once";
+    const auto& bought = *Quenlo::Pattern::FabricFacade::Retailer()
+                              .GetViewModel<Quenlo::Meta::Shop::Shop>()
+                              ->Page()
+                              ->Collectibles()[static_cast<size_t>(page->Popping())];
+    ASSERT_EQ(effects().size(), 1u);
+    const auto* fx = effects()[0];
+    ASSERT_EQ(fx->Particles().size(), 8u) << "eight particles for one item";
+    const Platform::Vector2 tile = page->Tiles()[static_cast<size_t>(page->Popping())]
+                                       ->GetComponent<Platform::RectTransform>()
+                                       ->Rect()
+                                       .Center();
+    for (const auto& p : fx->Particles())
+    {
+        EXPECT_EQ(p.counter.Get(), balls) << "a ball goes to the balls' tab";
+        EXPECT_NEAR(glm::distance(p.from, tile), 0.f, 0.5f) << "from the bought tile";
+        EXPECT_EQ(p.object->GetComponent<Platform::Image>()->GetSprite(), bought.Icon());
+    }
+    const Platform::Handle<Platform::GameObject> played(&fx->GetGameObject());
+    const float firstLanding = fx->Particles()[0].gatherStart + fx->Look().gatherDuration;
+    float t = 0.f;
+    for (; t + 1.f / 60.f < firstLanding; t += 1.f / 60.f)
+    {
+        world.Tick();
+        ASSERT_NE(balls->animation->CurrentStateName(0),
+                  Quenlo::Meta::Collectibles::CollectibleCounter::CollectState)
+            << "the tab keeps still until the first particle lands, " << t << " s";
+    }
+    for (int frame = 0; frame < 3; ++frame)
+        world.Tick();
+    EXPECT_EQ(balls->animation->CurrentStateName(0),
+              Quenlo::Meta::Collectibles::CollectibleCounter::CollectState);
+    EXPECT_EQ(skins->animation->CurrentStateName(0), "Idle");
+    for (int frame = 0; frame < 60 * 3 && played; ++frame)
+        world.Tick();
+    EXPECT_FALSE(played) << "the effect goes once every particle has landed";
+    EXPECT_TRUE(effects().empty());
 }
 } // namespace

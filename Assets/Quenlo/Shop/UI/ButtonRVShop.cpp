@@ -3,6 +3,7 @@
 #include "Assets/Quenlo/Collectibles/Pack.h"
 #include "Assets/Quenlo/Pattern/FabricFacade.h"
 #include "Platform/Sdk/SdkLocator.h"
+#include "Platform/UI/RectTransform.h"
 
 namespace Quenlo::Meta::Shop::UI
 {
@@ -12,6 +13,7 @@ void ButtonRVShop::Start()
     const Pattern::FabricRetailer& retailer = Pattern::FabricFacade::Retailer();
     m_shop = retailer.ViewModelOf<Shop>();
     m_collectibles = retailer.ViewModelOf<Collectibles::CollectibleViewModel>();
+    m_fx = retailer.ServiceOf<Collectibles::CollectibleFxService>();
     if (Platform::Text* label = amount.Get())
         label->SetText(AmountText());
     SetInteractable(Platform::Sdk::SdkLocator::Publisher().IsRewardedVideoAvailable());
@@ -46,9 +48,29 @@ void ButtonRVShop::OnRewardedVideoCompleted(bool completed)
     {
         shop->IncreaseRvWatchedCount();
         if (const auto collectibles = m_collectibles.lock())
+        {
+            const auto* pack = collectibles->FindWithConfigId(shop->RewardPackId());
+            const double before = pack ? pack->Amount() : 0;
             collectibles->Collect(shop->RewardPackId(), 1);
+            // A pack that could give nothing more sends nothing.
+            if (pack && pack->Amount() > before)
+                PlayContents(*pack);
+        }
     }
     SetInteractable(Platform::Sdk::SdkLocator::Publisher().IsRewardedVideoAvailable());
+}
+
+void ButtonRVShop::PlayContents(const Collectibles::ICollectible& pack) const
+{
+    const auto* contents = dynamic_cast<const Collectibles::Pack*>(&pack);
+    const auto fx = m_fx.lock();
+    auto* from = GetGameObject().GetComponent<Platform::RectTransform>();
+    if (!contents || !fx || !from)
+        return;
+    const auto& members = contents->Collectibles();
+    const auto& amounts = contents->Amounts();
+    for (size_t i = 0; i < members.size() && i < amounts.size(); ++i)
+        fx->Play(*members[i], amounts[i], *from);
 }
 
 void ButtonRVShop::SetInteractable(bool interactable)

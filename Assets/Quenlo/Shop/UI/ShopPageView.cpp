@@ -51,6 +51,7 @@ void ShopPageView::OnInitialization(Pattern::FabricRetailer& retailer)
 {
     WaitViewModel(retailer, shop);
     WaitViewModel(retailer, collectibleViewModel);
+    service = retailer.ServiceOf<Collectibles::CollectibleFxService>();
 }
 
 void ShopPageView::OnViewModelsReady()
@@ -77,6 +78,7 @@ void ShopPageView::DisposeManaged()
         model->collectibleAmountChanged.Remove(this, &ShopPageView::OnAmountChanged);
     m_shopRef.reset();
     m_collectiblesRef.reset();
+    service.reset();
     shop = nullptr;
     collectibleViewModel = nullptr;
     m_page = nullptr;
@@ -111,6 +113,12 @@ void ShopPageView::OnCollectFinished(ICollectible* collectible)
     m_popElapsed = 0.f;
     Refresh();
     HapticManager::ShopCollect();
+    const Platform::GameObject* tile = static_cast<size_t>(m_popping) < m_tiles.size()
+                                           ? m_tiles[static_cast<size_t>(m_popping)].Get()
+                                           : nullptr;
+    auto* from = tile ? tile->GetComponent<Platform::RectTransform>() : nullptr;
+    if (auto fx = service.lock(); fx && from)
+        fx->Play(*collectible, 1, *from);
 }
 
 void ShopPageView::Rebuild()

@@ -2,7 +2,9 @@
 // The page of the shop shown: its name, the words of its buy, and one tile per item: the item's
 // icon (its colour when it has none), dimmed under a lock while not owned, framed while in use,
 // lit while the purchase roll passes over it. A bought item's tile pops and flashes, with a
-// vibration. Tapping an owned item puts it in use for its label.
+// vibration, and plays the collect effect from the tile. Tapping an owned item puts it in use
+// for its label.
+#include "Assets/Quenlo/Collectibles/CollectibleFxService.h"
 #include "Assets/Quenlo/Collectibles/CollectibleViewModel.h"
 #include "Assets/Quenlo/Pattern/View.h"
 #include "Assets/Quenlo/Shop/Shop.h"
@@ -59,6 +61,7 @@ private:
     Collectibles::CollectibleViewModel* collectibleViewModel = nullptr;
     std::weak_ptr<Shop> m_shopRef;
     std::weak_ptr<Collectibles::CollectibleViewModel> m_collectiblesRef;
+    std::weak_ptr<Collectibles::CollectibleFxService> service;
     Collectibles::ICategory* m_page = nullptr;
     std::vector<Platform::Handle<Platform::GameObject>> m_tiles;
     int m_lit = -1;
