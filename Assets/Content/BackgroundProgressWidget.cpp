@@ -48,7 +48,8 @@ Platform::Image& Icon(GameObject& band, const std::string& name, float x)
 void Build(GameObject& screen)
 {
     GameObject& band = GameObject::Create("BackgroundProgress", &screen.GetTransform());
-    Place(band, Vector2(0.f, -580.f), Vector2(820.f, 220.f));
+    // Under the reward card, clear of its bottom edge.
+    Place(band, Vector2(0.f, -620.f), Vector2(820.f, 220.f));
     auto& panel = band.AddComponent<Platform::Image>();
     panel.SetSprite(UiKit::RoundedPanel("BackgroundBand", 128, 40));
     panel.SetType(Platform::Image::Type::Sliced);

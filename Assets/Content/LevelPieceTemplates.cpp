@@ -156,10 +156,12 @@ GameObject& MultiplierWall(int index)
 GameObject& MultiplierTextRecipe()
 {
     GameObject& root = GameObject::Create(LevelPieceTemplates::MultiplierText);
-    auto& text = root.AddComponent<TextMesh>();
+    // Beside the runner's path rather than on it: the runner, seen from behind, hid the label.
+    GameObject& label = Child(root.GetTransform(), "Label", Vector3(1.9f, 0.f, 0.f));
+    auto& text = label.AddComponent<TextMesh>();
     text.SetText("x\n1.0");
     text.SetFontSize(48);
-    text.SetCharacterSize(0.16f);
+    text.SetCharacterSize(0.2f);
     text.SetAnchor(TextAnchor::LowerCenter);
     text.SetAlignment(0.5f);
     text.SetColor(Color{1.f, 1.f, 1.f, 1.f});

@@ -6,6 +6,7 @@
 #include "Assets/Content/TargetTemplate.h"
 #include "Assets/scripts/Ball/Cible.h"
 #include "Assets/scripts/Obstacles/Obstacle.h"
+#include "Assets/scripts/Presentation/CameraClearance.h"
 
 #include <string>
 
@@ -63,5 +64,7 @@ template <class Kind> void PlateTarget(Shell<Kind>& s, const Platform::Vector3& 
     Cible& target = TargetTemplate::Add(s.root.GetTransform(), position);
     ContentKit::Block(target.GetTransform(), "TargetPlate", Platform::Vector3(0.f, 0.f, 0.06f),
                       Platform::Vector3(1.3f, 1.3f, 0.08f), LevelMaterials::Team(s.player));
+    // On its post beside the runner's path, the camera passes close by it.
+    target.GetGameObject().AddComponent<CameraClearance>();
 }
 } // namespace ObstacleShell

@@ -28,6 +28,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/VerticalLayoutGroup.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -140,8 +141,9 @@ void BuildMenu(GameObject& canvas)
     menu.m_CurrentLevelTxt =
         Platform::Handle<Platform::Text>(&Label(levelPanel, "Level", "Level 1", 96.f, White));
 
+    // Under the runner, its bottom edge above the start-boost offer's top.
     GameObject& you = Child(root, "YouIndicator");
-    Place(you, Vector2(0.5f, 0.5f), Vector2(0.f, -330.f), Vector2(200.f, 90.f));
+    Place(you, Vector2(0.5f, 0.5f), Vector2(0.f, -255.f), Vector2(200.f, 80.f));
     Panel(you, Green);
     Label(you, "Text", "YOU", 60.f, White);
     menu.m_youIndicator = Platform::Handle<GameObject>(&you);
@@ -181,8 +183,9 @@ void BuildRun(GameObject& canvas)
     auto& run = NewScreen<RunScreen>(canvas, "RunScreen", GameState::GameMode);
     GameObject& root = run.GetGameObject();
 
+    // High against the top edge: the targets far down the track show just under the horizon.
     GameObject& bar = Child(root, "TopBar");
-    Place(bar, Vector2(0.5f, 1.f), Vector2(0.f, -240.f), Vector2(940.f, 150.f));
+    Place(bar, Vector2(0.5f, 1.f), Vector2(0.f, -115.f), Vector2(940.f, 130.f));
     Panel(bar, Shade);
     run.m_currentLevel = Platform::Handle<Platform::Text>(&LevelBadge(bar, "CurrentLevel", -385.f, Orange));
     run.m_nextLevel = Platform::Handle<Platform::Text>(&LevelBadge(bar, "NextLevel", 385.f, Blue));
@@ -236,22 +239,29 @@ void BuildWin(GameObject& canvas)
     auto& win = NewScreen<WinScreen>(canvas, "WinScreen", GameState::GameMode);
     GameObject& root = win.GetGameObject();
     Banner(root, "Title", "You win!", -420.f, Green);
+    // Above the title: under it, it hid the target of the bonus stretch's first wall.
     GameObject& first = Child(root, "First");
-    Place(first, Vector2(0.5f, 1.f), Vector2(0.f, -620.f), Vector2(300.f, 130.f));
+    Place(first, Vector2(0.5f, 1.f), Vector2(0.f, -245.f), Vector2(300.f, 130.f));
     Panel(first, Gold);
     Label(first, "Text", "1st", 90.f, Ink);
     win.m_firstText = Platform::Handle<GameObject>(&first);
 }
 
-// A white card in the screen's middle whose children stack from the top.
-GameObject& CardColumn(GameObject& root, float height)
+// A white card in the screen's middle, its top edge `top` above the middle, whose rows stack
+// from that edge down; it is as tall as its rows (heights in order) with the padding and spacing.
+GameObject& CardColumn(GameObject& root, float top, std::initializer_list<float> rows)
 {
+    constexpr float Padding = 50.f;
+    constexpr float Spacing = 40.f;
+    float height = 2.f * Padding - Spacing;
+    for (float row : rows)
+        height += row + Spacing;
     GameObject& card = Child(root, "Card");
-    Place(card, Vector2(0.5f), Vector2(0.f, -60.f), Vector2(860.f, height));
+    Place(card, Vector2(0.5f), Vector2(0.f, top - height * 0.5f), Vector2(860.f, height));
     Panel(card, Card);
     auto& column = card.AddComponent<Platform::VerticalLayoutGroup>();
-    column.SetPadding(Platform::UiInsets{40.f, 40.f, 50.f, 50.f});
-    column.SetSpacing(40.f);
+    column.SetPadding(Platform::UiInsets{40.f, 40.f, Padding, Padding});
+    column.SetSpacing(Spacing);
     column.SetChildAlignment(TextAnchor::UpperCenter);
     return card;
 }
@@ -261,14 +271,15 @@ void BuildLose(GameObject& canvas)
     auto& lose = NewScreen<LoseScreen>(canvas, "LoseScreen", GameState::OffGame);
     GameObject& root = lose.GetGameObject();
     Banner(root, "Title", "You lost", -420.f, Red);
-    GameObject& card = CardColumn(root, 560.f);
+    constexpr float MessageHeight = 120.f, SkipHeight = 130.f, ReplayHeight = 150.f;
+    GameObject& card = CardColumn(root, 220.f, {MessageHeight, SkipHeight, ReplayHeight});
     GameObject& message = Child(card, "Message");
-    Place(message, Vector2(0.5f), Vector2(0.f), Vector2(760.f, 120.f));
+    Place(message, Vector2(0.5f), Vector2(0.f), Vector2(760.f, MessageHeight));
     Label(message, "Text", "The rival crossed first", 64.f, Ink);
-    lose.m_RvButtonSkip = Platform::Handle<RvButonSkip>(
-        &OffersContent::Skip(Slot(card, "RvSkipSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 130.f))));
+    lose.m_RvButtonSkip = Platform::Handle<RvButonSkip>(&OffersContent::Skip(
+        Slot(card, "RvSkipSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, SkipHeight))));
     GameObject& replay = Child(card, "ReplayButton");
-    Place(replay, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
+    Place(replay, Vector2(0.5f), Vector2(0.f), Vector2(560.f, ReplayHeight));
     ButtonOn(replay, Orange, "Replay").onClick.Add(&lose, &LoseScreen::Replay);
 }
 
@@ -278,13 +289,14 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     reward.m_currencyCounter = Platform::Handle<Quenlo::Meta::Collectibles::CollectibleCounter>(&counter);
     GameObject& root = reward.GetGameObject();
     // No banner of its own: on level 1 the win screen's stays up above this card.
-    GameObject& card = CardColumn(root, 720.f);
+    constexpr float TitleHeight = 110.f, AmountHeight = 170.f, OfferHeight = 130.f, CollectHeight = 150.f;
+    GameObject& card = CardColumn(root, 300.f, {TitleHeight, AmountHeight, OfferHeight, CollectHeight});
     GameObject& title = Child(card, "Title");
-    Place(title, Vector2(0.5f), Vector2(0.f), Vector2(700.f, 110.f));
+    Place(title, Vector2(0.5f), Vector2(0.f), Vector2(700.f, TitleHeight));
     Label(title, "Text", "Reward", 90.f, Ink);
 
     GameObject& amount = Child(card, "Amount");
-    Place(amount, Vector2(0.5f), Vector2(0.f), Vector2(520.f, 170.f));
+    Place(amount, Vector2(0.5f), Vector2(0.f), Vector2(520.f, AmountHeight));
     auto& row = amount.AddComponent<Platform::HorizontalLayoutGroup>();
     row.SetSpacing(30.f);
     row.SetChildAlignment(TextAnchor::MiddleCenter);
@@ -298,9 +310,9 @@ void BuildReward(GameObject& canvas, Quenlo::Meta::Collectibles::CollectibleCoun
     reward.m_rewardText = Platform::Handle<Platform::Text>(&valueText);
 
     reward.m_rvButton = Platform::Handle<RvButtonMultiplier>(&OffersContent::Multiplier(
-        Slot(card, "RvMultiplierSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, 130.f))));
+        Slot(card, "RvMultiplierSlot", Vector2(0.5f), Vector2(0.f), Vector2(640.f, OfferHeight))));
     GameObject& collect = Child(card, "CollectButton");
-    Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, 150.f));
+    Place(collect, Vector2(0.5f), Vector2(0.f), Vector2(560.f, CollectHeight));
     ButtonOn(collect, Green, "Collect").onClick.Add(&reward, &RewardScreen::CollectReward);
     CoinsContent::BuildCoinFlight(canvas, reward, counter.GetTransform());
     BackgroundProgressWidget::Build(root);

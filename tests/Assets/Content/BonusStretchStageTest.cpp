@@ -1,5 +1,6 @@
 // The bonus-stretch sandbox is seen as the game shows the stretch: from the race camera's pose
-// behind the runner, with the whole first wall in the picture and the runner below it.
+// behind the runner, with the whole first wall in the picture, the runner below it and the walls'
+// multiplier labels beside it.
 #include "Assets/Content/BonusStretchStage.h"
 #include "Assets/Content/Showcase.h"
 #include "Assets/GameTestWorld.h"
@@ -7,10 +8,12 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/Render/TextMesh.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInView)
 {
@@ -49,4 +52,39 @@ TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInV
     const Platform::Vector3 feet = camera->WorldToScreenPoint(Platform::Vector3(0.f));
     EXPECT_LT(feet.y, 480.f);
     EXPECT_GT(feet.y, 0.f);
+}
+
+TEST(BonusStretchStage, TheMultiplierLabelsShowBesideTheRunnerNotBehindIt)
+{
+    GameTestWorld game;
+    Platform::Screen::SetSize(540, 960);
+    Showcase::SetSandboxTemplate(BonusStretchStage::Name);
+    game.world->LoadScene("sandbox");
+    game.Frames(2);
+    const Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // The runner, seen from behind: a box half a unit wide, feet to the top of the head.
+    Platform::Vector2 low{1e9f}, high{-1e9f};
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {0.f, 1.9f})
+        {
+            const Platform::Vector3 p = camera->WorldToScreenPoint(Platform::Vector3(x, y, 0.f));
+            low = glm::min(low, Platform::Vector2(p));
+            high = glm::max(high, Platform::Vector2(p));
+        }
+    const std::vector<Platform::TextMesh*> labels = game.world->FindObjectsOfType<Platform::TextMesh>();
+    ASSERT_FALSE(labels.empty());
+    for (const Platform::TextMesh* label : labels)
+    {
+        // The label's foot and a point up its two lines.
+        for (const float up : {0.f, 0.6f})
+        {
+            const Platform::Vector3 p = camera->WorldToScreenPoint(label->GetTransform().Position() +
+                                                                   Platform::Vector3(0.f, up, 0.f));
+            EXPECT_GT(p.z, 0.f);
+            EXPECT_TRUE(p.x >= 0.f && p.x <= 540.f && p.y >= 0.f && p.y <= 960.f) << label->Text();
+            const bool behindRunner = p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y;
+            EXPECT_FALSE(behindRunner) << label->Text() << " at " << p.x << ", " << p.y;
+        }
+    }
 }
