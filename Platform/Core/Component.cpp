@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled)
     if (enabled && !m_enableDelivered)
     {
         m_enableDelivered = true;
+        m_gameObject->GetWorld().m_startsMayRun = true;
         OnEnable();
     }
     else if (!enabled && m_enableDelivered)

@@ -47,6 +47,10 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    /// The object's local position, rotation or scale, its parent or its place among its
+    /// siblings changed, or a child came, left or moved. Delivered at once, also before Awake,
+    /// and only to component types that override it (so plain transforms pay nothing).
+    virtual void OnTransformChanged() {}
 
     // Contact reactions, called by the physics world after each physics step.
     // Do not destroy physics objects immediately from inside them; use Destroy().
@@ -66,6 +70,7 @@ public:
         ReactsUpdate = 4,
         ReactsLateUpdate = 8,
         ReactsToAll = 15,
+        ReactsTransformChange = 16,
     };
     template <class T> static constexpr uint8_t ReactionsOf()
     {
@@ -78,11 +83,14 @@ public:
             r |= ReactsUpdate;
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
             r |= ReactsLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnTransformChanged), void (Component::*)()>)
+            r |= ReactsTransformChange;
         return r;
     }
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class World;
     GameObject* m_gameObject = nullptr;
     uint8_t m_reactions = ReactsToAll;

@@ -150,11 +150,18 @@ private:
         m_lookup.push_back(slot);
         return m_lookup.back();
     }
-    /// Forgets the table; called whenever the component list changes.
+    /// Forgets the table and finds again whether a component watches the transform; called
+    /// whenever the component list changes.
     void ComponentsChanged()
     {
         m_lookup.clear();
         m_lookupPointers.clear();
+        if (!m_transform)
+            return;
+        m_transform->m_watched = false;
+        for (const auto& c : m_components)
+            if (c->m_reactions & Component::ReactsTransformChange)
+                m_transform->m_watched = true;
     }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
     {

@@ -17,6 +17,15 @@ void Transform::MarkWorldChanged()
         child->MarkWorldChanged();
 }
 
+void Transform::DeliverChange()
+{
+    // By index: a reaction may add components.
+    const auto& components = GetGameObject().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->m_reactions & ReactsTransformChange)
+            components[i]->OnTransformChanged();
+}
+
 void Transform::RefreshWorld() const
 {
     if (!m_worldStale)
@@ -109,10 +118,13 @@ void Transform::DetachFromParent()
 {
     if (!m_parent)
         return;
-    auto& siblings = m_parent->m_children;
+    Transform* parent = m_parent;
+    auto& siblings = parent->m_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     m_parent = nullptr;
     MarkWorldChanged();
+    parent->ReportChange();
+    ReportChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -130,8 +142,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     DetachFromParent();
     m_parent = parent;
     if (parent)
+    {
         parent->m_children.push_back(this);
+        parent->ReportChange();
+    }
     MarkWorldChanged();
+    ReportChange();
     if (worldPositionStays)
     {
         SetPosition(position);
@@ -167,6 +183,8 @@ void Transform::SetSiblingIndex(int index)
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     const int clamped = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + clamped, this);
+    m_parent->ReportChange();
+    ReportChange();
 }
 
 Transform* Transform::Find(std::string_view path) const

@@ -20,18 +20,21 @@ public:
     {
         m_localPosition = p;
         MarkWorldChanged();
+        ReportChange();
     }
     Quaternion LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& q)
     {
         m_localRotation = glm::normalize(q);
         MarkWorldChanged();
+        ReportChange();
     }
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(const Vector3& s)
     {
         m_localScale = s;
         MarkWorldChanged();
+        ReportChange();
     }
     Vector3 LocalEulerAngles() const { return Math::EulerAngles(m_localRotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
@@ -93,6 +96,13 @@ private:
     void MarkWorldChanged();
     /// Derives the cached world matrix and rotation from the parent's when stale.
     void RefreshWorld() const;
+    /// Tells the object's components that watch it (OnTransformChanged).
+    void ReportChange()
+    {
+        if (m_watched)
+            DeliverChange();
+    }
+    void DeliverChange();
 
     Vector3 m_localPosition{0.f};
     Quaternion m_localRotation{1.f, 0.f, 0.f, 0.f};
@@ -102,5 +112,6 @@ private:
     mutable Matrix4 m_world{1.f};
     mutable Quaternion m_worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable bool m_worldStale = true;
+    bool m_watched = false; // a component of the object overrides OnTransformChanged
 };
 } // namespace Platform

@@ -34,7 +34,7 @@ World::~World()
         DestroyObjectNow(*root);
     m_objects.clear();
     m_components.clear();
-    ++m_componentsVersion;
+    m_typeLists.clear();
     for (auto& list : m_reactionLists)
         list.clear();
     g_current = m_previous;
@@ -65,7 +65,9 @@ void World::Register(Component& c)
 {
     c.m_worldIndex = m_components.size();
     m_components.push_back(&c);
-    ++m_componentsVersion;
+    for (auto& [type, list] : m_typeLists)
+        if (void* t = list.cast(&c))
+            list.entries.push_back({&c, t});
     const uint8_t kinds[3] = {Component::ReactsFixedUpdate, Component::ReactsUpdate,
                               Component::ReactsLateUpdate};
     for (int k = 0; k < 3; ++k)
@@ -75,6 +77,7 @@ void World::Register(Component& c)
             m_reactionLists[k].push_back(&c);
         }
     m_awaitingStart.emplace_back(&c);
+    m_startsMayRun = true;
     c.m_inActiveObject = c.m_gameObject->ActiveInHierarchy();
     if (m_construction > 0)
     {
@@ -92,7 +95,15 @@ void World::Unregister(Component& c)
         m_components[c.m_worldIndex] = nullptr;
         m_needsCompaction = true;
     }
-    ++m_componentsVersion;
+    for (auto& [type, list] : m_typeLists)
+        if (list.cast(&c))
+        {
+            // Recent components go first most often: look from the back.
+            auto it = std::find_if(list.entries.rbegin(), list.entries.rend(),
+                                   [&](const TypedComponent& e) { return e.component == &c; });
+            if (it != list.entries.rend())
+                list.entries.erase(std::next(it).base());
+        }
     for (auto& list : m_reactionLists)
     {
         const size_t k = static_cast<size_t>(&list - m_reactionLists);
@@ -106,6 +117,7 @@ void World::Awaken(Component& c)
     if (c.m_awoken)
         return;
     c.m_awoken = true;
+    m_startsMayRun = true;
     c.Awake();
 }
 
@@ -120,6 +132,7 @@ void World::Deliver(Component& c, bool active)
         Awaken(c);
         if (!alive || !c.m_gameObject->ActiveInHierarchy() || c.m_destroyRequested)
             return;
+        m_startsMayRun = true;
         if (c.m_enabled && !c.m_enableDelivered)
         {
             c.m_enableDelivered = true;
@@ -324,6 +337,9 @@ void World::RunStarts()
 {
     // Components that cannot start yet (disabled, inactive) keep their place in the queue;
     // ones added by a Start start in this same pass.
+    if (!m_startsMayRun)
+        return;
+    m_startsMayRun = false;
     size_t kept = 0;
     for (size_t i = 0; i < m_awaitingStart.size(); ++i)
     {

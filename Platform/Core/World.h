@@ -123,8 +123,9 @@ private:
     void Compact();
     void BuildScene(const std::string& name);
 
-    // The components of one type, found by a walk over every component only when a component
-    // was added or removed since the last walk (a cast per component is the slow part).
+    // The components of one type in creation order: found by a walk over every component the
+    // first time the type is asked for, then kept up to date as components come and go (one
+    // cast per kept type for each of those, instead of a cast per component for each lookup).
     struct TypedComponent
     {
         Component* component;
@@ -132,20 +133,24 @@ private:
     };
     struct TypeList
     {
-        uint64_t version = 0;
+        void* (*cast)(Component*) = nullptr;
         std::vector<TypedComponent> entries;
     };
+    template <class T> static void* CastTo(Component* c)
+    {
+        auto* t = dynamic_cast<T*>(c);
+        return t ? const_cast<void*>(static_cast<const void*>(t)) : nullptr;
+    }
     template <class T> const std::vector<TypedComponent>& OfType() const
     {
         TypeList& list = m_typeLists[std::type_index(typeid(T))];
-        if (list.version != m_componentsVersion)
+        if (!list.cast)
         {
-            list.entries.clear();
+            list.cast = &CastTo<T>;
             for (Component* c : m_components)
                 if (c)
-                    if (auto* t = dynamic_cast<T*>(c))
-                        list.entries.push_back({c, const_cast<void*>(static_cast<const void*>(t))});
-            list.version = m_componentsVersion;
+                    if (void* t = list.cast(c))
+                        list.entries.push_back({c, t});
         }
         return list.entries;
     }
@@ -161,11 +166,13 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<Component*> m_components; // creation order; null where removed until compaction
-    uint64_t m_componentsVersion = 1;     // moves on every add and removal
     mutable std::unordered_map<std::type_index, TypeList> m_typeLists;
     // Components whose type has a step, frame or after-animation reaction, in creation order.
     std::vector<Component*> m_reactionLists[3];
     std::vector<Handle<Component>> m_awaitingStart;
+    // Something may have become able to start (added, awoken, enabled, activated) since the
+    // last pass over the queue: without that the pass would start nothing.
+    bool m_startsMayRun = false;
     std::vector<Handle<Component>> m_pendingConstruction;
     struct Doomed
     {

@@ -11,9 +11,11 @@ namespace Platform
 {
 namespace
 {
+// One program per kind of draw (with or without a texture; unlit, lit or lit track), made from
+// these sources with defines, so no pixel branches on a uniform or carries what it does not use.
 // The light is worked out per vertex for both faces (the fragment picks the face it shows), so a
 // pixel does only the texture, the colours and the track's passed tint.
-const char* const VertexSource = R"(#version 300 es
+const char* const VertexSource = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -24,47 +26,71 @@ uniform mat3 u_normalMatrix;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+#ifdef TRACK
 out float v_worldZ;
+#endif
+#ifdef LIT
 out vec3 v_lightFront;
 out vec3 v_lightBack;
+#endif
+#ifdef TEXTURED
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 void main()
 {
     vec4 world = u_model * vec4(a_position, 1.0);
+#ifdef TRACK
     v_worldZ = world.z;
+#endif
+#ifdef LIT
     vec3 n = normalize(u_normalMatrix * a_normal);
     float d = dot(n, -u_lightDirection);
     v_lightFront = u_ambient + u_lightColor * max(d, 0.0);
     v_lightBack = u_ambient + u_lightColor * max(-d, 0.0);
+#endif
+#ifdef TEXTURED
     v_uv = a_uv;
+#endif
     v_color = a_color;
     gl_Position = u_viewProj * world;
 }
 )";
 
-const char* const FragmentSource = R"(#version 300 es
+const char* const FragmentSource = R"(
 precision highp float;
+#ifdef TRACK
 in float v_worldZ;
-in vec3 v_lightFront;
-in vec3 v_lightBack;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_texture;
-uniform vec4 u_color;
-uniform vec4 u_uvTransform; // offset xy, scale zw
-uniform float u_alpha;
-uniform int u_mode; // 0 unlit, 1 lit, 2 lit track
 uniform float u_playerZ;
 uniform vec4 u_passedColor;
+#endif
+#ifdef LIT
+in vec3 v_lightFront;
+in vec3 v_lightBack;
+#endif
+#ifdef TEXTURED
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform vec4 u_uvTransform; // offset xy, scale zw
+#endif
+in vec4 v_color;
+uniform vec4 u_color;
+uniform float u_alpha;
 out vec4 o_color;
 void main()
 {
+#ifdef TEXTURED
     vec4 c = texture(u_texture, v_uv * u_uvTransform.zw + u_uvTransform.xy) * u_color * v_color;
-    if (u_mode >= 1)
-        c.rgb *= gl_FrontFacing ? v_lightFront : v_lightBack;
-    if (u_mode == 2 && v_worldZ < u_playerZ)
+#else
+    vec4 c = u_color * v_color;
+#endif
+#ifdef LIT
+    c.rgb *= gl_FrontFacing ? v_lightFront : v_lightBack;
+#endif
+#ifdef TRACK
+    if (v_worldZ < u_playerZ)
         c.rgb *= u_passedColor.rgb;
+#endif
     c.a *= u_alpha;
     o_color = c;
 }
@@ -95,15 +121,22 @@ const void* Offset(size_t bytes)
 }
 } // namespace
 
-Gles3Backend::Gles3Backend()
+Gles3Backend::Program Gles3Backend::Build(size_t kind)
 {
-    // From now on destroyed meshes and textures are remembered until the next frame frees them.
-    Mesh::WatchReleased(true);
-    Texture::WatchReleased(true);
-    const GLuint vs = Compile(GL_VERTEX_SHADER, VertexSource);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentSource);
+    Program p;
+    const Lighting lighting = LightingOf(kind);
+    const std::string defines = std::string("#version 300 es\n") +
+                                (TexturedOf(kind) ? "#define TEXTURED\n" : "") +
+                                (lighting != Lighting::Unlit ? "#define LIT\n" : "") +
+                                (lighting == Lighting::Track ? "#define TRACK\n" : "");
+    const GLuint vs = Compile(GL_VERTEX_SHADER, (defines + VertexSource).c_str());
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, (defines + FragmentSource).c_str());
     if (!vs || !fs)
-        return;
+    {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        return p;
+    }
     const GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -118,22 +151,41 @@ Gles3Backend::Gles3Backend()
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
         Log::Error(std::string("Gles3Backend: program did not link: ") + log);
         glDeleteProgram(program);
-        return;
+        return p;
     }
-    m_program = program;
-    m_uModel = glGetUniformLocation(program, "u_model");
-    m_uViewProj = glGetUniformLocation(program, "u_viewProj");
-    m_uNormal = glGetUniformLocation(program, "u_normalMatrix");
-    m_uColor = glGetUniformLocation(program, "u_color");
-    m_uUv = glGetUniformLocation(program, "u_uvTransform");
-    m_uAlpha = glGetUniformLocation(program, "u_alpha");
-    m_uMode = glGetUniformLocation(program, "u_mode");
-    m_uLightDir = glGetUniformLocation(program, "u_lightDirection");
-    m_uLightColor = glGetUniformLocation(program, "u_lightColor");
-    m_uAmbient = glGetUniformLocation(program, "u_ambient");
-    m_uPlayerZ = glGetUniformLocation(program, "u_playerZ");
-    m_uPassed = glGetUniformLocation(program, "u_passedColor");
-    m_uTex = glGetUniformLocation(program, "u_texture");
+    p.id = program;
+    p.model = glGetUniformLocation(program, "u_model");
+    p.viewProj = glGetUniformLocation(program, "u_viewProj");
+    p.normal = glGetUniformLocation(program, "u_normalMatrix");
+    p.color = glGetUniformLocation(program, "u_color");
+    p.uv = glGetUniformLocation(program, "u_uvTransform");
+    p.alpha = glGetUniformLocation(program, "u_alpha");
+    p.lightDir = glGetUniformLocation(program, "u_lightDirection");
+    p.lightColor = glGetUniformLocation(program, "u_lightColor");
+    p.ambient = glGetUniformLocation(program, "u_ambient");
+    p.playerZ = glGetUniformLocation(program, "u_playerZ");
+    p.passed = glGetUniformLocation(program, "u_passedColor");
+    p.texture = glGetUniformLocation(program, "u_texture");
+    return p;
+}
+
+const Gles3Backend::Program& Gles3Backend::Use(const Program& program)
+{
+    if (m_current != program.id)
+    {
+        m_current = program.id;
+        glUseProgram(program.id);
+    }
+    return program;
+}
+
+Gles3Backend::Gles3Backend()
+{
+    // From now on destroyed meshes and textures are remembered until the next frame frees them.
+    Mesh::WatchReleased(true);
+    Texture::WatchReleased(true);
+    for (size_t kind = 0; kind < ProgramKinds; ++kind)
+        m_programs[kind] = Build(kind);
 }
 
 Gles3Backend::~Gles3Backend()
@@ -148,8 +200,9 @@ Gles3Backend::~Gles3Backend()
     }
     for (auto& [id, t] : m_textures)
         glDeleteTextures(1, &t.id);
-    if (m_program)
-        glDeleteProgram(m_program);
+    for (const Program& p : m_programs)
+        if (p.id)
+            glDeleteProgram(p.id);
     if (m_sceneFbo)
     {
         glDeleteFramebuffers(1, &m_sceneFbo);
@@ -248,10 +301,12 @@ void Gles3Backend::BeginFrame(const Color& clear)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    if (m_program)
+    if (Ready())
     {
-        glUseProgram(m_program);
-        glUniform1i(m_uTex, 0);
+        m_current = 0; // whatever else ran on the context, bind afresh
+        for (const Program& p : m_programs)
+            if (p.texture >= 0)
+                glUniform1i(Use(p).texture, 0);
         glActiveTexture(GL_TEXTURE0);
     }
 }
@@ -262,13 +317,17 @@ void Gles3Backend::BeginPass(const PassParams& pass)
         ResolveScene();
     m_pass = pass;
     m_viewProj = pass.projection * pass.view;
-    if (!m_program)
+    if (!Ready())
         return;
-    glUniformMatrix4fv(m_uViewProj, 1, GL_FALSE, &m_viewProj[0][0]);
     const Vector3 dir = glm::normalize(pass.lightDirection);
-    glUniform3f(m_uLightDir, dir.x, dir.y, dir.z);
-    glUniform3f(m_uLightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
-    glUniform3f(m_uAmbient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    for (const Program& p : m_programs)
+    {
+        Use(p);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &m_viewProj[0][0]);
+        glUniform3f(p.lightDir, dir.x, dir.y, dir.z);
+        glUniform3f(p.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+        glUniform3f(p.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    }
     if (pass.depthTest)
         glEnable(GL_DEPTH_TEST);
     else
@@ -335,21 +394,25 @@ uint32_t Gles3Backend::Bind(const Texture& texture)
 
 void Gles3Backend::Draw(const DrawItem& item)
 {
-    if (!m_program || !item.mesh || item.mesh->indices.empty())
+    if (!Ready() || !item.mesh || item.mesh->indices.empty())
         return;
     const GpuMesh& g = Upload(*item.mesh);
-    Bind(item.texture ? *item.texture : *Texture::White());
-
-    glUniformMatrix4fv(m_uModel, 1, GL_FALSE, &item.model[0][0]);
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(m_uNormal, 1, GL_FALSE, &normal[0][0]);
-    glUniform4f(m_uColor, item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform4f(m_uUv, item.textureOffset.x, item.textureOffset.y, item.textureScale.x, item.textureScale.y);
-    glUniform1f(m_uAlpha, item.alpha);
     const bool lit = m_pass.depthTest && (item.shader == ShaderKind::Lit || item.shader == ShaderKind::Track);
-    glUniform1i(m_uMode, !lit ? 0 : item.shader == ShaderKind::Track ? 2 : 1);
-    glUniform1f(m_uPlayerZ, item.playerZ);
-    glUniform4f(m_uPassed, item.passedColor.r, item.passedColor.g, item.passedColor.b, item.passedColor.a);
+    const Lighting lighting = !lit                               ? Lighting::Unlit
+                              : item.shader == ShaderKind::Track ? Lighting::Track
+                                                                 : Lighting::Lit;
+    const Program& p = Use(m_programs[KindOf(item.texture != nullptr, lighting)]);
+    if (item.texture)
+        Bind(*item.texture);
+
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, &item.model[0][0]);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(p.normal, 1, GL_FALSE, &normal[0][0]);
+    glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform4f(p.uv, item.textureOffset.x, item.textureOffset.y, item.textureScale.x, item.textureScale.y);
+    glUniform1f(p.alpha, item.alpha);
+    glUniform1f(p.playerZ, item.playerZ);
+    glUniform4f(p.passed, item.passedColor.r, item.passedColor.g, item.passedColor.b, item.passedColor.a);
 
     if (item.twoSided)
         glDisable(GL_CULL_FACE);

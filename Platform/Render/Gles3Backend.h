@@ -2,7 +2,9 @@
 // Draws with OpenGL ES 3.0 into the current GL context (made current by the window host).
 // Keeps one GPU copy per mesh and texture id, uploaded again when their version changes. Below a
 // scene scale of 1 the passes with depth go to a smaller framebuffer, scaled up (linear) onto the
-// window when the first pass without depth begins or the frame ends.
+// window when the first pass without depth begins or the frame ends. Draws without a texture use
+// a program that samples none, and each lighting has its own program: on a software rasteriser
+// a pixel's lookups, branches and interpolated values are most of the frame.
 #include "Platform/Render/RenderBackend.h"
 
 #include <cstdint>
@@ -19,7 +21,13 @@ public:
     Gles3Backend& operator=(const Gles3Backend&) = delete;
 
     /// False (error logged) when the shaders did not build; nothing is drawn then.
-    bool Ready() const { return m_program != 0; }
+    bool Ready() const
+    {
+        for (const Program& p : m_programs)
+            if (p.id == 0)
+                return false;
+        return true;
+    }
     void SetSize(int width, int height);
 
     int Width() const override { return m_width; }
@@ -43,6 +51,28 @@ private:
         uint32_t id = 0;
         uint64_t version = 0;
     };
+    struct Program
+    {
+        uint32_t id = 0;
+        int32_t model = -1, viewProj = -1, normal = -1, color = -1, uv = -1, alpha = -1, lightDir = -1,
+                lightColor = -1, ambient = -1, playerZ = -1, passed = -1, texture = -1;
+    };
+    enum class Lighting
+    {
+        Unlit,
+        Lit,
+        Track, // lit, tinted where the player has passed
+    };
+    static constexpr size_t ProgramKinds = 6;
+    static constexpr size_t KindOf(bool textured, Lighting lighting)
+    {
+        return static_cast<size_t>(lighting) * 2 + (textured ? 1 : 0);
+    }
+    static constexpr bool TexturedOf(size_t kind) { return kind % 2 == 1; }
+    static constexpr Lighting LightingOf(size_t kind) { return static_cast<Lighting>(kind / 2); }
+    static Program Build(size_t kind);
+    /// Makes `program` current (when it is not) and returns it.
+    const Program& Use(const Program& program);
     const GpuMesh& Upload(const Mesh& mesh);
     uint32_t Bind(const Texture& texture);
     void ReleaseDestroyed();
@@ -53,10 +83,8 @@ private:
 
     int m_width = 540;
     int m_height = 960;
-    uint32_t m_program = 0;
-    int32_t m_uModel = -1, m_uViewProj = -1, m_uNormal = -1, m_uColor = -1, m_uUv = -1, m_uAlpha = -1,
-            m_uMode = -1, m_uLightDir = -1, m_uLightColor = -1, m_uAmbient = -1, m_uPlayerZ = -1,
-            m_uPassed = -1, m_uTex = -1;
+    Program m_programs[ProgramKinds]; // by KindOf
+    uint32_t m_current = 0;           // the program in use
     // The scene target used while the scale is below 1.
     float m_sceneScale = 1.f;
     uint32_t m_sceneFbo = 0, m_sceneColor = 0, m_sceneDepth = 0;

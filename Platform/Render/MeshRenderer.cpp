@@ -31,24 +31,6 @@ void MeshRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera&)
 
 bool MeshRenderer::LocalBounds(Vector3& min, Vector3& max)
 {
-    if (!m_mesh || m_mesh->vertices.empty())
-        return false;
-    const Mesh& mesh = *m_mesh;
-    if (m_boundsOf != mesh.Id() || m_boundsVersion != mesh.Version() ||
-        m_boundsVertices != mesh.vertices.size())
-    {
-        m_boundsOf = mesh.Id();
-        m_boundsVersion = mesh.Version();
-        m_boundsVertices = mesh.vertices.size();
-        m_min = m_max = mesh.vertices.front().position;
-        for (const Vertex& v : mesh.vertices)
-        {
-            m_min = glm::min(m_min, v.position);
-            m_max = glm::max(m_max, v.position);
-        }
-    }
-    min = m_min;
-    max = m_max;
-    return true;
+    return m_mesh && MeasuredBounds(*m_mesh, min, max);
 }
 } // namespace Platform

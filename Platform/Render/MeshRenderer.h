@@ -16,11 +16,5 @@ public:
 
 private:
     std::shared_ptr<Mesh> m_mesh;
-    // The measured box and what it was measured on (a mesh may be filled without MarkChanged).
-    uint32_t m_boundsOf = 0; // mesh id (never reused)
-    uint64_t m_boundsVersion = 0;
-    size_t m_boundsVertices = 0;
-    Vector3 m_min{0.f};
-    Vector3 m_max{0.f};
 };
 } // namespace Platform

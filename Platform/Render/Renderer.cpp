@@ -83,4 +83,25 @@ void Renderer::Resolve(DrawItem& item, size_t index) const
     item.twoSided = m.Shader() == ShaderKind::Sprite || m.Shader() == ShaderKind::Particle ||
                     m.Shader() == ShaderKind::Text;
 }
+bool Renderer::MeasuredBounds(const Mesh& mesh, Vector3& min, Vector3& max)
+{
+    if (mesh.vertices.empty())
+        return false;
+    if (m_boundsOf != mesh.Id() || m_boundsVersion != mesh.Version() ||
+        m_boundsVertices != mesh.vertices.size())
+    {
+        m_boundsOf = mesh.Id();
+        m_boundsVersion = mesh.Version();
+        m_boundsVertices = mesh.vertices.size();
+        m_min = m_max = mesh.vertices.front().position;
+        for (const Vertex& v : mesh.vertices)
+        {
+            m_min = glm::min(m_min, v.position);
+            m_max = glm::max(m_max, v.position);
+        }
+    }
+    min = m_min;
+    max = m_max;
+    return true;
+}
 } // namespace Platform

@@ -41,10 +41,19 @@ protected:
     void Resolve(DrawItem& item) const { Resolve(item, 0); }
     /// The same with the material at `index` (the last one past the end, a default when none).
     void Resolve(DrawItem& item, size_t index) const;
+    /// The box of `mesh`'s vertices, measured again only when the mesh, its version or its
+    /// vertex count changes; false when it has no vertices.
+    bool MeasuredBounds(const Mesh& mesh, Vector3& min, Vector3& max);
 
 private:
     std::vector<std::shared_ptr<Material>> m_materials;
     std::vector<bool> m_instanced;
     MaterialPropertyBlock m_block;
+    // The measured box and what it was measured on (a mesh may be filled without MarkChanged).
+    uint32_t m_boundsOf = 0; // mesh id (never reused)
+    uint64_t m_boundsVersion = 0;
+    size_t m_boundsVertices = 0;
+    Vector3 m_min{0.f};
+    Vector3 m_max{0.f};
 };
 } // namespace Platform

@@ -10,10 +10,10 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite)
     m_mesh.reset();
 }
 
-void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera&)
+const Mesh* SpriteRenderer::SpriteMesh()
 {
     if (!m_sprite)
-        return;
+        return nullptr;
     if (!m_mesh)
     {
         const Vector2 size = m_sprite->Size();
@@ -23,8 +23,22 @@ void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera&)
             v.uv = Vector2(r.x + v.uv.x * r.z, r.y + v.uv.y * r.w);
         m_mesh->MarkChanged();
     }
+    return m_mesh.get();
+}
+
+bool SpriteRenderer::LocalBounds(Vector3& min, Vector3& max)
+{
+    const Mesh* mesh = SpriteMesh();
+    return mesh && MeasuredBounds(*mesh, min, max);
+}
+
+void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out, const Camera&)
+{
+    const Mesh* mesh = SpriteMesh();
+    if (!mesh)
+        return;
     DrawItem item;
-    item.mesh = m_mesh.get();
+    item.mesh = mesh;
     item.model = GetTransform().LocalToWorldMatrix();
     Resolve(item);
     const Color base = SharedMaterials().empty() ? Color{} : item.color;

@@ -30,6 +30,8 @@ public:
     /// The glyph mesh (rebuilt when something changed); empty without a font.
     const Mesh& GetMesh();
     void CollectDraws(std::vector<DrawItem>& out, const Camera& camera) override;
+    /// The glyphs' box: a text out of the camera's view is not drawn.
+    bool LocalBounds(Vector3& min, Vector3& max) override { return MeasuredBounds(GetMesh(), min, max); }
 
 private:
     void Rebuild();

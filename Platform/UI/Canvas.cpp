@@ -12,6 +12,14 @@
 
 namespace Platform
 {
+namespace
+{
+Vector2 ScreenSize()
+{
+    return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+} // namespace
+
 float Canvas::ScaleFactor() const
 {
     const float w = static_cast<float>(Screen::Width()) / std::max(m_reference.x, 1.f);
@@ -24,7 +32,7 @@ float Canvas::ScaleFactor() const
 
 Vector2 Canvas::Size() const
 {
-    return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
+    return ScreenSize() / ScaleFactor();
 }
 
 std::vector<Canvas*> Canvas::Sorted(World& world)
@@ -85,7 +93,23 @@ void Arrange(const Transform& t)
 
 void Canvas::ApplyLayouts() const
 {
+    if (!m_layoutStale && m_laidOutFor == ScreenSize())
+        return;
+    // Cleared after the run: the places the groups set are their own result, not a change.
     Arrange(GetTransform());
+    m_layoutStale = false;
+    m_laidOutFor = ScreenSize();
+}
+
+bool Canvas::DrawingStale() const
+{
+    return m_drawingStale || m_drawnFor != ScreenSize();
+}
+
+void Canvas::DrawingBuilt()
+{
+    m_drawingStale = false;
+    m_drawnFor = ScreenSize();
 }
 
 void Canvas::CollectGraphics(std::vector<CanvasEntry>& out) const

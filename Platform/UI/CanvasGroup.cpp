@@ -7,7 +7,7 @@ namespace Platform
 {
 void CanvasGroup::SetAlpha(float alpha)
 {
-    m_alpha = Math::Clamp01(alpha);
+    Change(m_alpha, Math::Clamp01(alpha));
 }
 
 CanvasGroup::Effect CanvasGroup::Of(const GameObject& object)

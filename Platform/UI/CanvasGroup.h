@@ -1,11 +1,11 @@
 #pragma once
 // Opacity and pointer behaviour for a whole UI subtree; nested groups multiply their opacity
 // and either group can switch interaction or hit-testing off, unless a group ignores its parents.
-#include "Platform/Core/Component.h"
+#include "Platform/UI/CanvasElement.h"
 
 namespace Platform
 {
-class CanvasGroup final : public Component
+class CanvasGroup final : public CanvasElement
 {
 public:
     float Alpha() const { return m_alpha; }
@@ -15,7 +15,7 @@ public:
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool v) { m_blocksRaycasts = v; }
     bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { m_ignoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v) { Change(m_ignoreParentGroups, v); }
 
     /// What the groups on `object` and its ancestors allow together.
     struct Effect

@@ -1,24 +1,24 @@
 #pragma once
 // Base of the UI elements that draw: a colour, whether pointers hit it, and its geometry in
 // screen pixels. Needs a RectTransform on the same object.
-#include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/UI/CanvasElement.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Platform
 {
 class Canvas;
 
-class Graphic : public Component
+class Graphic : public CanvasElement
 {
 public:
     Color GetColor() const { return m_color; }
-    void SetColor(const Color& c) { m_color = c; }
+    void SetColor(const Color& c) { Change(m_color, c); }
     /// Colour multiplied on top by a selectable's state (pressed, disabled).
     Color Tint() const { return m_tint; }
-    void SetTint(const Color& c) { m_tint = c; }
+    void SetTint(const Color& c) { Change(m_tint, c); }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool v) { m_raycastTarget = v; }
 

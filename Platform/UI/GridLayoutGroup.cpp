@@ -7,8 +7,8 @@ namespace Platform
 {
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count)
 {
-    m_constraint = constraint;
-    m_constraintCount = std::max(1, count);
+    Change(m_constraint, constraint);
+    Change(m_constraintCount, std::max(1, count));
 }
 
 void GridLayoutGroup::ApplyLayout()

@@ -29,13 +29,13 @@ public:
     };
 
     Vector2 CellSize() const { return m_cellSize; }
-    void SetCellSize(Vector2 size) { m_cellSize = glm::max(size, Vector2(0.f)); }
+    void SetCellSize(Vector2 size) { Change(m_cellSize, glm::max(size, Vector2(0.f))); }
     Vector2 Spacing() const { return m_spacing; }
-    void SetSpacing(Vector2 spacing) { m_spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { Change(m_spacing, spacing); }
     Corner StartCorner() const { return m_startCorner; }
-    void SetStartCorner(Corner corner) { m_startCorner = corner; }
+    void SetStartCorner(Corner corner) { Change(m_startCorner, corner); }
     Axis StartAxis() const { return m_startAxis; }
-    void SetStartAxis(Axis axis) { m_startAxis = axis; }
+    void SetStartAxis(Axis axis) { Change(m_startAxis, axis); }
     Constraint GetConstraint() const { return m_constraint; }
     /// `count` (columns or rows) is at least 1.
     void SetConstraint(Constraint constraint, int count = 1);

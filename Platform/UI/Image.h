@@ -27,25 +27,25 @@ public:
     };
 
     const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { Change(m_sprite, std::move(sprite)); }
     Type GetType() const { return m_type; }
-    void SetType(Type type) { m_type = type; }
+    void SetType(Type type) { Change(m_type, type); }
     FillMethod GetFillMethod() const { return m_fillMethod; }
-    void SetFillMethod(FillMethod method) { m_fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Change(m_fillMethod, method); }
     int FillOrigin() const { return m_fillOrigin; }
-    void SetFillOrigin(int origin) { m_fillOrigin = origin; }
+    void SetFillOrigin(int origin) { Change(m_fillOrigin, origin); }
     bool FillClockwise() const { return m_clockwise; }
-    void SetFillClockwise(bool clockwise) { m_clockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) { Change(m_clockwise, clockwise); }
     float FillAmount() const { return m_fillAmount; }
     /// Kept within 0..1.
-    void SetFillAmount(float amount) { m_fillAmount = Math::Clamp01(amount); }
+    void SetFillAmount(float amount) { Change(m_fillAmount, Math::Clamp01(amount)); }
 
     /// Sliced: canvas units per sprite pixel of border (1: a 24-pixel border is 24 units wide).
     float BorderScale() const { return m_borderScale; }
-    void SetBorderScale(float scale) { m_borderScale = std::max(0.f, scale); }
+    void SetBorderScale(float scale) { Change(m_borderScale, std::max(0.f, scale)); }
     /// Sliced: whether the middle is drawn (off: a frame).
     bool FillCenter() const { return m_fillCenter; }
-    void SetFillCenter(bool fill) { m_fillCenter = fill; }
+    void SetFillCenter(bool fill) { Change(m_fillCenter, fill); }
 
     void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const override;
     const Texture* GetTexture() const override { return m_sprite ? m_sprite->GetTexture().get() : nullptr; }

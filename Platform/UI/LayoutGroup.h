@@ -1,23 +1,23 @@
 #pragma once
 // Base of the components that arrange their object's children: padding inside the object's
 // rectangle and where the children sit as a block (the child alignment). Children without a
-// RectTransform, inactive or ignoring layout are left alone. The canvas applies the groups each
-// frame before hit-testing and drawing; ApplyLayout applies one at once.
-#include "Platform/Core/Component.h"
+// RectTransform, inactive or ignoring layout are left alone. The canvas applies the groups after a
+// change, before hit-testing and drawing; ApplyLayout applies one at once.
 #include "Platform/Render/TextAnchor.h"
+#include "Platform/UI/CanvasElement.h"
 #include "Platform/UI/RectTransform.h"
 
 #include <vector>
 
 namespace Platform
 {
-class LayoutGroup : public Component
+class LayoutGroup : public CanvasElement
 {
 public:
     const UiInsets& Padding() const { return m_padding; }
-    void SetPadding(const UiInsets& padding) { m_padding = padding; }
+    void SetPadding(const UiInsets& padding) { Change(m_padding, padding); }
     TextAnchor ChildAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { Change(m_childAlignment, alignment); }
 
     /// Places the children now.
     virtual void ApplyLayout() = 0;

@@ -11,15 +11,15 @@ class LinearLayoutGroup : public LayoutGroup
 {
 public:
     float Spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing) { Change(m_spacing, spacing); }
     bool ChildControlWidth() const { return m_control[0]; }
-    void SetChildControlWidth(bool v) { m_control[0] = v; }
+    void SetChildControlWidth(bool v) { Change(m_control[0], v); }
     bool ChildControlHeight() const { return m_control[1]; }
-    void SetChildControlHeight(bool v) { m_control[1] = v; }
+    void SetChildControlHeight(bool v) { Change(m_control[1], v); }
     bool ChildForceExpandWidth() const { return m_expand[0]; }
-    void SetChildForceExpandWidth(bool v) { m_expand[0] = v; }
+    void SetChildForceExpandWidth(bool v) { Change(m_expand[0], v); }
     bool ChildForceExpandHeight() const { return m_expand[1]; }
-    void SetChildForceExpandHeight(bool v) { m_expand[1] = v; }
+    void SetChildForceExpandHeight(bool v) { Change(m_expand[1], v); }
 
     void ApplyLayout() override;
 

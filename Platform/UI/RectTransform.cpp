@@ -49,41 +49,67 @@ Frame FrameOf(const Transform& t)
 }
 } // namespace
 
+void RectTransform::SetAnchors(Vector2 anchorMin, Vector2 anchorMax)
+{
+    Edit(
+        [&]
+        {
+            m_anchorMin = anchorMin;
+            m_anchorMax = anchorMax;
+        });
+}
+
 void RectTransform::Stretch()
 {
-    m_anchorMin = Vector2(0.f);
-    m_anchorMax = Vector2(1.f);
-    m_anchoredPosition = Vector2(0.f);
-    m_sizeDelta = Vector2(0.f);
+    Edit(
+        [&]
+        {
+            m_anchorMin = Vector2(0.f);
+            m_anchorMax = Vector2(1.f);
+            m_anchoredPosition = Vector2(0.f);
+            m_sizeDelta = Vector2(0.f);
+        });
 }
 
 void RectTransform::Stretch(const UiInsets& insets)
 {
-    m_anchorMin = Vector2(0.f);
-    m_anchorMax = Vector2(1.f);
+    SetAnchors(Vector2(0.f), Vector2(1.f));
     SetOffsetMin(Vector2(insets.left, insets.bottom));
     SetOffsetMax(Vector2(-insets.right, -insets.top));
 }
 
 void RectTransform::SetOffsetMin(Vector2 offsetMin)
 {
-    const Vector2 move = offsetMin - OffsetMin();
-    m_sizeDelta -= move;
-    m_anchoredPosition += move * (Vector2(1.f) - m_pivot);
+    Edit(
+        [&]
+        {
+            const Vector2 move = offsetMin - OffsetMin();
+            m_sizeDelta -= move;
+            m_anchoredPosition += move * (Vector2(1.f) - m_pivot);
+        });
 }
 
 void RectTransform::SetOffsetMax(Vector2 offsetMax)
 {
-    const Vector2 move = offsetMax - OffsetMax();
-    m_sizeDelta += move;
-    m_anchoredPosition += move * m_pivot;
+    Edit(
+        [&]
+        {
+            const Vector2 move = offsetMax - OffsetMax();
+            m_sizeDelta += move;
+            m_anchoredPosition += move * m_pivot;
+        });
 }
 
 void RectTransform::PlaceFromTopLeft(Vector2 topLeft, Vector2 size)
 {
-    m_anchorMin = m_anchorMax = Vector2(0.f, 1.f);
-    m_sizeDelta = size;
-    m_anchoredPosition = Vector2(topLeft.x + size.x * m_pivot.x, -topLeft.y - size.y * (1.f - m_pivot.y));
+    Edit(
+        [&]
+        {
+            m_anchorMin = m_anchorMax = Vector2(0.f, 1.f);
+            m_sizeDelta = size;
+            m_anchoredPosition =
+                Vector2(topLeft.x + size.x * m_pivot.x, -topLeft.y - size.y * (1.f - m_pivot.y));
+        });
 }
 
 UiRect RectTransform::RectIn(const UiRect& parent) const

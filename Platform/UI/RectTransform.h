@@ -2,8 +2,10 @@
 // A UI rectangle: anchors (fractions of the parent's rectangle), pivot, size and position, in
 // canvas units. The object's Transform local scale (x, y) scales it about its pivot; rotation is
 // not applied to UI.
-#include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
+#include "Platform/UI/CanvasElement.h"
+
+#include <tuple>
 
 namespace Platform
 {
@@ -23,26 +25,23 @@ struct UiInsets
     float right = 0.f;
     float top = 0.f;
     float bottom = 0.f;
+    bool operator==(const UiInsets&) const = default;
 };
 
-class RectTransform final : public Component
+class RectTransform final : public CanvasElement
 {
 public:
     Vector2 AnchorMin() const { return m_anchorMin; }
     Vector2 AnchorMax() const { return m_anchorMax; }
-    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax)
-    {
-        m_anchorMin = anchorMin;
-        m_anchorMax = anchorMax;
-    }
+    void SetAnchors(Vector2 anchorMin, Vector2 anchorMax);
     Vector2 Pivot() const { return m_pivot; }
-    void SetPivot(Vector2 pivot) { m_pivot = pivot; }
+    void SetPivot(Vector2 pivot) { Change(m_pivot, pivot); }
     /// Pivot position relative to the anchors' reference point.
     Vector2 AnchoredPosition() const { return m_anchoredPosition; }
-    void SetAnchoredPosition(Vector2 p) { m_anchoredPosition = p; }
+    void SetAnchoredPosition(Vector2 p) { Change(m_anchoredPosition, p); }
     /// Size added to the distance between the anchors.
     Vector2 SizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(Vector2 s) { m_sizeDelta = s; }
+    void SetSizeDelta(Vector2 s) { Change(m_sizeDelta, s); }
     /// Anchors at the parent's corners and no offset: fills the parent.
     void Stretch();
     /// Fills the parent less `insets` (stays fitted whatever the parent's size).
@@ -68,7 +67,23 @@ public:
     /// This rectangle on the screen in pixels (origin bottom-left), through the canvas scale.
     UiRect ScreenRect() const;
 
+    /// The object's scale, parent or children changed: the canvas lays out and draws again.
+    void OnTransformChanged() override { MarkCanvasChanged(); }
+
 private:
+    auto Placement() const
+    {
+        return std::make_tuple(m_anchorMin, m_anchorMax, m_pivot, m_anchoredPosition, m_sizeDelta);
+    }
+    /// Runs `edit` on the fields, marking the canvases when they end up different.
+    template <class F> void Edit(F&& edit)
+    {
+        const auto before = Placement();
+        edit();
+        if (Placement() != before)
+            MarkCanvasChanged();
+    }
+
     Vector2 m_anchorMin{0.5f};
     Vector2 m_anchorMax{0.5f};
     Vector2 m_pivot{0.5f};

@@ -7,9 +7,10 @@ namespace Platform
 {
 void Text::SetBestFit(bool on, float minSize, float maxSize)
 {
-    m_bestFit = on;
-    m_minSize = std::max(1.f, minSize);
-    m_maxSize = std::max(m_minSize, maxSize);
+    const float low = std::max(1.f, minSize);
+    Change(m_bestFit, on);
+    Change(m_minSize, low);
+    Change(m_maxSize, std::max(low, maxSize));
 }
 
 float Text::SizeFor(Vector2 box) const

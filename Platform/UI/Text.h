@@ -16,15 +16,15 @@ class Text final : public Graphic
 {
 public:
     const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text) { Change(m_text, std::move(text)); }
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size) { m_fontSize = std::max(0.f, size); }
+    void SetFontSize(float size) { Change(m_fontSize, std::max(0.f, size)); }
     TextAnchor Alignment() const { return m_alignment; }
-    void SetAlignment(TextAnchor a) { m_alignment = a; }
+    void SetAlignment(TextAnchor a) { Change(m_alignment, a); }
     bool Wrap() const { return m_wrap; }
-    void SetWrap(bool wrap) { m_wrap = wrap; }
+    void SetWrap(bool wrap) { Change(m_wrap, wrap); }
     float LineSpacing() const { return m_lineSpacing; }
-    void SetLineSpacing(float s) { m_lineSpacing = s; }
+    void SetLineSpacing(float s) { Change(m_lineSpacing, s); }
     bool BestFit() const { return m_bestFit; }
     /// Sizes in canvas units; the maximum is at least the minimum.
     void SetBestFit(bool on, float minSize, float maxSize);
@@ -34,7 +34,7 @@ public:
     float SizeFor(Vector2 box) const;
 
     /// None: the default font.
-    void SetFont(std::shared_ptr<Font> font) { m_font = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { Change(m_font, std::move(font)); }
     std::shared_ptr<Font> GetFont() const { return m_font ? m_font : Font::Default(); }
 
     void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const override;

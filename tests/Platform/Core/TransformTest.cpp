@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace Platform;
 
 namespace
@@ -23,10 +26,10 @@ TEST(Transform, EulerConventions)
         Vector3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}}, // yaw +90 turns +Z into +X
+        {{0, 90, 0}, {true, false, false}}, // yaw +90 turns +Z into +X
         {{0, -90, 0}, {-1, 0, 0}},
-        {{90, 0, 0}, {0, -1, 0}}, // pitch +90 looks down
-        {{0, 0, 90}, {0, 0, 1}},  // roll keeps forward
+        {{90, 0, 0}, {0, -1, 0}},           // pitch +90 looks down
+        {{0, 0, 90}, {false, false, true}}, // roll keeps forward
     };
     for (const Case& c : cases)
         ExpectNear(Math::Euler(c.euler) * Math::Forward, c.forward);
@@ -140,4 +143,60 @@ TEST(Transform, ChildrenOrderFindAndComponentLookups)
     EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), &m1);
+}
+
+TEST(Transform, ChangesReachTheComponentsThatWatchThem)
+{
+    World world;
+    struct Watcher : Component
+    {
+        int changes = 0;
+        void OnTransformChanged() override { ++changes; }
+    };
+    GameObject& a = GameObject::Create("a");
+    GameObject& b = GameObject::Create("b");
+    GameObject& child = GameObject::Create("child", &a.GetTransform());
+    GameObject& other = GameObject::Create("other", &a.GetTransform());
+    Watcher& wa = a.AddComponent<Watcher>();
+    Watcher& wb = b.AddComponent<Watcher>();
+    Watcher& wc = child.AddComponent<Watcher>();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<bool> expected; // whether a, b, child heard of it
+    };
+    const Case cases[] = {
+        {"local position",
+         [&] { child.GetTransform().SetLocalPosition(Vector3(1.f, 0.f, 0.f)); },
+         {false, false, true}},
+        {"local rotation",
+         [&] { child.GetTransform().SetLocalEulerAngles(Vector3(0.f, 30.f, 0.f)); },
+         {false, false, true}},
+        {"local scale", [&] { child.GetTransform().SetLocalScale(Vector3(2.f)); }, {false, false, true}},
+        {"a parent's move is not the child's",
+         [&] { a.GetTransform().SetLocalPosition(Vector3(3.f)); },
+         {true, false, false}},
+        {"sibling order: the child and its parent",
+         [&] { child.GetTransform().SetAsLastSibling(); },
+         {true, false, true}},
+        {"a child of another watched object moves: no one here hears it",
+         [&] { other.GetTransform().SetLocalScale(Vector3(3.f)); },
+         {false, false, false}},
+        {"reparenting keeping local values: the old parent, the new one and the child",
+         [&] { child.GetTransform().SetParent(&b.GetTransform(), false); },
+         {true, true, true}},
+    };
+    for (const Case& c : cases)
+    {
+        wa.changes = wb.changes = wc.changes = 0;
+        c.change();
+        EXPECT_EQ((std::vector<bool>{wa.changes > 0, wb.changes > 0, wc.changes > 0}), c.expected) << c.what;
+    }
+    // Once the watcher goes, its object's changes go to no one (and cost a flag test).
+    world.DestroyImmediate(&wc);
+    wb.changes = 0;
+    child.GetTransform().SetLocalScale(Vector3(5.f));
+    EXPECT_EQ(wb.changes, 0);
+    EXPECT_EQ(child.GetTransform().LocalScale(), Vector3(5.f));
 }

@@ -4,6 +4,9 @@
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/NullRenderBackend.h"
 #include "Platform/Render/RenderSystem.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/TextMesh.h"
+#include "Platform/Render/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,14 @@ using namespace Platform;
 
 namespace
 {
+// A renderer placed in front of the default camera, and whether it should be drawn.
+struct Placed
+{
+    const char* what;
+    Vector3 at;
+    bool drawn;
+};
+
 struct SceneFixture : ::testing::Test
 {
     World world;
@@ -130,12 +141,7 @@ TEST_F(SceneFixture, OpaqueNearToFarGroupedByMaterialWithinADepthSlice)
 TEST_F(SceneFixture, RenderersOutsideTheCameraViewAreNotDrawn)
 {
     // The default camera: 60 degrees of height, 540 x 960, near 0.3, far 1000.
-    const struct
-    {
-        const char* what;
-        Vector3 at;
-        bool drawn;
-    } cases[] = {
+    const Placed cases[] = {
         {"ahead", {0, 0, 10}, true},
         {"behind", {0, 0, -10}, false},
         {"far to the left", {-40, 0, 10}, false},
@@ -165,4 +171,46 @@ TEST_F(SceneFixture, RenderersOutsideTheCameraViewAreNotDrawn)
     grown.SetMesh(wide);
     world.Tick();
     EXPECT_EQ(backend->Items().size(), expected + 1);
+}
+
+TEST_F(SceneFixture, SpritesAndTextMeshesOutsideTheCameraViewAreNotDrawn)
+{
+    const Placed cases[] = {
+        {"ahead", {0, 0, 10}, true},
+        {"behind", {0, 0, -10}, false},
+        {"far to the right", {40, 0, 10}, false},
+        {"partly past the left edge", {-3.5f, 0, 10}, true},
+    };
+    size_t expected = 0;
+    for (const auto& c : cases)
+    {
+        GameObject& sprite = GameObject::Create(c.what);
+        sprite.GetTransform().SetPosition(c.at);
+        sprite.AddComponent<SpriteRenderer>().SetSprite(
+            Sprite::Create(Texture::White(), "Dot", Vector4(0.f, 0.f, 1.f, 1.f), 1.f));
+        // The label's glyphs sit right of its origin (upper-left anchor), about a unit wide.
+        GameObject& label = GameObject::Create(c.what);
+        label.GetTransform().SetPosition(c.at);
+        auto& text = label.AddComponent<TextMesh>();
+        text.SetText("ABC");
+        text.SetCharacterSize(0.5f);
+        expected += c.drawn ? 2u : 0u;
+    }
+    world.Tick();
+    ASSERT_GT(backend->Items().size(), 0u);
+    EXPECT_EQ(backend->Items().size(), expected);
+    EXPECT_EQ(world.GetSystem<RenderSystem>()->LastCulled(), 2 * std::size(cases) - expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawnAt(c.at), c.drawn) << c.what;
+
+    // A sprite given a larger picture is measured on its new quad: it reaches into view.
+    GameObject& wide = GameObject::Create("wide");
+    wide.GetTransform().SetPosition(Vector3(-40, 0, 10));
+    auto& renderer = wide.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Sprite::Create(Texture::White(), "Dot", Vector4(0.f, 0.f, 1.f, 1.f), 1.f));
+    world.Tick();
+    EXPECT_FALSE(DrawnAt(Vector3(-40, 0, 10)));
+    renderer.SetSprite(Sprite::Create(Texture::White(), "Wide", Vector4(0.f, 0.f, 1.f, 1.f), 1.f / 100.f));
+    world.Tick();
+    EXPECT_TRUE(DrawnAt(Vector3(-40, 0, 10)));
 }

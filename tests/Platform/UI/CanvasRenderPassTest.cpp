@@ -5,8 +5,12 @@
 #include "Platform/Render/Texture.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/LayoutGroup.h"
+#include "Platform/UI/Text.h"
 #include "UiFixture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,57 +92,235 @@ TEST_F(CanvasPassFixture, WithoutCanvasesNothingIsDrawn)
     EXPECT_TRUE(backend.Passes().empty());
 }
 
-TEST_F(CanvasPassFixture, OnlyABatchWhoseGraphicsChangedIsBuiltAgain)
+namespace
 {
-    Image& a = Square("A", *canvas, red);
-    Image& b = Square("B", *canvas, blue);
-    Square("C", *canvas, red);
-    // Versions of the three batches' meshes after each frame (a new version is an upload).
-    auto versions = [&]
+// Counts its runs: whether a frame laid anything out.
+struct CountingLayout final : LayoutGroup
+{
+    int runs = 0;
+    void ApplyLayout() override { ++runs; }
+};
+
+// A canvas beside the fixture's, drawn above it: a red square and a label in a counting group.
+struct TwoCanvasFixture : CanvasPassFixture
+{
+    GameObject* top = nullptr;
+    Image* a = nullptr;
+    Image* b = nullptr;
+    Image* c = nullptr;
+    Image* d = nullptr;
+    Text* label = nullptr;
+    CountingLayout* layout = nullptr;
+
+    void SetUp() override
+    {
+        CanvasPassFixture::SetUp();
+        a = &Square("A", *canvas, red);
+        b = &Square("B", *canvas, blue);
+        c = &Square("C", *canvas, red);
+        top = &GameObject::Create("Top");
+        top->AddComponent<RectTransform>();
+        top->AddComponent<Canvas>().SetSortingOrder(1);
+        layout = &top->AddComponent<CountingLayout>();
+        d = &Square("D", *top, red);
+        GameObject& l = Child("Label", *top, {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+        label = &l.AddComponent<Text>();
+        label->SetText("12");
+    }
+    // The pass's batches as drawn: texture and triangles, in order.
+    struct Drawn
+    {
+        const Texture* texture;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+    };
+    std::vector<Drawn> Batches() const
+    {
+        std::vector<Drawn> out;
+        for (const DrawItem& item : backend.Items())
+            out.push_back(Drawn{item.texture, item.mesh->vertices, item.mesh->indices});
+        return out;
+    }
+    std::vector<uint64_t> Versions() const
     {
         std::vector<uint64_t> out;
         for (const DrawItem& item : backend.Items())
             out.push_back(item.mesh->Version());
         return out;
-    };
-    Draw();
-    EXPECT_EQ(pass.Rebuilds(), 3u) << "the first frame builds every batch";
-    const std::vector<uint64_t> first = versions();
-    Draw();
-    EXPECT_EQ(pass.Rebuilds(), 0u) << "an unchanged frame uploads nothing";
-    EXPECT_EQ(versions(), first);
+    }
+    // What a pass that builds everything anew draws for the World as it stands.
+    std::vector<Drawn> FullRebuild()
+    {
+        for (Canvas* each : world.FindObjectsOfType<Canvas>())
+            each->MarkChanged();
+        NullRenderBackend fresh{540, 960};
+        CanvasRenderPass full;
+        fresh.BeginFrame(Color{});
+        full.Draw(world, fresh);
+        std::vector<Drawn> out;
+        for (const DrawItem& item : fresh.Items())
+            out.push_back(Drawn{item.texture, item.mesh->vertices, item.mesh->indices});
+        return out;
+    }
+};
 
+bool SameDrawing(const std::vector<TwoCanvasFixture::Drawn>& x, const std::vector<TwoCanvasFixture::Drawn>& y)
+{
+    if (x.size() != y.size())
+        return false;
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        if (x[i].texture != y[i].texture || x[i].indices != y[i].indices ||
+            x[i].vertices.size() != y[i].vertices.size())
+            return false;
+        if (!x[i].vertices.empty() && std::memcmp(x[i].vertices.data(), y[i].vertices.data(),
+                                                  x[i].vertices.size() * sizeof(Vertex)) != 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+TEST_F(TwoCanvasFixture, AnUnchangedFrameLaysOutNothingAndBuildsNothing)
+{
+    Draw();
+    // Bottom canvas: red, blue, red; top canvas: red, then the label in the font's atlas.
+    ASSERT_EQ(backend.Items().size(), 5u);
+    EXPECT_EQ(pass.Rebuilds(), 5u) << "the first frame builds every batch";
+    EXPECT_EQ(layout->runs, 1);
+    const std::vector<uint64_t> first = Versions();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        // Scripts that set what is already there change nothing.
+        label->SetText("12");
+        b->SetColor(b->GetColor());
+        a->GetGameObject().GetComponent<RectTransform>()->SetSizeDelta(Vector2(100.f));
+        Draw();
+        EXPECT_EQ(pass.Rebuilds(), 0u);
+        EXPECT_EQ(Versions(), first) << "nothing uploaded";
+        EXPECT_EQ(backend.Items().size(), 5u) << "the kept batches are still drawn";
+    }
+    EXPECT_EQ(layout->runs, 1);
+}
+
+TEST_F(TwoCanvasFixture, EachKindOfChangeRebuildsItsCanvasAndUploadsWhatDiffers)
+{
+    RectTransform& aRect = *a->GetGameObject().GetComponent<RectTransform>();
     struct Change
     {
         const char* what;
         std::function<void()> apply;
-        size_t batch; // the one batch that must change
+        bool bottom;                 // the canvas built again: the bottom one (else the top one)
+        std::vector<size_t> uploads; // batches whose mesh is uploaded again
     };
     const Change changes[] = {
         {"colour",
          [&] {
-             b.SetColor(Color{0.f, 1.f, 0.f, 1.f});
+             b->SetColor(Color{0.f, 1.f, 0.f, 1.f});
          },
-         1},
-        {"rectangle", [&] { a.GetGameObject().GetComponent<RectTransform>()->SetSizeDelta(Vector2(50.f)); },
-         0},
-        {"canvas group alpha", [&] { b.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); }, 1},
+         true,
+         {1}},
+        {"tint",
+         [&] {
+             d->SetTint(Color{0.5f, 0.5f, 0.5f, 1.f});
+         },
+         false,
+         {3}},
+        {"rectangle", [&] { aRect.SetSizeDelta(Vector2(50.f)); }, true, {0}},
+        {"anchors", [&] { aRect.SetAnchors(Vector2(0.f), Vector2(0.2f)); }, true, {0}},
+        {"text", [&] { label->SetText("345"); }, false, {4}},
+        {"font size", [&] { label->SetFontSize(60.f); }, false, {4}},
+        {"fill",
+         [&]
+         {
+             c->SetType(Image::Type::Filled);
+             c->SetFillAmount(0.5f);
+         },
+         true,
+         {2}},
+        {"object scale", [&] { d->GetTransform().SetLocalScale(Vector3(2.f)); }, false, {3}},
+        {"canvas group alpha",
+         [&] { b->GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); },
+         true,
+         {1}},
+        {"reference resolution",
+         [&] { top->GetComponent<Canvas>()->SetReferenceResolution(Vector2(540.f, 960.f)); },
+         false,
+         {3, 4}},
+        {"sibling order", [&] { label->GetTransform().SetSiblingIndex(0); }, false, {3, 4}},
     };
-    for (const Change& c : changes)
+    Draw();
+    for (const Change& ch : changes)
     {
-        const std::vector<uint64_t> before = versions();
-        c.apply();
+        const std::vector<uint64_t> before = Versions();
+        const int runsBefore = layout->runs;
+        ch.apply();
         Draw();
-        EXPECT_EQ(pass.Rebuilds(), 1u) << c.what;
-        const std::vector<uint64_t> after = versions();
-        ASSERT_EQ(after.size(), before.size()) << c.what;
+        // The canvas that changed gathers all its batches again, the other none.
+        EXPECT_EQ(pass.Rebuilds(), ch.bottom ? 3u : 2u) << ch.what;
+        EXPECT_EQ(layout->runs, runsBefore + (ch.bottom ? 0 : 1)) << ch.what;
+        const std::vector<uint64_t> after = Versions();
+        ASSERT_EQ(after.size(), before.size()) << ch.what;
         for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_EQ(after[i] != before[i], i == c.batch) << c.what << " batch " << i;
+        {
+            const bool uploaded = std::find(ch.uploads.begin(), ch.uploads.end(), i) != ch.uploads.end();
+            EXPECT_EQ(after[i] != before[i], uploaded) << ch.what << " batch " << i;
+        }
+        EXPECT_TRUE(SameDrawing(Batches(), FullRebuild())) << ch.what << ": not what a full rebuild draws";
     }
+}
 
-    // Hiding the middle graphic joins the two red runs into one batch, whose triangles change.
-    b.GetGameObject().SetActive(false);
-    EXPECT_EQ(Draw(), 1u);
+TEST_F(TwoCanvasFixture, ActivationParentsAndTheScreenSizeRebuildWhatTheyTouch)
+{
+    Draw();
+    // Hiding the middle graphic joins the two red runs of the bottom canvas into one batch.
+    b->GetGameObject().SetActive(false);
+    EXPECT_EQ(Draw(), 3u);
     EXPECT_EQ(pass.Rebuilds(), 1u);
     EXPECT_EQ(backend.Items()[0].mesh->indices.size(), 12u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+    // What changes on a hidden object is not drawn: nothing to build until it shows again.
+    b->SetColor(Color{0.f, 1.f, 0.f, 1.f});
+    b->GetGameObject().GetComponent<RectTransform>()->SetSizeDelta(Vector2(20.f));
+    Draw();
+    EXPECT_EQ(pass.Rebuilds(), 0u);
+    b->GetGameObject().SetActive(true);
+    EXPECT_EQ(Draw(), 5u);
+    EXPECT_EQ(pass.Rebuilds(), 3u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()))
+        << "shown with the colour and size it got while hidden";
+    b->GetGameObject().SetActive(false);
+    Draw();
+
+    // A graphic disabled and enabled again: its canvas only.
+    d->SetEnabled(false);
+    EXPECT_EQ(Draw(), 2u);
+    EXPECT_EQ(pass.Rebuilds(), 1u) << "the label alone";
+    d->SetEnabled(true);
+    EXPECT_EQ(Draw(), 3u);
+    EXPECT_EQ(pass.Rebuilds(), 2u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+
+    // Moving a graphic from one canvas to the other rebuilds both: the bottom's red batch, and
+    // the top's red, label and red.
+    c->GetTransform().SetParent(&top->GetTransform(), false);
+    EXPECT_EQ(Draw(), 4u);
+    EXPECT_EQ(pass.Rebuilds(), 4u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+
+    // Destroying the bottom canvas's last shown graphic leaves it nothing to build.
+    world.DestroyImmediate(&a->GetGameObject());
+    EXPECT_EQ(Draw(), 3u);
+    EXPECT_EQ(pass.Rebuilds(), 0u);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+
+    // Another screen size lays out and builds every canvas again.
+    const int runsBefore = layout->runs;
+    Screen::SetSize(1080, 1920);
+    backend.BeginFrame(Color{});
+    pass.Draw(world, backend);
+    EXPECT_EQ(pass.Rebuilds(), 3u);
+    EXPECT_EQ(layout->runs, runsBefore + 1);
+    EXPECT_TRUE(SameDrawing(Batches(), FullRebuild()));
+    Screen::SetSize(540, 960);
 }
