@@ -1,5 +1,7 @@
-// libFuzzer target: the cohort table and the tuning records read from arbitrary text, each reader
-// on the same bytes. A bad table still gives a first cohort; a bad record keeps its defaults.
+// libFuzzer target: the cohort table, the tuning records and the collect effect's look read from
+// arbitrary text, each reader on the same bytes. A bad table still gives a first cohort; a bad
+// record keeps its defaults, and the effect's curves and ring are then used as the game uses them.
+#include "Assets/Quenlo/Collectibles/CollectParticleFxSO.h"
 #include "Assets/scripts/Tuning/BotBehaviourData.h"
 #include "Assets/scripts/Tuning/CohortConfigData.h"
 #include "Assets/scripts/Tuning/InputData.h"
@@ -26,5 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)RecordReader::Read("InputData.json", text, input);
     std::vector<BotBehaviourData> behaviours;
     (void)RecordReader::ReadList("BotBehaviours.json", text, behaviours);
+
+    using namespace Quenlo::Meta::Collectibles;
+    CollectParticleFxSO fx;
+    (void)CollectParticleFxSO::Read("CollectParticleFx.json", text, fx);
+    volatile float used = 0.f;
+    for (const Curve* curve : {&fx.spreadScaleOverTime, &fx.spreadProgressOverTime, &fx.gatherScaleOverTime,
+                               &fx.gatherProgressOverTime, &fx.waveMovement})
+        for (float t : {0.f, 0.3f, 0.5f, 1.f})
+            used = used + curve->Evaluate(t);
+    used = used + fx.disc.PointAt(0.25f, 0.75f).x + fx.disc.Up().y + fx.disc.Side().z;
     return 0;
 }

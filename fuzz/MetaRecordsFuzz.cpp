@@ -12,17 +12,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QuietLog();
-    const auto layer = LayerOverTheConfigs();
-    const auto read = layer->ReadStoredBytes(std::span<const uint8_t>(data, size), "meta.bytes");
+    Quenlo::Data::DataLayer& layer = FuzzMeta::FreshLayer(FuzzMeta::Use::Input);
+    const auto read = layer.ReadStoredBytes(std::span<const uint8_t>(data, size), "meta.bytes");
     if (read.kind != Quenlo::Data::StoredRead::Kind::Read)
     {
         if (read.error.empty())
             __builtin_trap();
         return 0;
     }
-    const std::string written = layer->StoredText();
-    const auto again = ReadBack(written);
-    if (!again || again->StoredText() != written)
+    if (!FuzzMeta::ReadsBackAs(layer.StoredText()))
         __builtin_trap();
     return 0;
 }

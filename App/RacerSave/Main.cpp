@@ -100,10 +100,22 @@ int ShowMeta(const std::string& dir)
     Quenlo::Data::DataLayer data;
     for (const auto& e : data.LoadConfigs())
         std::fprintf(stderr, "racer-save: %s\n", e.c_str());
-    const Quenlo::Data::StoredRead read =
-        data.ReadStored(dir + std::string(Quenlo::Data::DataLayer::FileName));
-    if (read.kind != Quenlo::Data::StoredRead::Kind::Read)
-        return Fail(read.error);
+    // What the game would load: the file, else its last good copy with one line saying why. Read
+    // only: unlike the game, the tool keeps no garbled file aside.
+    using Kind = Quenlo::Data::StoredRead::Kind;
+    const std::string path = dir + std::string(Quenlo::Data::DataLayer::FileName);
+    const Quenlo::Data::StoredRead read = data.ReadStored(path);
+    if (read.kind != Kind::Read)
+    {
+        const std::string backup = Platform::AtomicFile::BackupPathFor(path);
+        const Quenlo::Data::StoredRead last = data.ReadStored(backup);
+        if (last.kind == Kind::Missing)
+            return Fail(read.error);
+        if (last.kind != Kind::Read)
+            return Fail(read.error + "; its last good copy: " + last.error);
+        std::fprintf(stderr, "racer-save: %s; showing its last good copy %s\n", read.error.c_str(),
+                     backup.c_str());
+    }
     Collectibles::CollectibleViewModel model(data);
     model.Initialize();
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -50,6 +52,18 @@ struct AtlasPacker
         return true;
     }
 };
+
+// Every pixel white with alpha 0: one row made, then copied down the atlas (a loop over its
+// million pixels would cost more than rasterizing the glyphs).
+void ClearToTransparentWhite(std::vector<uint8_t>& px)
+{
+    std::vector<uint8_t> row(static_cast<size_t>(AtlasSize) * 4, 255);
+    for (size_t alpha = 3; alpha < row.size(); alpha += 4)
+        row[alpha] = 0;
+    for (auto at = px.begin(); px.end() - at >= static_cast<ptrdiff_t>(row.size());
+         at += static_cast<ptrdiff_t>(row.size()))
+        std::copy(row.begin(), row.end(), at);
+}
 
 // Next code point of UTF-8 text; malformed bytes read as '?'.
 uint32_t NextCodePoint(std::string_view s, size_t& i)
@@ -181,11 +195,7 @@ std::shared_ptr<Font> Font::Bake(std::span<const uint8_t> bytes, std::string& pr
 
     font->m_atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, "FontAtlas");
     auto& px = font->m_atlas->Pixels();
-    for (size_t i = 0; i < px.size(); i += 4)
-    {
-        px[i] = px[i + 1] = px[i + 2] = 255;
-        px[i + 3] = 0;
-    }
+    ClearToTransparentWhite(px);
     AtlasPacker packer;
     int drawn = 0;
     font->m_glyphs.resize(CharCount);
@@ -224,8 +234,9 @@ std::shared_ptr<Font> Font::Bake(std::span<const uint8_t> bytes, std::string& pr
                                   : bitmap.buffer + static_cast<ptrdiff_t>(h - 1 - row) * -bitmap.pitch;
             // Texture rows go bottom to top; the glyph's go top to bottom.
             const size_t line = static_cast<size_t>(AtlasSize - 1 - (y + row)) * AtlasSize;
-            for (int col = 0; col < w; ++col)
-                px[(line + static_cast<size_t>(x + col)) * 4 + 3] = source[col];
+            uint8_t* alpha = px.data() + (line + static_cast<size_t>(x)) * 4 + 3;
+            for (int col = 0; col < w; ++col, alpha += 4)
+                *alpha = source[col];
         }
         glyph.x0 = static_cast<float>(x);
         glyph.y0 = static_cast<float>(y);

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace
 {
@@ -88,6 +94,31 @@ TEST_F(FreshDataDir, ASecondGameOnTheSameFolderSaysSoAndExitsTwo)
     EXPECT_NE(run.output.find("another game is running on the data folder " + Dir()), std::string::npos)
         << run.output;
     EXPECT_EQ(Read("kezc9de32XC2.dat"), "") << "the second game saved nothing";
+}
+
+// The lock dies with its game however the game ends; the lock file stays in the folder (removing it
+// on exit could race with a game that has just opened it) and never stops the next start.
+TEST_F(FreshDataDir, ALockFileLeftByAnEndedOrKilledGameDoesNotStopTheNextStart)
+{
+    const Outcome ended = Racer("--headless --frames 30 --data-dir " + Dir());
+    ASSERT_EQ(ended.code, 0) << ended.output;
+    ASSERT_TRUE(std::filesystem::exists(File("game.lock")));
+
+    std::filesystem::remove(File("kezc9de32XC2.dat"));
+    const pid_t pid = AppTesting::StartRacer({"--headless", "--frames", "100000000", "--data-dir", Dir()});
+    ASSERT_GT(pid, 0);
+    // The game takes the lock before it starts, so once it has saved it holds the lock.
+    for (int wait = 0; wait < 600 && !std::filesystem::exists(File("kezc9de32XC2.dat")); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself with " << WEXITSTATUS(status);
+    ASSERT_TRUE(std::filesystem::exists(File("game.lock")));
+
+    const Outcome next = Racer("--headless --frames 120 --print-state --data-dir " + Dir());
+    EXPECT_EQ(next.code, 0) << next.output;
+    EXPECT_NE(next.output.find("state: GameInit\n"), std::string::npos) << next.output;
 }
 
 // A pipe at every save path: the game neither waits on them nor writes over them.

@@ -6,6 +6,7 @@
 #include "Assets/scripts/Race/PlayerDataFile.h"
 #include "Assets/scripts/Tuning/EloDataFile.h"
 #include "Platform/Storage/AtomicFile.h"
+#include "Support/RunCommand.h"
 #include "Support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,7 +24,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -38,18 +37,7 @@ int KillCount()
 
 pid_t StartSoak(const std::string& dataDir)
 {
-    const std::string racer = std::string(RACER_BIN_DIR) + "/App/racer";
-    const pid_t pid = ::fork();
-    if (pid == 0)
-    {
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        ::execl(racer.c_str(), racer.c_str(), "--headless", "--save-soak", "--data-dir", dataDir.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return pid;
+    return AppTesting::StartRacer({"--headless", "--save-soak", "--data-dir", dataDir});
 }
 
 // What the files held after the last kill; each must be the same or newer after the next.

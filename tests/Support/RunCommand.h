@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace AppTesting
 {
@@ -45,6 +49,27 @@ exit $status
 inline bool Installed(const std::string& tool)
 {
     return Run("command -v " + tool + " > /dev/null 2>&1").code == 0;
+}
+
+/// The built racer started in the background with `args`, its output dropped; its pid, to kill
+/// and wait for (or -1).
+inline pid_t StartRacer(const std::vector<std::string>& args)
+{
+    const std::string racer = std::string(RACER_BIN_DIR) + "/App/racer";
+    std::vector<char*> argv{const_cast<char*>(racer.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execv(racer.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return pid;
 }
 
 /// The built racer with `args`, standard error included.

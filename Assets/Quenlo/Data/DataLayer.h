@@ -101,7 +101,6 @@ public:
     /// The file's text for `Write`.
     std::string StoredText() const;
 
-private:
     /// `f` on every progress list, in stored order.
     template <class Self, class F> static void ForEachList(Self& self, F&& f)
     {
@@ -111,6 +110,8 @@ private:
         f(self.shops);
         f(self.weightedRandoms);
     }
+
+private:
     void AttachAll();
     /// Reads each list `lists` holds; false (with `error`) at the first garbled one, the lists
     /// before it read already.
