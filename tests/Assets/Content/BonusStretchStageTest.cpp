@@ -15,14 +15,23 @@
 #include <algorithm>
 #include <vector>
 
-TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInView)
+namespace
 {
-    GameTestWorld game;
+// The bonus stretch alone in its sandbox at 540x960, two frames in; returns its camera.
+const Platform::Camera* OpenBonusSandbox(GameTestWorld& game)
+{
     Platform::Screen::SetSize(540, 960);
     Showcase::SetSandboxTemplate(BonusStretchStage::Name);
     game.world->LoadScene("sandbox");
     game.Frames(2);
-    const Platform::Camera* camera = Platform::Camera::Main();
+    return Platform::Camera::Main();
+}
+} // namespace
+
+TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInView)
+{
+    GameTestWorld game;
+    const Platform::Camera* camera = OpenBonusSandbox(game);
     ASSERT_NE(camera, nullptr);
     const Platform::Vector3 at = camera->GetTransform().Position();
     EXPECT_NEAR(at.y, 2.5f, 1e-3f);
@@ -57,11 +66,7 @@ TEST(BonusStretchStage, TheSandboxCameraStandsBehindTheRunnerWithTheFirstWallInV
 TEST(BonusStretchStage, TheMultiplierLabelsShowBesideTheRunnerNotBehindIt)
 {
     GameTestWorld game;
-    Platform::Screen::SetSize(540, 960);
-    Showcase::SetSandboxTemplate(BonusStretchStage::Name);
-    game.world->LoadScene("sandbox");
-    game.Frames(2);
-    const Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::Camera* camera = OpenBonusSandbox(game);
     ASSERT_NE(camera, nullptr);
     // The runner, seen from behind: a box half a unit wide, feet to the top of the head.
     Platform::Vector2 low{1e9f}, high{-1e9f};
