@@ -31,8 +31,9 @@ WindowHost::~WindowHost()
 
 bool WindowHost::Open()
 {
-    // EGL gives OpenGL ES contexts on X11 (Mesa, also under Xvfb).
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // No forced EGL: on X11, SDL asks GLX for the OpenGL ES context and takes EGL only when GLX
+    // has none. Mesa's software GLX hands each frame to the X server through shared memory, where
+    // its EGL sends the pixels down the socket (over 4 ms a frame at 1080x1920).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
