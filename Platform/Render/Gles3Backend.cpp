@@ -186,6 +186,13 @@ Gles3Backend::Gles3Backend()
     Texture::WatchReleased(true);
     for (size_t kind = 0; kind < ProgramKinds; ++kind)
         m_programs[kind] = Build(kind);
+    // A software rasteriser pays for every filtered pixel of the upscale (about 2 ms a frame at
+    // 1080x1920, the scene's own cost at half scale); a GPU filters for nothing.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string::npos)
+            m_softwareRasteriser = true;
 }
 
 Gles3Backend::~Gles3Backend()
@@ -276,7 +283,7 @@ void Gles3Backend::ResolveScene()
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sceneFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_sceneWidth, m_sceneHeight, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      m_softwareRasteriser ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, m_width, m_height);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Draws with OpenGL ES 3.0 into the current GL context (made current by the window host).
 // Keeps one GPU copy per mesh and texture id, uploaded again when their version changes. Below a
-// scene scale of 1 the passes with depth go to a smaller framebuffer, scaled up (linear) onto the
-// window when the first pass without depth begins or the frame ends. Draws without a texture use
+// scene scale of 1 the passes with depth go to a smaller framebuffer, scaled up onto the window
+// (linear, or nearest on a software rasteriser) when the first pass without depth begins or the
+// frame ends. Draws without a texture use
 // a program that samples none, and each lighting has its own program: on a software rasteriser
 // a pixel's lookups, branches and interpolated values are most of the frame.
 #include "Platform/Render/RenderBackend.h"
@@ -89,7 +90,8 @@ private:
     float m_sceneScale = 1.f;
     uint32_t m_sceneFbo = 0, m_sceneColor = 0, m_sceneDepth = 0;
     int m_sceneWidth = 0, m_sceneHeight = 0;
-    bool m_inScene = false; // this frame's scene is being drawn into the target
+    bool m_softwareRasteriser = false; // scales the scene up with nearest pixels
+    bool m_inScene = false;            // this frame's scene is being drawn into the target
     PassParams m_pass;
     Matrix4 m_viewProj{1.f};
     std::unordered_map<uint32_t, GpuMesh> m_meshes;
