@@ -209,7 +209,7 @@ const std::map<std::string, Flag>& Flags()
         {"--render-scale",
          {"X",
           "draw the 3D scene at this fraction of the window (0.25 to 1), the UI at full size; "
-          "without it the window picks the scale from the frame time (0.6 to 1)",
+          "without it the window picks the scale from the frame time (0.5 to 1)",
           [](Options& o, const std::string& v)
           { return ParseSeconds(v, o.renderScale) && o.renderScale >= 0.25 && o.renderScale <= 1.0; }}},
         {"--window",

@@ -47,3 +47,14 @@ TEST(DynamicResolution, SettlesWhereTheFrameFitsWithoutSwinging)
         EXPECT_FLOAT_EQ(resolution.Scale(), settled) << "frame " << i;
     }
 }
+
+TEST(DynamicResolution, FramesLateTooOftenStepDownThoughTheAverageFits)
+{
+    // 10 ms frames with a late one now and then: the average (about 11 ms) fits either way.
+    const auto every = [](int n)
+    { return [n, frame = 0](float) mutable { return ++frame % n == 0 ? 25.0 : 10.0; }; };
+    DynamicResolution often;
+    EXPECT_LT(Frames(often, 600, every(10)), 1.f) << "one frame in ten late";
+    DynamicResolution rarely;
+    EXPECT_FLOAT_EQ(Frames(rarely, 600, every(200)), 1.f) << "one frame in two hundred late";
+}
