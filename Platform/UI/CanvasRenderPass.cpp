@@ -52,7 +52,8 @@ void CanvasRenderPass::Build(Canvas& canvas, Drawing& drawing)
     };
     for (const CanvasEntry& e : m_entries)
     {
-        if (e.alpha <= 0.f)
+        // An invisible graphic (a full-screen tap area, say) would still be blended pixel by pixel.
+        if (e.graphic->FinalColor(e.alpha).w <= 0.f)
             continue;
         const Texture* texture = e.graphic->GetTexture();
         if (texture != current)

@@ -28,9 +28,10 @@ public:
     virtual void Populate(Mesh& mesh, const UiRect& screenRect, float alpha, float scaleFactor) const = 0;
     /// What the triangles sample; none: white.
     virtual const Texture* GetTexture() const { return nullptr; }
+    /// Colour times tint, its opacity times `alpha`: what every vertex is drawn with.
+    Vector4 FinalColor(float alpha) const;
 
 protected:
-    Vector4 FinalColor(float alpha) const;
     static void AddQuad(Mesh& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax,
                         const Vector4& color);
 

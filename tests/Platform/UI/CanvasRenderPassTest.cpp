@@ -84,6 +84,23 @@ TEST_F(CanvasPassFixture, InvisibleGraphicsDoNotSplitABatch)
     EXPECT_EQ(backend.Items()[0].mesh->indices.size(), 12u);
 }
 
+TEST_F(CanvasPassFixture, AClearGraphicIsNotDrawnUntilItIsGivenColour)
+{
+    // A clear image (a tap area, say) between two squares of one texture: one batch, as if absent.
+    Square("A", *canvas, red);
+    Image& tapArea = Square("TapArea", *canvas, blue);
+    tapArea.SetColor(Color{1.f, 1.f, 1.f, 0.f});
+    Square("D", *canvas, red);
+    EXPECT_EQ(Draw(), 1u);
+    ASSERT_EQ(backend.Items().size(), 1u);
+    EXPECT_EQ(backend.Items()[0].mesh->indices.size(), 12u);
+
+    tapArea.SetColor(Color{1.f, 1.f, 1.f, 0.5f});
+    EXPECT_EQ(Draw(), 3u);
+    ASSERT_EQ(backend.Items().size(), 3u);
+    EXPECT_EQ(backend.Items()[1].texture, blue.get());
+}
+
 TEST_F(CanvasPassFixture, WithoutCanvasesNothingIsDrawn)
 {
     world.DestroyImmediate(canvas);
