@@ -30,7 +30,7 @@ Transform& AimPreview::Dots(Transform& parent)
 {
     GameObject& dots = ContentKit::Child(parent, "Dots");
     // A sphere of diameter 1 scaled by DotScale: the sweeps are a little wider than the dots.
-    const std::shared_ptr<Mesh> mesh = ContentKit::SphereMesh(0.5f);
+    const std::shared_ptr<Mesh> mesh = ContentKit::SphereMesh(0.5f, 10, 7);
     const std::shared_ptr<Material> material =
         PreviewMaterial("Materials/AimDot", Color{1.f, 1.f, 1.f, 0.9f});
     for (size_t i = 0; i < DotCount; ++i)
@@ -49,7 +49,7 @@ Transform& AimPreview::Dots(Transform& parent)
 Transform& AimPreview::GhostBall(Transform& parent)
 {
     GameObject& ghost = ContentKit::Child(parent, "GhostBall");
-    ContentKit::Draw(ghost, ContentKit::SphereMesh(GhostBallRadius),
+    ContentKit::Draw(ghost, ContentKit::SphereMesh(GhostBallRadius, 16, 10),
                      PreviewMaterial("Materials/AimGhostBall", Color{1.f, 0.95f, 0.55f, 0.7f}));
     ghost.SetActive(false);
     return ghost.GetTransform();

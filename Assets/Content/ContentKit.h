@@ -34,12 +34,14 @@ inline std::shared_ptr<Platform::Mesh> CylinderMesh(float radius, float height, 
     return mesh;
 }
 
-inline std::shared_ptr<Platform::Mesh> SphereMesh(float radius)
+/// Small or far spheres take fewer segments: every triangle costs a software rasteriser
+/// alike, however few pixels it covers.
+inline std::shared_ptr<Platform::Mesh> SphereMesh(float radius, int segments = 24, int rings = 16)
 {
-    static std::map<float, std::shared_ptr<Platform::Mesh>> cache;
-    std::shared_ptr<Platform::Mesh>& mesh = cache[radius];
+    static std::map<std::tuple<float, int, int>, std::shared_ptr<Platform::Mesh>> cache;
+    std::shared_ptr<Platform::Mesh>& mesh = cache[{radius, segments, rings}];
     if (!mesh)
-        mesh = Platform::Mesh::Sphere(radius);
+        mesh = Platform::Mesh::Sphere(radius, segments, rings);
     return mesh;
 }
 
@@ -50,6 +52,24 @@ inline std::shared_ptr<Platform::Mesh> PlaneMesh(float width, float depth)
     if (!mesh)
         mesh = Platform::Mesh::Plane(width, depth);
     return mesh;
+}
+
+/// Adds `part`'s triangles to `into` as if `part` stood at `position`, turned by `euler` degrees:
+/// parts that never move apart and share a material become one draw.
+inline void AppendPlaced(Platform::Mesh& into, const Platform::Mesh& part, const Platform::Vector3& position,
+                         const Platform::Vector3& euler = Platform::Vector3(0.f))
+{
+    const Platform::Quaternion turn = Platform::Math::Euler(euler);
+    const auto first = static_cast<uint32_t>(into.vertices.size());
+    for (Platform::Vertex v : part.vertices)
+    {
+        v.position = turn * v.position + position;
+        v.normal = turn * v.normal;
+        into.AddVertex(v);
+    }
+    for (uint32_t i : part.indices)
+        into.indices.push_back(first + i);
+    into.MarkChanged();
 }
 
 /// A child of `parent` at a local position and rotation (Euler degrees).

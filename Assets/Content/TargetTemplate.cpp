@@ -8,6 +8,10 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace
 {
 using namespace Platform;
@@ -53,37 +57,48 @@ std::shared_ptr<const AnimatorController> TargetController()
     }();
     return controller;
 }
+
+struct RingDisc
+{
+    float radius; // times the target's
+    float lift;   // towards the runners
+};
+
+// The discs of one material as one mesh, so a target is three draws and not five. Targets of a
+// radius share their meshes.
+std::shared_ptr<Mesh> RingDiscs(float radius, std::vector<RingDisc> discs)
+{
+    static std::map<std::vector<float>, std::shared_ptr<Mesh>> cache;
+    std::vector<float> key{radius};
+    for (const RingDisc& d : discs)
+        key.insert(key.end(), {d.radius, d.lift});
+    std::shared_ptr<Mesh>& mesh = cache[key];
+    if (mesh)
+        return mesh;
+    mesh = std::make_shared<Mesh>();
+    for (const RingDisc& d : discs)
+        ContentKit::AppendPlaced(*mesh, *Mesh::Cylinder(radius * d.radius, 0.03f, 24),
+                                 Vector3(0.f, d.lift, 0.f));
+    return mesh;
+}
 } // namespace
 
 Cible& TargetTemplate::Add(Transform& parent, const Vector3& position, std::string name, float radius)
 {
     GameObject& target = ContentKit::Child(parent, std::move(name), position);
-    // The rings are discs stacked a little apart towards the runners so no two share a depth.
+    // The rings are discs stacked a little apart towards the runners so no two share a depth:
+    // dark, white, coloured, white, coloured from the back.
     GameObject& rings =
         ContentKit::Child(target.GetTransform(), "Rings", Vector3(0.f), Vector3(-90.f, 0.f, 0.f));
-    struct Ring
-    {
-        float radius;
-        const char* material;
-        bool coloured;
-    };
-    const Ring layers[] = {{1.08f, "Dark", false},
-                           {1.f, "White", false},
-                           {0.72f, "Closed", true},
-                           {0.46f, "White", false},
-                           {0.2f, "Closed", true}};
     Cible& cible = target.AddComponent<Cible>();
-    float lift = 0.f;
-    for (const Ring& ring : layers)
-    {
-        GameObject& disc = ContentKit::Child(rings.GetTransform(), "Ring", Vector3(0.f, lift, 0.f));
-        MeshRenderer& renderer =
-            ContentKit::Draw(disc, ContentKit::CylinderMesh(radius * ring.radius, 0.03f, 32),
-                             LevelMaterials::Get(ring.material));
-        if (ring.coloured)
-            cible.m_CibleColor.push_back(Handle<MeshRenderer>(&renderer));
-        lift += 0.025f;
-    }
+    ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"), RingDiscs(radius, {{1.08f, 0.f}}),
+                     LevelMaterials::Get("Dark"));
+    ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"),
+                     RingDiscs(radius, {{1.f, 0.025f}, {0.46f, 0.075f}}), LevelMaterials::Get("White"));
+    MeshRenderer& coloured =
+        ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"),
+                         RingDiscs(radius, {{0.72f, 0.05f}, {0.2f, 0.1f}}), LevelMaterials::Get("Closed"));
+    cible.m_CibleColor.push_back(Handle<MeshRenderer>(&coloured));
     ContentKit::Box(target, Vector3(radius * 2.f, radius * 2.f, 0.15f));
     target.AddComponent<Animator>(TargetController());
     cible.m_Center = Handle<Transform>(&target.GetTransform());
