@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace ContentKit
 {
@@ -70,6 +72,25 @@ inline void AppendPlaced(Platform::Mesh& into, const Platform::Mesh& part, const
     for (uint32_t i : part.indices)
         into.indices.push_back(first + i);
     into.MarkChanged();
+}
+
+/// Boxes given as (centre, size) pairs, as one mesh: one draw for parts of one material that
+/// never move apart (a piece's kerbs, a wall's frame).
+inline std::shared_ptr<Platform::Mesh>
+BoxesMesh(const std::vector<std::pair<Platform::Vector3, Platform::Vector3>>& boxes)
+{
+    static std::map<std::vector<float>, std::shared_ptr<Platform::Mesh>> cache;
+    std::vector<float> key;
+    for (const auto& [centre, size] : boxes)
+        key.insert(key.end(), {centre.x, centre.y, centre.z, size.x, size.y, size.z});
+    std::shared_ptr<Platform::Mesh>& mesh = cache[key];
+    if (!mesh)
+    {
+        mesh = std::make_shared<Platform::Mesh>();
+        for (const auto& [centre, size] : boxes)
+            AppendPlaced(*mesh, *BoxMesh(size), centre);
+    }
+    return mesh;
 }
 
 /// A child of `parent` at a local position and rotation (Euler degrees).

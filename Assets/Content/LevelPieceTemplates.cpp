@@ -56,9 +56,13 @@ GameObject& TrackPieceRecipe(bool rounded)
                Vector3(width, PieceThickness, 1.f), Get("Floor"));
     // Kerbs standing a little proud of the floor round its edges off.
     if (rounded)
-        for (float x : {-0.48f, 0.48f})
-            Block(root.GetTransform(), "Kerb", Vector3(x, top - 0.17f, 0.f), Vector3(0.05f, 0.4f, 1.f),
-                  Get("White"));
+    {
+        const Vector3 kerb(0.05f, 0.4f, 1.f);
+        ContentKit::Draw(Child(root.GetTransform(), "Kerbs"),
+                         ContentKit::BoxesMesh({{Vector3(-0.48f, top - 0.17f, 0.f), kerb},
+                                                {Vector3(0.48f, top - 0.17f, 0.f), kerb}}),
+                         Get("White"));
+    }
     return root;
 }
 
@@ -84,9 +88,13 @@ GameObject& PlatformRecipe(const char* name, const Vector3& size, float lift, fl
     const float top = -PlacedAt + lift;
     SolidBlock(root.GetTransform(), "Slab", Vector3(0.f, top - size.y * 0.5f, forward), size, Get(material));
     if (rounded)
-        for (float x : {-size.x * 0.5f, size.x * 0.5f})
-            Block(root.GetTransform(), "Kerb", Vector3(x, top, forward), Vector3(0.2f, 0.12f, size.z),
-                  Get("White"));
+    {
+        const Vector3 kerb(0.2f, 0.12f, size.z);
+        ContentKit::Draw(Child(root.GetTransform(), "Kerbs"),
+                         ContentKit::BoxesMesh({{Vector3(-size.x * 0.5f, top, forward), kerb},
+                                                {Vector3(size.x * 0.5f, top, forward), kerb}}),
+                         Get("White"));
+    }
     return root;
 }
 
@@ -112,12 +120,17 @@ GameObject& MultiplierWall(int index)
     wall.wallRenderer = Handle<MeshRenderer>(glassRenderer);
     wall.wallCollider = Handle<Collider>(glass.GetComponent<Collider>());
     wall.colliderVersion = Handle<GameObject>(&intact);
+    // A gold frame round the glass so the wall reads against the sky: the pillars stop runners,
+    // and the pillars and the lintel are drawn as one.
+    const Vector3 pillar(0.35f, Height, 0.45f);
     for (float x : {-Width * 0.5f, Width * 0.5f})
-        SolidBlock(root.GetTransform(), "Pillar", Vector3(x, Height * 0.5f, 0.f),
-                   Vector3(0.35f, Height, 0.45f), Get("Gold"));
-    // A gold frame round the glass so the wall reads against the sky.
-    Block(root.GetTransform(), "Lintel", Vector3(0.f, Height + 0.15f, 0.f),
-          Vector3(Width + 0.35f, 0.3f, 0.45f), Get("Gold"));
+        Box(Child(root.GetTransform(), "Pillar", Vector3(x, Height * 0.5f, 0.f)), pillar);
+    ContentKit::Draw(
+        Child(root.GetTransform(), "Frame"),
+        ContentKit::BoxesMesh({{Vector3(-Width * 0.5f, Height * 0.5f, 0.f), pillar},
+                               {Vector3(Width * 0.5f, Height * 0.5f, 0.f), pillar},
+                               {Vector3(0.f, Height + 0.15f, 0.f), Vector3(Width + 0.35f, 0.3f, 0.45f)}}),
+        Get("Gold"));
     // The glow behind the glass, lit up when the player has won the race.
     GameObject& glow = Child(root.GetTransform(), "Brillance", Vector3(0.f, Height * 0.5f, 0.35f));
     glow.GetTransform().SetLocalScale(Vector3(1.2f, Height / Width * 1.2f, 1.f));
