@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace ContentKit
@@ -56,40 +55,41 @@ inline std::shared_ptr<Platform::Mesh> PlaneMesh(float width, float depth)
     return mesh;
 }
 
-/// Adds `part`'s triangles to `into` as if `part` stood at `position`, turned by `euler` degrees:
-/// parts that never move apart and share a material become one draw.
-inline void AppendPlaced(Platform::Mesh& into, const Platform::Mesh& part, const Platform::Vector3& position,
-                         const Platform::Vector3& euler = Platform::Vector3(0.f))
+/// A part of a merged mesh: a (shared) mesh at a position, turned by `euler` degrees.
+struct Placed
 {
-    const Platform::Quaternion turn = Platform::Math::Euler(euler);
-    const auto first = static_cast<uint32_t>(into.vertices.size());
-    for (Platform::Vertex v : part.vertices)
-    {
-        v.position = turn * v.position + position;
-        v.normal = turn * v.normal;
-        into.AddVertex(v);
-    }
-    for (uint32_t i : part.indices)
-        into.indices.push_back(first + i);
-    into.MarkChanged();
-}
+    std::shared_ptr<Platform::Mesh> mesh;
+    Platform::Vector3 position{0.f};
+    Platform::Vector3 euler{0.f};
+};
 
-/// Boxes given as (centre, size) pairs, as one mesh: one draw for parts of one material that
-/// never move apart (a piece's kerbs, a wall's frame).
-inline std::shared_ptr<Platform::Mesh>
-BoxesMesh(const std::vector<std::pair<Platform::Vector3, Platform::Vector3>>& boxes)
+/// The parts as one mesh: parts that never move apart and share a material become one draw.
+/// The same parts (by mesh and placing) give the same mesh back.
+inline std::shared_ptr<Platform::Mesh> MergedMesh(const std::vector<Placed>& parts)
 {
-    static std::map<std::vector<float>, std::shared_ptr<Platform::Mesh>> cache;
-    std::vector<float> key;
-    for (const auto& [centre, size] : boxes)
-        key.insert(key.end(), {centre.x, centre.y, centre.z, size.x, size.y, size.z});
+    static std::map<std::vector<double>, std::shared_ptr<Platform::Mesh>> cache;
+    std::vector<double> key;
+    for (const Placed& p : parts)
+        key.insert(key.end(), {double(p.mesh->Id()), p.position.x, p.position.y, p.position.z, p.euler.x,
+                               p.euler.y, p.euler.z});
     std::shared_ptr<Platform::Mesh>& mesh = cache[key];
-    if (!mesh)
+    if (mesh)
+        return mesh;
+    mesh = std::make_shared<Platform::Mesh>();
+    for (const Placed& p : parts)
     {
-        mesh = std::make_shared<Platform::Mesh>();
-        for (const auto& [centre, size] : boxes)
-            AppendPlaced(*mesh, *BoxMesh(size), centre);
+        const Platform::Quaternion turn = Platform::Math::Euler(p.euler);
+        const auto first = static_cast<uint32_t>(mesh->vertices.size());
+        for (Platform::Vertex v : p.mesh->vertices)
+        {
+            v.position = turn * v.position + p.position;
+            v.normal = turn * v.normal;
+            mesh->AddVertex(v);
+        }
+        for (uint32_t i : p.mesh->indices)
+            mesh->indices.push_back(first + i);
     }
+    mesh->MarkChanged();
     return mesh;
 }
 

@@ -57,10 +57,10 @@ GameObject& TrackPieceRecipe(bool rounded)
     // Kerbs standing a little proud of the floor round its edges off.
     if (rounded)
     {
-        const Vector3 kerb(0.05f, 0.4f, 1.f);
+        const std::shared_ptr<Mesh> kerb = ContentKit::BoxMesh(Vector3(0.05f, 0.4f, 1.f));
         ContentKit::Draw(Child(root.GetTransform(), "Kerbs"),
-                         ContentKit::BoxesMesh({{Vector3(-0.48f, top - 0.17f, 0.f), kerb},
-                                                {Vector3(0.48f, top - 0.17f, 0.f), kerb}}),
+                         ContentKit::MergedMesh({{kerb, Vector3(-0.48f, top - 0.17f, 0.f)},
+                                                 {kerb, Vector3(0.48f, top - 0.17f, 0.f)}}),
                          Get("White"));
     }
     return root;
@@ -89,10 +89,10 @@ GameObject& PlatformRecipe(const char* name, const Vector3& size, float lift, fl
     SolidBlock(root.GetTransform(), "Slab", Vector3(0.f, top - size.y * 0.5f, forward), size, Get(material));
     if (rounded)
     {
-        const Vector3 kerb(0.2f, 0.12f, size.z);
+        const std::shared_ptr<Mesh> kerb = ContentKit::BoxMesh(Vector3(0.2f, 0.12f, size.z));
         ContentKit::Draw(Child(root.GetTransform(), "Kerbs"),
-                         ContentKit::BoxesMesh({{Vector3(-size.x * 0.5f, top, forward), kerb},
-                                                {Vector3(size.x * 0.5f, top, forward), kerb}}),
+                         ContentKit::MergedMesh({{kerb, Vector3(-size.x * 0.5f, top, forward)},
+                                                 {kerb, Vector3(size.x * 0.5f, top, forward)}}),
                          Get("White"));
     }
     return root;
@@ -127,9 +127,10 @@ GameObject& MultiplierWall(int index)
         Box(Child(root.GetTransform(), "Pillar", Vector3(x, Height * 0.5f, 0.f)), pillar);
     ContentKit::Draw(
         Child(root.GetTransform(), "Frame"),
-        ContentKit::BoxesMesh({{Vector3(-Width * 0.5f, Height * 0.5f, 0.f), pillar},
-                               {Vector3(Width * 0.5f, Height * 0.5f, 0.f), pillar},
-                               {Vector3(0.f, Height + 0.15f, 0.f), Vector3(Width + 0.35f, 0.3f, 0.45f)}}),
+        ContentKit::MergedMesh(
+            {{ContentKit::BoxMesh(pillar), Vector3(-Width * 0.5f, Height * 0.5f, 0.f)},
+             {ContentKit::BoxMesh(pillar), Vector3(Width * 0.5f, Height * 0.5f, 0.f)},
+             {ContentKit::BoxMesh(Vector3(Width + 0.35f, 0.3f, 0.45f)), Vector3(0.f, Height + 0.15f, 0.f)}}),
         Get("Gold"));
     // The glow behind the glass, lit up when the player has won the race.
     GameObject& glow = Child(root.GetTransform(), "Brillance", Vector3(0.f, Height * 0.5f, 0.35f));

@@ -8,10 +8,6 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Animation/AnimatorController.h"
 
-#include <map>
-#include <memory>
-#include <vector>
-
 namespace
 {
 using namespace Platform;
@@ -58,28 +54,10 @@ std::shared_ptr<const AnimatorController> TargetController()
     return controller;
 }
 
-struct RingDisc
+// A disc of the target, `size` times its radius, lifted towards the runners.
+ContentKit::Placed Disc(float radius, float size, float lift)
 {
-    float radius; // times the target's
-    float lift;   // towards the runners
-};
-
-// The discs of one material as one mesh, so a target is three draws and not five. Targets of a
-// radius share their meshes.
-std::shared_ptr<Mesh> RingDiscs(float radius, std::vector<RingDisc> discs)
-{
-    static std::map<std::vector<float>, std::shared_ptr<Mesh>> cache;
-    std::vector<float> key{radius};
-    for (const RingDisc& d : discs)
-        key.insert(key.end(), {d.radius, d.lift});
-    std::shared_ptr<Mesh>& mesh = cache[key];
-    if (mesh)
-        return mesh;
-    mesh = std::make_shared<Mesh>();
-    for (const RingDisc& d : discs)
-        ContentKit::AppendPlaced(*mesh, *Mesh::Cylinder(radius * d.radius, 0.03f, 24),
-                                 Vector3(0.f, d.lift, 0.f));
-    return mesh;
+    return {ContentKit::CylinderMesh(radius * size, 0.03f, 24), Vector3(0.f, lift, 0.f)};
 }
 } // namespace
 
@@ -91,13 +69,16 @@ Cible& TargetTemplate::Add(Transform& parent, const Vector3& position, std::stri
     GameObject& rings =
         ContentKit::Child(target.GetTransform(), "Rings", Vector3(0.f), Vector3(-90.f, 0.f, 0.f));
     Cible& cible = target.AddComponent<Cible>();
-    ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"), RingDiscs(radius, {{1.08f, 0.f}}),
-                     LevelMaterials::Get("Dark"));
+    // The discs of one material are one mesh, so a target is three draws and not five.
     ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"),
-                     RingDiscs(radius, {{1.f, 0.025f}, {0.46f, 0.075f}}), LevelMaterials::Get("White"));
+                     ContentKit::MergedMesh({Disc(radius, 1.08f, 0.f)}), LevelMaterials::Get("Dark"));
+    ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"),
+                     ContentKit::MergedMesh({Disc(radius, 1.f, 0.025f), Disc(radius, 0.46f, 0.075f)}),
+                     LevelMaterials::Get("White"));
     MeshRenderer& coloured =
         ContentKit::Draw(ContentKit::Child(rings.GetTransform(), "Ring"),
-                         RingDiscs(radius, {{0.72f, 0.05f}, {0.2f, 0.1f}}), LevelMaterials::Get("Closed"));
+                         ContentKit::MergedMesh({Disc(radius, 0.72f, 0.05f), Disc(radius, 0.2f, 0.1f)}),
+                         LevelMaterials::Get("Closed"));
     cible.m_CibleColor.push_back(Handle<MeshRenderer>(&coloured));
     ContentKit::Box(target, Vector3(radius * 2.f, radius * 2.f, 0.15f));
     target.AddComponent<Animator>(TargetController());
