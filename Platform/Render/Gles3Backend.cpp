@@ -184,8 +184,12 @@ Gles3Backend::Gles3Backend()
     // From now on destroyed meshes and textures are remembered until the next frame frees them.
     Mesh::WatchReleased(true);
     Texture::WatchReleased(true);
+    m_ready = true;
     for (size_t kind = 0; kind < ProgramKinds; ++kind)
+    {
         m_programs[kind] = Build(kind);
+        m_ready = m_ready && m_programs[kind].id != 0;
+    }
     // A software rasteriser pays for every filtered pixel of the upscale (about 2 ms a frame at
     // 1080x1920, the scene's own cost at half scale); a GPU filters for nothing.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -22,13 +22,7 @@ public:
     Gles3Backend& operator=(const Gles3Backend&) = delete;
 
     /// False (error logged) when the shaders did not build; nothing is drawn then.
-    bool Ready() const
-    {
-        for (const Program& p : m_programs)
-            if (p.id == 0)
-                return false;
-        return true;
-    }
+    bool Ready() const { return m_ready; }
     void SetSize(int width, int height);
 
     int Width() const override { return m_width; }
@@ -85,6 +79,7 @@ private:
     int m_width = 540;
     int m_height = 960;
     Program m_programs[ProgramKinds]; // by KindOf
+    bool m_ready = false;             // every program built
     uint32_t m_current = 0;           // the program in use
     // The scene target used while the scale is below 1.
     float m_sceneScale = 1.f;
